@@ -1,0 +1,17 @@
+#include "controls/AppHelp.h"
+
+namespace {
+THelpHandler& handler()
+{
+    static THelpHandler h;
+    return h;
+}
+} // namespace
+
+void SetAppHelpHandler(THelpHandler h) { handler() = std::move(h); }
+
+bool AppHelpCommand(int command, int data)
+{
+    const THelpHandler& h = handler();
+    return h ? h(command, data) : false;
+}

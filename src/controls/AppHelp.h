@@ -1,0 +1,13 @@
+#pragma once
+// The application's help command: every help request (menu items, the
+// "What's this?" mode, the about box, the start-up notice) goes through the
+// one handler the main window installs.
+#include <functional>
+
+constexpr int HelpContextPopup = 8; // the only command that opens help
+
+// Returns true when the request was handled.
+using THelpHandler = std::function<bool(int command, int data)>;
+
+void SetAppHelpHandler(THelpHandler handler);
+bool AppHelpCommand(int command, int data);

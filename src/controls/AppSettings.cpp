@@ -1,0 +1,3 @@
+#include "controls/AppSettings.h"
+
+TAppSettings AppSettings;

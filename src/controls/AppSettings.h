@@ -1,0 +1,19 @@
+#pragma once
+// The process-wide settings record. The simulator loads it at start and
+// writes the persisted fields at exit; other windows read and assign fields.
+#include <QString>
+
+struct TAppSettings {
+    QString TempDir;             // always ends with a directory separator
+    QString CurrentMemFile;
+    QString CurrentAsmFile;
+    QString WebHelpAddress;
+    QString DefaultWebHelpAddress;
+    QString TempLstFile = QStringLiteral("ZKasm.lst");
+    QString Version;
+    QString Copyright;
+    QString EMail;
+    unsigned VersionFlags = 0;
+};
+
+extern TAppSettings AppSettings;

@@ -1,0 +1,71 @@
+#pragma once
+// One seam for every modal question, file dialog, exception box and shell
+// open, so headless tests can answer them instead of blocking. The program
+// itself always shows the real dialogs.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace Dialogs {
+
+// Answers compared as the program compares them.
+constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
+
+enum class Icon { None, Information, Exclamation, Stop, Question };
+enum class Buttons { Ok, YesNoCancel, YesNo, OkCancel };
+
+// Shows a message box; returns IdOk, IdCancel, IdYes or IdNo.
+int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
+               Buttons buttons);
+
+// The application's standard exception message box.
+void ShowException(QWidget* parent, const QString& message);
+void ShowException(QWidget* parent, const std::exception& e);
+
+struct FileDialogSpec {
+    QString title;
+    QStringList filters;  // e.g. {"Program Files (*.prg)", "Assembly Files (*.asm)"}
+    int filterIndex = 1;  // 1-based, in and out
+    QString initialDir;
+    QString fileName;     // proposed bare name (save) or empty
+    QString defaultSuffix; // without the dot, e.g. "prg" (save only)
+};
+
+// Open: the chosen existing file, or empty when cancelled; spec.filterIndex
+// holds the filter the user left the dialog with.
+QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec);
+// Save: asks before overwriting; adds defaultSuffix when none was typed.
+QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec);
+
+// QDesktopServices::openUrl, through the seam.
+bool OpenUrl(const QUrl& url);
+
+
+// ---- Test side --------------------------------------------------------
+// Queued answers are taken first-in first-out; with none queued the real
+// dialog is shown. Every message box shown is recorded.
+struct Record {
+    QString title;
+    QString text;
+};
+void QueueAnswer(int answer);
+// Queues the outcome of the next file dialog: an empty name means Cancel.
+void QueueFileName(const QString& name, int filterIndex = 1);
+// Replaces OpenUrl's effect (returns the given result, records the URL).
+void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler);
+// Answer of the next print dialog (true = confirmed) without showing it.
+void QueuePrintAnswer(bool confirmed);
+bool TakePrintAnswer(bool* confirmed);
+
+QList<Record> Shown();
+QList<FileDialogSpec> FileDialogsShown();
+void ResetTestState();
+
+} // namespace Dialogs

@@ -1,0 +1,29 @@
+#pragma once
+// The Quorbel: fetch, decode and execute over three cell stores.
+#include "machine/CellStore.h"
+
+constexpr int ExecOk = 0;
+constexpr int ExecInvalid = -1;
+constexpr int ExecHalted = -2;
+
+// False only while one instruction executes; memory handlers use it to tell
+// a store by the running program from every other change.
+extern bool MachineIdle;
+
+int DecodeFloat(int byte);
+int EncodeFloat(int value);
+
+class TMachine {
+public:
+    // memory: 256 cells; registers: 16 cells (R0..RF); sysRegs: 0 = PC, 1 = IR.
+    TMachine(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
+        : Memory(memory), Registers(registers), SysRegs(sysRegs) {}
+
+    int ExecInstruction();
+    // Executes while fewer than n ran and the last result was ExecOk.
+    int RunInstructions(int n);
+
+    TCellStore& Memory;
+    TCellStore& Registers;
+    TCellStore& SysRegs;
+};

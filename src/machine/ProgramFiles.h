@@ -1,0 +1,33 @@
+#pragma once
+// The .prg memory image (256 little-endian 32-bit cells) and the listing file.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "machine/CellStore.h"
+
+// Every failure to read or write a file; the text is meant for the user.
+class EFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int MemoryImageSize = 1024;
+
+// Reads the first 1024 bytes and writes cells 0..255 in ascending order.
+// A short, unreadable or out-of-range image throws and leaves memory untouched.
+void LoadMemoryFile(TCellStore& memory, const std::filesystem::path& fileName);
+
+// Writes the image to a temporary file beside the target and renames it over
+// the target only when complete, so a failed save keeps the previous file.
+void SaveMemoryImage(TCellStore& memory, const std::filesystem::path& fileName);
+
+// The listing text (CR LF lines) for the given PC's parity.
+std::string ListingText(TCellStore& memory, int pc);
+
+// Where the listing goes: tempLstFile unchanged when it holds a directory
+// separator, else tempDir (ending with a separator) followed by it.
+std::filesystem::path ListFileName(const std::string& tempDir, const std::string& tempLstFile);
+
+// Writes ListingText to the file; throws EFileError on failure.
+void WriteListingFile(TCellStore& memory, int pc, const std::filesystem::path& fileName);
