@@ -1,0 +1,20 @@
+#pragma once
+// What an assembler editor needs of the simulator's main window. The main
+// window implements it; tests use a small fake.
+class TCellStore;
+class QWidget;
+
+class TEditorHost {
+public:
+    virtual ~TEditorHost() = default;
+    virtual bool MemoryModified() const = 0;
+    virtual void SetMemoryModified(bool flag) = 0;
+    // The main window's Save command (may ask for a name, may fail).
+    virtual void SaveFileClick() = 0;
+    virtual TCellStore& MainMemory() = 0;
+    virtual TCellStore& SysRegs() = 0;
+    // Suspends (true) or resumes and repaints once (false) the disassembly list.
+    virtual void SetDisasmRedraw(bool enabled) = 0;
+    // Brings the main window to the front and gives it the focus.
+    virtual void ActivateMainWindow() = 0;
+};
