@@ -11,3 +11,9 @@ using THelpHandler = std::function<bool(int command, int data)>;
 
 void SetAppHelpHandler(THelpHandler handler);
 bool AppHelpCommand(int command, int data);
+
+// Help context ids live in the "helpContext" property of widgets and menu
+// actions; 0 (or none) means the control has no id of its own.
+class QObject;
+void SetHelpContext(QObject* object, int id);
+int HelpContextOf(const QObject* object);
