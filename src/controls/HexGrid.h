@@ -1,0 +1,258 @@
+#pragma once
+// A grid of integer cells shown as uppercase hexadecimal. It is at once the
+// store of the values (the machine runs on it through TCellStore) and their
+// view, with a one-cell in-place editor, mouse range selection and a mark on
+// the cell that changed last. Painting is kept to the cells that changed,
+// since the running machine writes cells at every instruction.
+#include "machine/CellStore.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QLineEdit;
+class QMenu;
+class QPainter;
+
+// In member order: bit 0 first.
+enum THexGridOption {
+    hgoVertLine,
+    hgoHorzLine,
+    hgoDrawFocusSelected,
+    hgoRowSizing,
+    hgoColSizing,
+    hgoRowMoving,
+    hgoColMoving,
+    hgoTabs,
+    hgoAlwaysShowEditor,
+    hgoThumbTracking
+};
+
+// A set of THexGridOption, one bit per member.
+class THexGridOptions {
+public:
+    constexpr THexGridOptions() = default;
+    constexpr THexGridOptions(std::initializer_list<THexGridOption> members)
+    {
+        for (THexGridOption m : members)
+            bits_ |= 1u << m;
+    }
+    static constexpr THexGridOptions FromBits(unsigned bits)
+    {
+        THexGridOptions o;
+        o.bits_ = bits & 0x3FFu;
+        return o;
+    }
+    constexpr bool Contains(THexGridOption m) const { return (bits_ >> m) & 1u; }
+    constexpr THexGridOptions With(THexGridOption m) const { return FromBits(bits_ | 1u << m); }
+    constexpr THexGridOptions Without(THexGridOption m) const
+    {
+        return FromBits(bits_ & ~(1u << m));
+    }
+    constexpr unsigned Bits() const { return bits_; }
+    constexpr bool operator==(const THexGridOptions&) const = default;
+
+private:
+    unsigned bits_ = 0;
+};
+
+// Flags of the State argument of OnDrawCell.
+enum THexGridDrawState : unsigned {
+    hgdsSelected = 1u << 0,
+    hgdsFocused = 1u << 1,
+    hgdsChanged = 1u << 2
+};
+
+class THexGrid;
+
+using TNotifyEvent = std::function<void(THexGrid* Sender)>;
+using TSelChangedEvent = std::function<void(THexGrid* Sender, int ASelStart, int ASelEnd)>;
+using TGetEditLimitEvent = std::function<void(THexGrid* Sender, int ACol, int ARow, int& Value)>;
+using TSelectCellEvent = std::function<void(THexGrid* Sender, int Col, int Row, bool& CanSelect)>;
+using TDrawCellEvent =
+    std::function<void(THexGrid* Sender, int Col, int Row, QRect Rect, unsigned State)>;
+using TGridMouseEvent = std::function<void(THexGrid* Sender, Qt::MouseButton Button,
+                                           Qt::KeyboardModifiers Shift, int X, int Y)>;
+using TGridMouseMoveEvent =
+    std::function<void(THexGrid* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+class THexGrid : public QWidget, public TCellStore {
+    Q_OBJECT
+
+public:
+    explicit THexGrid(QWidget* parent = nullptr);
+    ~THexGrid() override;
+
+    // ---- Geometry ----------------------------------------------------
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    // Changing the number of cells keeps values by address, zeroes new cells,
+    // raises no event.
+    void SetColCount(int value);
+    void SetRowCount(int value);
+    void SetGridSize(int cols, int rows);
+    int DefaultColWidth() const { return colWidth_; }
+    void SetDefaultColWidth(int value);
+    int DefaultRowHeight() const { return rowHeight_; }
+    void SetDefaultRowHeight(int value);
+    int GridLineWidth() const { return 1; }
+    // Width of the sunken border on each side.
+    static constexpr int BorderWidth = 2;
+    // Rectangle of a cell in widget coordinates (without its grid lines).
+    QRect CellRect(int ACol, int ARow) const;
+    // The cell under a widget position; false over a border or grid-less area.
+    bool MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    // Size showing every cell, with the border.
+    QSize sizeHint() const override;
+
+    int coor2adr(int ACol, int ARow) const { return ACol + ARow * colCount_; }
+
+    // ---- Cell store ----------------------------------------------------
+    int CellCount() const override { return cellCount_; }
+    int GetContents(int AAdr) override;
+    void SetContents(int AAdr, int Value) override;
+    virtual int GetCells(int ACol, int ARow);
+    virtual void SetCells(int ACol, int ARow, int Value);
+    // The stored values by address (the editor's uncommitted text aside).
+    const std::vector<int>& Values() const { return values_; }
+
+    // Cell text: uppercase hexadecimal, at least `digits` digits; negative
+    // values as their 32-bit two's complement.
+    static QString HexText(int value, int digits);
+    // The text the cell (ACol, ARow) shows.
+    QString CellText(int ACol, int ARow);
+    // 0 for an empty text, -1 when a character is not a hexadecimal digit.
+    static int ParseHex(const QString& text);
+
+    int DefaultLimit() const { return defaultLimit_; }
+    void SetDefaultLimit(int value);
+    virtual int GetEditLimit(int ACol, int ARow);
+
+    // ---- Changed-cell mark and modified state --------------------------
+    int LastChanged() const { return lastChanged_; }
+    bool Modified() const { return modified_; }
+    virtual void SetModified(bool flag);
+
+    // ---- Selection -------------------------------------------------------
+    int SelStart() const { return selStart_; }
+    int SelEnd() const { return selEnd_; }
+    virtual int GetSelLo() const;
+    virtual int GetSelHi() const;
+    virtual void SetSelStart(int value);
+    virtual void SetSelEnd(int value);
+    bool Dragging() const { return dragging_; }
+
+    // ---- Options, fonts, colour ----------------------------------------
+    THexGridOptions Options() const { return options_; }
+    virtual void SetOptions(THexGridOptions value);
+    // The grid's own font is the widget font; its colour the palette's text.
+    QFont FontChanged() const { return fontChanged_; }
+    QColor FontChangedColor() const { return fontChangedColor_; }
+    virtual void SetFontChanged(const QFont& font, const QColor& color);
+    QFont FontSelected() const { return fontSelected_; }
+    QColor FontSelectedColor() const { return fontSelectedColor_; }
+    virtual void SetFontSelected(const QFont& font, const QColor& color);
+    // Background of unselected cells and of the in-place editor.
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& value);
+
+    // ---- Current cell ----------------------------------------------------
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    // Move the current cell; asks SelectCell first, returns whether it moved.
+    bool SetCol(int value);
+    bool SetRow(int value);
+    virtual bool SelectCell(int ACol, int ARow);
+
+    // ---- In-place editor -------------------------------------------------
+    virtual void ShowEditor();
+    virtual void HideEditor();
+    virtual void UpdateText();
+    int EditCol() const { return editCol_; }
+    int EditRow() const { return editRow_; }
+    // nullptr until the first ShowEditor.
+    QLineEdit* InplaceEditor() const { return editor_; }
+    // Focus the grid, or its editor when that is open.
+    void SetFocus();
+
+    // After the owner has set the grid up: every cell 0 (no event), then the
+    // editor opens with hgoAlwaysShowEditor.
+    virtual void Loaded();
+
+    // Right-button menu shown over the grid (the owner may instead use
+    // Qt::CustomContextMenu / Qt::ActionsContextMenu as on any widget).
+    void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* PopupMenu() const { return popupMenu_; }
+
+    // Draws one cell; the painter is set up for the grid.
+    virtual void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
+
+    // ---- Events (raised as the last step of their operation) -------------
+    TCellChangedEvent OnCellChanged;
+    TSelChangedEvent OnSelChanged;
+    TGetEditLimitEvent OnGetEditLimit;
+    TSelectCellEvent OnSelectCell;
+    TDrawCellEvent OnDrawCell;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnExit;
+    TGridMouseEvent OnMouseDown;
+    TGridMouseEvent OnMouseUp;
+    TGridMouseMoveEvent OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void MoveSelBound(int& bound, int value);
+    void SizeChanged(int OldColCount, int OldRowCount);
+    // Repaint one cell by address (ignored out of range).
+    void InvalidateCell(int AAdr);
+    void InvalidateCells(int from, int to);
+
+private:
+    bool MoveCurrent(int ACol, int ARow);
+    void InplaceEditorKeyPress(QKeyEvent* event);
+    void EditorTextEdited(const QString& text);
+    void FocusLeft();
+    bool HasEditorFocus() const;
+
+    int colCount_ = 5;
+    int rowCount_ = 5;
+    int colWidth_ = 24;
+    int rowHeight_ = 15;
+    int cellCount_ = 25;
+    std::vector<int> values_;
+    int defaultLimit_ = 2;
+    QFont fontChanged_;
+    QColor fontChangedColor_;
+    QFont fontSelected_;
+    QColor fontSelectedColor_;
+    int selStart_ = -1;
+    int selEnd_ = -1;
+    QPoint dragStart_;
+    int lastChanged_ = -1;
+    THexGridOptions options_{hgoVertLine, hgoHorzLine};
+    int editCol_ = -1;
+    int editRow_ = -1;
+    bool modified_ = false;
+    bool dragging_ = false;
+    QLineEdit* editor_ = nullptr;
+    QColor color_{240, 240, 245};
+    int col_ = 0;
+    int row_ = 0;
+    QMenu* popupMenu_ = nullptr;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// A small character terminal: exactly the lines that fit the control, wrap
+// at its width, line feed, tabs to multiples of 8, backspace, and scrolling
+// at the bottom row with no scroll-back. Read-only, never focused, deaf to
+// the mouse.
+#include <QPlainTextEdit>
+#include <QStringList>
+
+class TShowText : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TShowText(QWidget* parent = nullptr);
+
+    // One character; the low 8 bits are the character code (0-255).
+    void Write(char c);
+    // Each character up to the terminating NUL; nullptr writes nothing.
+    void Write(const char* text);
+
+    // Terminal size from the extent of "x" in the font; remembers the font
+    // height and the control's size so a later write notices a change.
+    virtual void CalcWinSize();
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int CurLine() const { return curLine_; }
+    // The terminal's lines, characters as written (0-255 as Latin-1).
+    const QStringList& Lines() const { return lines_; }
+
+    // Measures the size once the owner has set position, size and font.
+    virtual void Loaded();
+
+    // Keeps the font fixed-pitch: a proportional font is replaced by the
+    // system's fixed font of the same size.
+    void FontChanged();
+
+    // The character shown on screen for a stored character (control
+    // characters get visible stand-ins).
+    static QChar DisplayChar(QChar c);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CheckSize();
+    void AppendToLine(QChar c);
+    void RemoveLastChar();
+    void LineBreak();
+    void RebuildDocument();
+    int FontHeight() const;
+
+    QStringList lines_;
+    int curLine_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    int lastFontHeight_ = 0;
+    int lastHeight_ = 0;
+    int lastWidth_ = 0;
+    bool fixingFont_ = false;
+};

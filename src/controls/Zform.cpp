@@ -1,0 +1,89 @@
+#include "controls/Zform.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+TZFormLink* FormListHead = nullptr;
+
+TZFormLink::~TZFormLink()
+{
+    Unlink();
+}
+
+bool TZFormLink::InFormList() const
+{
+    return FormListHead == this || PrevForm != nullptr || NextForm != nullptr;
+}
+
+void TZFormLink::Unlink()
+{
+    if (FormListHead == this)
+        FormListHead = NextForm;
+    if (PrevForm)
+        PrevForm->NextForm = NextForm;
+    if (NextForm)
+        NextForm->PrevForm = PrevForm;
+    PrevForm = nullptr;
+    NextForm = nullptr;
+}
+
+void TZFormLink::Activate()
+{
+    if (FormListHead == this)
+        return;
+    if (FormListHead) {
+        Unlink();
+        NextForm = FormListHead;
+        PrevForm = nullptr;
+        FormListHead->PrevForm = this;
+    }
+    FormListHead = this;
+}
+
+QList<QWidget*> FormList()
+{
+    QList<QWidget*> result;
+    for (TZFormLink* f = FormListHead; f; f = f->NextForm)
+        result.append(f->FormWidget());
+    return result;
+}
+
+TZFormLink* FormLinkOf(QWidget* widget)
+{
+    return dynamic_cast<TZFormLink*>(widget);
+}
+
+static QFont Substitute(QFont wanted, bool fixedPitch)
+{
+    // Qt silently substitutes a missing family; check what was matched.
+    const QFontInfo info(wanted);
+    const bool familyFound = info.family().compare(wanted.family(), Qt::CaseInsensitive) == 0;
+    if (familyFound && (!fixedPitch || info.fixedPitch()))
+        return wanted;
+    QFont fallback = QFontDatabase::systemFont(fixedPitch ? QFontDatabase::FixedFont
+                                                          : QFontDatabase::GeneralFont);
+    if (wanted.pixelSize() > 0)
+        fallback.setPixelSize(wanted.pixelSize());
+    else
+        fallback.setPointSizeF(wanted.pointSizeF());
+    fallback.setBold(wanted.bold());
+    fallback.setItalic(wanted.italic());
+    fallback.setUnderline(wanted.underline());
+    if (fixedPitch)
+        fallback.setFixedPitch(true);
+    return fallback;
+}
+
+QFont SubstituteFont(const QString& family, qreal pointSize, bool fixedPitch)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    return Substitute(f, fixedPitch);
+}
+
+QFont SubstitutePixelFont(const QString& family, int pixelSize, bool fixedPitch)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    return Substitute(f, fixedPitch);
+}

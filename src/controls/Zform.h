@@ -1,0 +1,63 @@
+#pragma once
+// The common base of every window of the program: a process-wide list of the
+// windows in the order they were last activated, most recent first. The
+// "What's this?" help mode walks it from FormListHead along NextForm to find
+// the topmost window under the mouse.
+#include <QEvent>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <utility>
+
+class TZFormLink {
+public:
+    TZFormLink() = default;
+    TZFormLink(const TZFormLink&) = delete;
+    TZFormLink& operator=(const TZFormLink&) = delete;
+    virtual ~TZFormLink();
+
+    // The window this link belongs to.
+    virtual QWidget* FormWidget() = 0;
+
+    // Moves this window to the head of the list (called on every activation).
+    void Activate();
+    // Takes this window out of the list; harmless when it is not in it.
+    void Unlink();
+    bool InFormList() const;
+
+    TZFormLink* PrevForm = nullptr; // activated after this one (toward the head)
+    TZFormLink* NextForm = nullptr; // activated before this one (toward the tail)
+};
+
+// The most recently activated window that still exists, or nullptr.
+extern TZFormLink* FormListHead;
+
+// The windows of the list from the head on (for tests and the help mode).
+QList<QWidget*> FormList();
+
+// The link of a window of the program, or nullptr for any other widget.
+TZFormLink* FormLinkOf(QWidget* widget);
+
+// Fonts named by the window layouts ("MS Sans Serif", "Terminal", "Lucida
+// Console", ...): the family when the system has it, else the system's
+// general font, or its fixed-pitch font when fixedPitch is asked, at the
+// same size.
+QFont SubstituteFont(const QString& family, qreal pointSize, bool fixedPitch = false);
+QFont SubstitutePixelFont(const QString& family, int pixelSize, bool fixedPitch = false);
+
+// TBase is QMainWindow, QDialog or QWidget.
+template <class TBase> class TZForm : public TBase, public TZFormLink {
+public:
+    template <class... Args> explicit TZForm(Args&&... args) : TBase(std::forward<Args>(args)...) {}
+    ~TZForm() override { Unlink(); }
+
+    QWidget* FormWidget() override { return this; }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            Activate();
+        return TBase::event(e);
+    }
+};
