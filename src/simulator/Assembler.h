@@ -4,6 +4,8 @@
 // and writes both bytes back on OK. Not to be confused with the assembler
 // library (assembler/Asmparse.h).
 #include <QDialog>
+
+#include "controls/Zform.h"
 #include <QStringList>
 
 #include "machine/CellStore.h"
@@ -13,8 +15,9 @@ class QPushButton;
 
 // Created per right click on the disassembly list, given its address with
 // SetAddress, shown modally; frees itself when closed (WA_DeleteOnClose).
-class TAssembleDialog : public QDialog {
+class TAssembleDialog : public TZForm<QDialog> {
     Q_OBJECT
+    Q_DISABLE_COPY(TAssembleDialog)
 public:
     // Places itself at the parent window's frame left + 150, top + 242.
     explicit TAssembleDialog(TCellStore& memory, QWidget* parent = nullptr);
@@ -40,7 +43,6 @@ private:
     TCellStore& memory_;
     int InstructionAddress_ = 0;
     int InstructionWord_ = 0;
-    bool showing_ = false; // true while ShowInstruction refills the boxes
 
     QStringList RegisterList;
     QStringList IndirectRegisterList;

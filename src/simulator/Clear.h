@@ -3,6 +3,8 @@
 // general purpose registers, the program counter). IR is never cleared.
 #include <QDialog>
 
+#include "controls/Zform.h"
+
 #include "machine/CellStore.h"
 
 class QCheckBox;
@@ -26,8 +28,9 @@ public:
 // Frees itself when closed (WA_DeleteOnClose); the caller only does
 // `auto* d = new TClearDialog(host, this); d->exec();` and must not touch d
 // afterwards.
-class TClearDialog : public QDialog {
+class TClearDialog : public TZForm<QDialog> {
     Q_OBJECT
+    Q_DISABLE_COPY(TClearDialog)
 public:
     explicit TClearDialog(TClearHost& host, QWidget* parent = nullptr);
 

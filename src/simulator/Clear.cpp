@@ -1,0 +1,119 @@
+#include "simulator/Clear.h"
+
+#include "controls/AppHelp.h"
+#include "controls/Dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+namespace {
+constexpr int HelpGeneral = 9999;
+
+// Shows the disassembly list again and puts back its top line even when a
+// write throws half-way, so the main window is never left without its list.
+class TDisasmHiddenScope {
+public:
+    explicit TDisasmHiddenScope(TClearHost& host) : host_(host), top_(host.DisasmTopLine())
+    {
+        host_.SetDisasmVisible(false);
+    }
+    ~TDisasmHiddenScope()
+    {
+        host_.SetDisasmTopLine(top_);
+        host_.SetDisasmVisible(true);
+    }
+    TDisasmHiddenScope(const TDisasmHiddenScope&) = delete;
+    TDisasmHiddenScope& operator=(const TDisasmHiddenScope&) = delete;
+
+private:
+    TClearHost& host_;
+    int top_;
+};
+} // namespace
+
+TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
+    : TZForm<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint),
+      host_(host)
+{
+    setObjectName(QStringLiteral("ClearDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowTitle(QStringLiteral("Clear What?"));
+    setFixedSize(233, 185);
+    SetHelpContext(this, HelpGeneral);
+
+    ClearCheckBoxes = new QGroupBox(QStringLiteral("Clear What?"), this);
+    ClearCheckBoxes->setObjectName(QStringLiteral("ClearCheckBoxes"));
+    ClearCheckBoxes->setGeometry(24, 16, 185, 105);
+
+    auto makeBox = [this](const char* name, const char* caption, int top) {
+        auto* box = new QCheckBox(QString::fromLatin1(caption), ClearCheckBoxes);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(16, top, 97, 17);
+        box->setChecked(true);
+        return box;
+    };
+    MemChecked = makeBox("MemChecked", "Main Memory", 24);
+    RegChecked = makeBox("RegChecked", "Registers", 48);
+    PCChecked = makeBox("PCChecked", "Program Counter", 72);
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(24, 144, 75, 25);
+    OkButton->setDefault(true);
+
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(136, 144, 75, 25);
+
+    for (QWidget* w : {static_cast<QWidget*>(ClearCheckBoxes), static_cast<QWidget*>(MemChecked),
+                       static_cast<QWidget*>(RegChecked), static_cast<QWidget*>(PCChecked),
+                       static_cast<QWidget*>(OkButton), static_cast<QWidget*>(CancelButton)})
+        SetHelpContext(w, HelpGeneral);
+
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        try {
+            OkButtonClick();
+        } catch (const std::exception& e) {
+            // What was cleared before the error stays cleared; the dialog still closes.
+            Dialogs::ShowException(this, e);
+            accept();
+        }
+    });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Centred on the screen, not over the main window.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TClearDialog::OkButtonClick()
+{
+    if (MemChecked->isChecked()) {
+        {
+            TDisasmHiddenScope hidden(host_);
+            TCellStore& memory = host_.MainMemory();
+            for (int a = 0; a < 256; ++a)
+                memory.SetContents(a, 0);
+        }
+        // The cell-changed handling marked memory modified; a cleared memory is not.
+        host_.SetMemoryModified(false);
+    }
+    if (RegChecked->isChecked()) {
+        TCellStore& registers = host_.Registers();
+        for (int r = 0; r < 16; ++r)
+            registers.SetContents(r, 0);
+    }
+    if (PCChecked->isChecked())
+        host_.SysRegs().SetContents(0, 0);
+    accept();
+}
