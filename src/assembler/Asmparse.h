@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ constexpr int mcDb = 255;
 constexpr int MaxLineLength = 1000; // "Line too long." from here on
 constexpr int LineTooLongColumn = 998;
 
+// How a statement ends: with the end-of-statement check on the token it
+// stopped at, with the rest of its line dropped, or with the assembly aborted.
+enum class TStatementEnd { Done, NextLine, Abort };
+
 // ---------------------------------------------------------------------------
 class TAsmParser {
 public:
@@ -204,7 +209,7 @@ public:
     // The current line's characters (0-terminated) and the buffer's capacity
     // in bytes (0 while the text is borrowed from SetText or none exists).
     const char* Line() const { return line_ ? line_ : ""; }
-    int BufferCapacity() const { return owned_ ? static_cast<int>(buffer_.size()) : 0; }
+    int BufferCapacity() const { return capacity_; }
     // The characters of a token of the current line.
     std::string TokenText(const TToken* t) const;
 
@@ -254,21 +259,21 @@ private:
     TLabels* FindLabel(const TToken* token) const;
     void Report(int line, int column, const std::string& message);
 
-    // Statements; each returns false when the assembly must abort.
+    // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();
     bool EmitByte(int byte);
     bool ReserveForLabel(const TToken* t);
     bool EmitNumber(const TToken* t, int lo, int hi);
     void Optional(TToken*& t, TTokenWhat kind);
     bool EndOfStatement(TToken* t);
-    bool AddressOperand(TToken* t);
-    bool StatementLoadStore(TToken* t, bool isLoad);
-    bool StatementJumpCompare(TToken* t, int code);
-    bool StatementDb(TToken* t);
+    TStatementEnd StatementLoadStore(TToken*& t, bool isLoad);
+    TStatementEnd StatementJumpCompare(TToken*& t, int code);
+    TStatementEnd StatementAddress(TToken*& t);
+    TStatementEnd StatementDb(TToken*& t);
 
     TAsmLineSource& source_;
-    std::vector<char> buffer_; // owned line buffer
-    bool owned_ = false;
+    std::unique_ptr<char[]> buffer_; // owned line buffer, or null
+    int capacity_ = 0;
     const char* line_ = nullptr;
 
     std::deque<TToken> pool_; // tokens of the current line

@@ -1,1 +1,61 @@
+#include <algorithm>
+
 #include "assembler/Asmparse.h"
+
+TStringLineSource::TStringLineSource(std::string text)
+{
+    SetSource(std::move(text));
+}
+
+void TStringLineSource::SetSource(std::string text)
+{
+    text_ = std::move(text);
+    starts_.clear();
+    lengths_.clear();
+    const int size = static_cast<int>(text_.size());
+    int start = 0;
+    for (int i = 0; i < size; ++i) {
+        const char c = text_[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        starts_.push_back(start);
+        lengths_.push_back(i - start);
+        if (c == '\r' && i + 1 < size && text_[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    starts_.push_back(start);
+    lengths_.push_back(size - start);
+}
+
+int TStringLineSource::LineCount() const
+{
+    return static_cast<int>(starts_.size());
+}
+
+int TStringLineSource::LineStart(int n) const
+{
+    if (n < 0)
+        return 0;
+    if (n >= LineCount())
+        return static_cast<int>(text_.size());
+    return starts_[n];
+}
+
+int TStringLineSource::LineLength(int charIndex) const
+{
+    // The line whose start is the last one at or before charIndex; an index
+    // inside a line break belongs to the line the break ends.
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), charIndex);
+    if (it == starts_.begin())
+        return lengths_.front();
+    return lengths_[static_cast<std::size_t>(it - starts_.begin() - 1)];
+}
+
+std::string TStringLineSource::LineText(int n) const
+{
+    if (n < 0 || n >= LineCount())
+        return {};
+    return text_.substr(static_cast<std::size_t>(starts_[n]),
+                        static_cast<std::size_t>(lengths_[n]));
+}
