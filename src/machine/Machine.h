@@ -17,7 +17,9 @@ class TMachine {
 public:
     // memory: 256 cells; registers: 16 cells (R0..RF); sysRegs: 0 = PC, 1 = IR.
     TMachine(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
-        : Memory(memory), Registers(registers), SysRegs(sysRegs) {}
+        : Memory(memory), Registers(registers), SysRegs(sysRegs)
+    {
+    }
 
     int ExecInstruction();
     // Executes while fewer than n ran and the last result was ExecOk.

@@ -1,5 +1,6 @@
 #pragma once
 // The .prg memory image (256 little-endian 32-bit cells) and the listing file.
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,13 @@ constexpr int MemoryImageSize = 1024;
 // Reads the first 1024 bytes and writes cells 0..255 in ascending order.
 // A short, unreadable or out-of-range image throws and leaves memory untouched.
 void LoadMemoryFile(TCellStore& memory, const std::filesystem::path& fileName);
+
+// The same from bytes already in memory: size must be at least 1024 (the rest
+// is ignored) and every record 0..255, else EFileError and memory untouched.
+void LoadMemoryImage(TCellStore& memory, const unsigned char* data, size_t size);
+
+// The 1024 bytes of the image of memory, as SaveMemoryImage writes them.
+std::string MemoryImageBytes(TCellStore& memory);
 
 // Writes the image to a temporary file beside the target and renames it over
 // the target only when complete, so a failed save keeps the previous file.
