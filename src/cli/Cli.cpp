@@ -1,0 +1,304 @@
+#include "cli/Cli.h"
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "Version.h"
+#include "machine/Disassembler.h"
+#include "machine/Machine.h"
+#include "machine/ProgramFiles.h"
+
+#if QUORBEL_CLI_ASM
+#include "cli/AsmCommand.h"
+#endif
+
+namespace {
+
+constexpr uint64_t DefaultMaxSteps = 10000000;
+
+// A wrong command line: reported on one line with a pointer to --help.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const char HelpText[] =
+    "Usage: vantle-cli COMMAND ARGUMENTS\n"
+    "Checks Quorbel programs without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  run IMAGE.prg [--pc HH] [--max-steps N] [--json]\n"
+    "      Runs from PC (hexadecimal, default 00) until a halt, an invalid\n"
+    "      instruction or N instructions (default 10000000; 0 = no limit).\n"
+    "      Standard output receives the low 8 bits of every value written to RF,\n"
+    "      one byte per write; with --json one JSON object instead: result, steps,\n"
+    "      pc, ir, registers, memory and output.\n"
+    "      Exit status: 0 halted, 3 invalid instruction, 4 step limit, 1 error.\n"
+    "  disasm IMAGE.prg [--pc HH]\n"
+    "      Prints the 128 lines of the disassembly list for the parity of PC.\n"
+    "  listing IMAGE.prg [--pc HH] [-o FILE]\n"
+    "      Writes the listing file (CR LF lines) to FILE, or to standard output.\n"
+#if QUORBEL_CLI_ASM
+    "  asm SOURCE.asm [-o IMAGE.prg]\n"
+    "      Assembles a source file into a memory image.\n"
+#endif
+    "\n"
+    "Options:\n"
+    "  --help      Shows this text.\n"
+    "  --version   Shows the version of vantle-cli.\n";
+
+std::string VersionText()
+{
+    // "major.minor" of the file version "major.minor.patch.build".
+    const std::string full = QUORBEL_FILE_VERSION;
+    const size_t first = full.find('.');
+    const size_t second = first == std::string::npos ? first : full.find('.', first + 1);
+    return full.substr(0, second);
+}
+
+struct TCommandLine {
+    std::string command;
+    std::string image;
+    int pc = 0;
+    uint64_t maxSteps = DefaultMaxSteps;
+    bool json = false;
+    std::optional<std::string> outFile;
+    bool help = false;
+};
+
+int ParsePc(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 16);
+    const bool hexOnly = text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (text.empty() || text.size() > 2 || !hexOnly || ec != std::errc() || ptr != end)
+        throw EUsageError("--pc needs a hexadecimal address 00-FF, not \"" + text + "\"");
+    return value;
+}
+
+uint64_t ParseSteps(const std::string& text)
+{
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || text[0] == '+' || text[0] == '-' || ec != std::errc() || ptr != end)
+        throw EUsageError(
+            "--max-steps needs a whole number of instructions (0 = no limit), not \"" + text +
+            "\"");
+    return value;
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& args)
+{
+    TCommandLine line;
+    line.command = args[0];
+    const bool isRun = line.command == "run";
+    const bool isListing = line.command == "listing";
+    bool pcSeen = false, stepsSeen = false;
+
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string word = args[i];
+        std::optional<std::string> attached;
+        if (word.rfind("--", 0) == 0) {
+            const size_t equals = word.find('=');
+            if (equals != std::string::npos) {
+                attached = word.substr(equals + 1);
+                word.resize(equals);
+            }
+        }
+        auto value = [&]() -> std::string {
+            if (attached)
+                return *attached;
+            if (i + 1 >= args.size())
+                throw EUsageError(word + " needs a value");
+            return args[++i];
+        };
+        auto once = [&](bool& seen) {
+            if (seen)
+                throw EUsageError(word + " is given twice");
+            seen = true;
+        };
+
+        if (word == "--help" && !attached) {
+            line.help = true;
+        } else if (word == "--pc") {
+            once(pcSeen);
+            line.pc = ParsePc(value());
+        } else if (word == "--max-steps" && isRun) {
+            once(stepsSeen);
+            line.maxSteps = ParseSteps(value());
+        } else if (word == "--json" && isRun && !attached) {
+            if (line.json)
+                throw EUsageError("--json is given twice");
+            line.json = true;
+        } else if (word == "-o" && isListing) {
+            if (line.outFile)
+                throw EUsageError("-o is given twice");
+            line.outFile = value();
+            if (line.outFile->empty())
+                throw EUsageError("-o needs a file name");
+        } else if (word.size() > 1 && word[0] == '-') {
+            throw EUsageError("unknown option \"" + args[i] + "\" for " + line.command);
+        } else if (line.image.empty()) {
+            if (word.empty())
+                throw EUsageError("the image file name is empty");
+            line.image = word;
+        } else {
+            throw EUsageError("unexpected argument \"" + word + "\"");
+        }
+    }
+    if (line.image.empty() && !line.help)
+        throw EUsageError(line.command + " needs an IMAGE.prg file");
+    return line;
+}
+
+const char* ResultName(int result)
+{
+    switch (result) {
+    case ExecHalted: return "halted";
+    case ExecInvalid: return "invalid";
+    default: return "limit";
+    }
+}
+
+template <typename Values> void WriteJsonArray(std::ostream& out, const Values& values)
+{
+    out << '[';
+    bool first = true;
+    for (const auto value : values) {
+        if (!first)
+            out << ", ";
+        out << static_cast<long long>(value);
+        first = false;
+    }
+    out << ']';
+}
+
+int RunCommand(const TCommandLine& line, std::ostream& out)
+{
+    TArrayStore memory(256), registers(16), sysRegs(2);
+    LoadMemoryFile(memory, line.image);
+    sysRegs.SetContents(0, line.pc);
+
+    std::vector<unsigned char> output;
+    registers.OnCellChanged = [&](TCellStore*, int AAdr, int, int Value) {
+        if (AAdr != 15)
+            return;
+        const auto byte = static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu);
+        if (line.json)
+            output.push_back(byte);
+        else
+            out.put(static_cast<char>(byte));
+    };
+
+    TMachine machine(memory, registers, sysRegs);
+    uint64_t steps = 0;
+    int result = ExecOk;
+    while (line.maxSteps == 0 || steps < line.maxSteps) {
+        result = machine.ExecInstruction();
+        ++steps;
+        if (result != ExecOk)
+            break;
+    }
+
+    if (line.json) {
+        out << "{\"result\": \"" << ResultName(result) << "\", \"steps\": " << steps
+            << ", \"pc\": " << sysRegs.GetContents(0) << ", \"ir\": " << sysRegs.GetContents(1)
+            << ", \"registers\": ";
+        WriteJsonArray(out, registers.Values());
+        out << ", \"memory\": ";
+        WriteJsonArray(out, memory.Values());
+        out << ", \"output\": ";
+        WriteJsonArray(out, output);
+        out << "}\n";
+    }
+    switch (result) {
+    case ExecHalted: return CliHalted;
+    case ExecInvalid: return CliInvalid;
+    default: return CliLimit;
+    }
+}
+
+int DisasmCommand(const TCommandLine& line, std::ostream& out)
+{
+    TArrayStore memory(256);
+    LoadMemoryFile(memory, line.image);
+    for (int a = line.pc & 1; a < 256; a += 2)
+        out << DisassembleLine(memory, a) << '\n';
+    return 0;
+}
+
+int ListingCommand(const TCommandLine& line, std::ostream& out)
+{
+    TArrayStore memory(256);
+    LoadMemoryFile(memory, line.image);
+    if (line.outFile)
+        WriteListingFile(memory, line.pc, *line.outFile);
+    else
+        out << ListingText(memory, line.pc);
+    return 0;
+}
+
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        throw EUsageError("no command given");
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << HelpText;
+        return 0;
+    }
+    if (command == "--version") {
+        if (args.size() > 1)
+            throw EUsageError("unexpected argument \"" + args[1] + "\"");
+        out << "vantle-cli " << VersionText() << '\n';
+        return 0;
+    }
+#if QUORBEL_CLI_ASM
+    if (command == "asm")
+        return AsmCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+#endif
+    (void)err;
+    if (command != "run" && command != "disasm" && command != "listing") {
+        if (command.size() > 1 && command[0] == '-')
+            throw EUsageError("unknown option \"" + command + "\"");
+        throw EUsageError("unknown command \"" + command + "\"");
+    }
+    const TCommandLine line = ParseCommandLine(args);
+    if (line.help) {
+        out << HelpText;
+        return 0;
+    }
+    if (command == "run")
+        return RunCommand(line, out);
+    if (command == "disasm")
+        return DisasmCommand(line, out);
+    return ListingCommand(line, out);
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    int status = CliError;
+    try {
+        status = Dispatch(args, out, err);
+    } catch (const EUsageError& e) {
+        err << "vantle-cli: " << e.what() << " (see vantle-cli --help)\n";
+        return CliError;
+    } catch (const std::exception& e) {
+        err << "vantle-cli: " << e.what() << '\n';
+        return CliError;
+    }
+    out.flush();
+    if (!out) {
+        err << "vantle-cli: cannot write to standard output\n";
+        return CliError;
+    }
+    return status;
+}
