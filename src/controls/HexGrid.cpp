@@ -1,116 +1,816 @@
 #include "controls/HexGrid.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
-THexGrid::THexGrid(QWidget* parent) : QWidget(parent), values_(25, 0) {}
-THexGrid::~THexGrid() = default;
-void THexGrid::SetColCount(int) {}
-void THexGrid::SetRowCount(int) {}
-void THexGrid::SetGridSize(int, int) {}
-void THexGrid::SetDefaultColWidth(int) {}
-void THexGrid::SetDefaultRowHeight(int) {}
-QRect THexGrid::CellRect(int, int) const
+namespace {
+
+const QColor GridLineColor(192, 192, 192);
+
+bool IsHexDigit(QChar c)
 {
-    return {};
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
 }
-bool THexGrid::MouseToCell(int, int, int&, int&) const
+
+// Characters the grid takes as the start of an edit: the digits 0-9, A-F.
+bool KeyText(const QKeyEvent* e, QChar& c)
 {
-    return false;
-}
-QSize THexGrid::sizeHint() const
-{
-    return {144, 90};
-}
-int THexGrid::GetContents(int)
-{
-    return 0;
-}
-void THexGrid::SetContents(int, int) {}
-int THexGrid::GetCells(int, int)
-{
-    return 0;
-}
-void THexGrid::SetCells(int, int, int) {}
-QString THexGrid::HexText(int, int)
-{
-    return {};
-}
-QString THexGrid::CellText(int, int)
-{
-    return {};
-}
-int THexGrid::ParseHex(const QString&)
-{
-    return 0;
-}
-void THexGrid::SetDefaultLimit(int) {}
-int THexGrid::GetEditLimit(int, int)
-{
-    return 2;
-}
-void THexGrid::SetModified(bool) {}
-int THexGrid::GetSelLo() const
-{
-    return -1;
-}
-int THexGrid::GetSelHi() const
-{
-    return -1;
-}
-void THexGrid::SetSelStart(int) {}
-void THexGrid::SetSelEnd(int) {}
-void THexGrid::SetOptions(THexGridOptions) {}
-void THexGrid::SetFontChanged(const QFont&, const QColor&) {}
-void THexGrid::SetFontSelected(const QFont&, const QColor&) {}
-void THexGrid::SetColor(const QColor&) {}
-bool THexGrid::SetCol(int)
-{
-    return false;
-}
-bool THexGrid::SetRow(int)
-{
-    return false;
-}
-bool THexGrid::SelectCell(int, int)
-{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    c = t.at(0);
     return true;
 }
-void THexGrid::ShowEditor() {}
-void THexGrid::HideEditor() {}
-void THexGrid::UpdateText() {}
-void THexGrid::SetFocus() {}
-void THexGrid::Loaded() {}
-void THexGrid::DrawCell(QPainter&, int, int, const QRect&) {}
-void THexGrid::paintEvent(QPaintEvent*) {}
-void THexGrid::mousePressEvent(QMouseEvent*) {}
-void THexGrid::mouseDoubleClickEvent(QMouseEvent*) {}
-void THexGrid::mouseMoveEvent(QMouseEvent*) {}
-void THexGrid::mouseReleaseEvent(QMouseEvent*) {}
-void THexGrid::keyPressEvent(QKeyEvent*) {}
-void THexGrid::focusInEvent(QFocusEvent*) {}
-void THexGrid::focusOutEvent(QFocusEvent*) {}
-void THexGrid::contextMenuEvent(QContextMenuEvent*) {}
-bool THexGrid::event(QEvent* e)
+
+} // namespace
+
+THexGrid::THexGrid(QWidget* parent)
+    : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(255, 96, 96)
 {
-    return QWidget::event(e);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize((colCount_ + 1) * colWidth_, (rowCount_ + 1) * rowHeight_);
 }
-bool THexGrid::eventFilter(QObject* o, QEvent* e)
+
+THexGrid::~THexGrid() = default;
+
+// ---- Geometry --------------------------------------------------------------
+
+void THexGrid::SetColCount(int value)
 {
-    return QWidget::eventFilter(o, e);
+    SetGridSize(value, rowCount_);
 }
-void THexGrid::MoveSelBound(int&, int) {}
-void THexGrid::SizeChanged(int, int) {}
-void THexGrid::InvalidateCell(int) {}
-void THexGrid::InvalidateCells(int, int) {}
-bool THexGrid::MoveCurrent(int, int)
+
+void THexGrid::SetRowCount(int value)
 {
+    SetGridSize(colCount_, value);
+}
+
+void THexGrid::SetGridSize(int cols, int rows)
+{
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    if (cols == colCount_ && rows == rowCount_)
+        return;
+    const int oldCols = colCount_;
+    const int oldRows = rowCount_;
+    colCount_ = cols;
+    rowCount_ = rows;
+    SizeChanged(oldCols, oldRows);
+}
+
+void THexGrid::SizeChanged(int OldColCount, int OldRowCount)
+{
+    Q_UNUSED(OldColCount);
+    Q_UNUSED(OldRowCount);
+    cellCount_ = colCount_ * rowCount_;
+    // Values keep their address, not their column and row; new cells are 0.
+    values_.resize(cellCount_, 0);
+    if (lastChanged_ >= cellCount_)
+        lastChanged_ = -1;
+    if (selStart_ >= cellCount_ || selEnd_ >= cellCount_) {
+        selStart_ = -1;
+        selEnd_ = -1;
+    }
+    if (editCol_ >= colCount_ || editRow_ >= rowCount_) {
+        // The edited cell is gone: nothing to commit it to.
+        if (editor_)
+            editor_->setModified(false);
+        HideEditor();
+    }
+    col_ = std::min(col_, colCount_ - 1);
+    row_ = std::min(row_, rowCount_ - 1);
+    updateGeometry();
+    update();
+}
+
+void THexGrid::SetDefaultColWidth(int value)
+{
+    colWidth_ = std::max(value, 1);
+    updateGeometry();
+    update();
+}
+
+void THexGrid::SetDefaultRowHeight(int value)
+{
+    rowHeight_ = std::max(value, 1);
+    updateGeometry();
+    update();
+}
+
+QRect THexGrid::CellRect(int ACol, int ARow) const
+{
+    const int vl = options_.Contains(hgoVertLine) ? GridLineWidth() : 0;
+    const int hl = options_.Contains(hgoHorzLine) ? GridLineWidth() : 0;
+    return QRect(BorderWidth + ACol * (colWidth_ + vl), BorderWidth + ARow * (rowHeight_ + hl),
+                 colWidth_, rowHeight_);
+}
+
+bool THexGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const
+{
+    const int vl = options_.Contains(hgoVertLine) ? GridLineWidth() : 0;
+    const int hl = options_.Contains(hgoHorzLine) ? GridLineWidth() : 0;
+    const int x = X - BorderWidth;
+    const int y = Y - BorderWidth;
+    if (x < 0 || y < 0 || X >= width() - BorderWidth || Y >= height() - BorderWidth)
+        return false;
+    // A grid line belongs to the cell before it.
+    const int c = x / (colWidth_ + vl);
+    const int r = y / (rowHeight_ + hl);
+    if (c >= colCount_ || r >= rowCount_)
+        return false;
+    ACol = c;
+    ARow = r;
+    return true;
+}
+
+QSize THexGrid::sizeHint() const
+{
+    const QRect last = CellRect(colCount_ - 1, rowCount_ - 1);
+    return QSize(last.right() + 1 + BorderWidth, last.bottom() + 1 + BorderWidth);
+}
+
+void THexGrid::InvalidateCell(int AAdr)
+{
+    if (AAdr < 0 || AAdr >= cellCount_)
+        return;
+    update(CellRect(AAdr % colCount_, AAdr / colCount_));
+}
+
+void THexGrid::InvalidateCells(int from, int to)
+{
+    if (from > to)
+        std::swap(from, to);
+    from = std::max(from, 0);
+    to = std::min(to, cellCount_ - 1);
+    // One rectangle per row of the range.
+    while (from <= to) {
+        const int row = from / colCount_;
+        const int lastInRow = std::min(to, (row + 1) * colCount_ - 1);
+        update(CellRect(from % colCount_, row).united(CellRect(lastInRow % colCount_, row)));
+        from = lastInRow + 1;
+    }
+}
+
+// ---- Cell store ------------------------------------------------------------
+
+int THexGrid::GetContents(int AAdr)
+{
+    if (AAdr < 0 || AAdr >= cellCount_)
+        throw EInvalidGridOperation(OutOfBoundsMessage("GetContents", AAdr, cellCount_));
+    if (editCol_ != -1 && editor_ && !editor_->isHidden() && AAdr == coor2adr(editCol_, editRow_))
+        return ParseHex(editor_->text());
+    return values_[AAdr];
+}
+
+void THexGrid::SetContents(int AAdr, int Value)
+{
+    if (AAdr < 0 || AAdr >= cellCount_)
+        throw EInvalidGridOperation(OutOfBoundsMessage("SetContents", AAdr, cellCount_));
+    const int OldValue = values_[AAdr];
+    if (Value != OldValue) {
+        values_[AAdr] = Value;
+        SetModified(true);
+        InvalidateCell(AAdr);
+        if (lastChanged_ != -1)
+            InvalidateCell(lastChanged_);
+        lastChanged_ = AAdr;
+        if (editCol_ != -1 && editor_ && !editor_->isHidden() &&
+            AAdr == coor2adr(editCol_, editRow_)) {
+            const QString text = HexText(Value, editor_->maxLength());
+            // A longer value must not be cut by the editor's length limit.
+            if (text.size() > editor_->maxLength())
+                editor_->setMaxLength(text.size());
+            editor_->setText(text);
+            editor_->setModified(false);
+        }
+    }
+    if (OnCellChanged)
+        OnCellChanged(this, AAdr, OldValue, Value);
+}
+
+int THexGrid::GetCells(int ACol, int ARow)
+{
+    return GetContents(coor2adr(ACol, ARow));
+}
+
+void THexGrid::SetCells(int ACol, int ARow, int Value)
+{
+    SetContents(coor2adr(ACol, ARow), Value);
+}
+
+QString THexGrid::HexText(int value, int digits)
+{
+    return QString::number(static_cast<std::uint32_t>(value), 16)
+        .toUpper()
+        .rightJustified(digits, u'0');
+}
+
+QString THexGrid::CellText(int ACol, int ARow)
+{
+    return HexText(GetCells(ACol, ARow), GetEditLimit(ACol, ARow));
+}
+
+int THexGrid::ParseHex(const QString& text)
+{
+    // Wraps like a 32-bit register; the editor's length limit keeps texts
+    // to the cell's digit count.
+    std::uint32_t v = 0;
+    for (QChar c : text) {
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        else if (c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else
+            return -1;
+        v = v * 16u + static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<int>(v);
+}
+
+void THexGrid::SetDefaultLimit(int value)
+{
+    defaultLimit_ = value;
+    update();
+}
+
+int THexGrid::GetEditLimit(int ACol, int ARow)
+{
+    int Value = defaultLimit_;
+    if (OnGetEditLimit)
+        OnGetEditLimit(this, ACol, ARow, Value);
+    return Value;
+}
+
+// ---- Changed-cell mark -----------------------------------------------------
+
+void THexGrid::SetModified(bool flag)
+{
+    modified_ = flag;
+    if (!flag && lastChanged_ != -1) {
+        const int old = lastChanged_;
+        lastChanged_ = -1;
+        InvalidateCell(old);
+    }
+}
+
+// ---- Selection -------------------------------------------------------------
+
+int THexGrid::GetSelLo() const
+{
+    return selStart_ < selEnd_ ? selStart_ : selEnd_;
+}
+
+int THexGrid::GetSelHi() const
+{
+    return selStart_ < selEnd_ ? selEnd_ : selStart_;
+}
+
+void THexGrid::SetSelStart(int value)
+{
+    MoveSelBound(selStart_, value);
+}
+
+void THexGrid::SetSelEnd(int value)
+{
+    MoveSelBound(selEnd_, value);
+}
+
+void THexGrid::MoveSelBound(int& bound, int value)
+{
+    if (bound == value)
+        return;
+    if (selStart_ < 0 || selEnd_ < 0) {
+        selStart_ = value;
+        selEnd_ = value;
+    }
+    if (value >= 0)
+        InvalidateCells(bound, value);
+    else if (GetSelLo() >= 0)
+        InvalidateCells(GetSelLo(), GetSelHi());
+    bound = value;
+    if (value < 0) {
+        selStart_ = value;
+        selEnd_ = value;
+    }
+    if (OnSelChanged)
+        OnSelChanged(this, selStart_, selEnd_);
+}
+
+// ---- Options, fonts, colour ------------------------------------------------
+
+void THexGrid::SetOptions(THexGridOptions value)
+{
+    if (value == options_)
+        return;
+    options_ = value;
+    updateGeometry();
+    update();
+}
+
+QFont THexGrid::FontChanged() const
+{
+    if (fontChangedSet_)
+        return fontChanged_;
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+void THexGrid::SetFontChanged(const QFont& font, const QColor& color)
+{
+    fontChanged_ = font;
+    fontChangedColor_ = color;
+    fontChangedSet_ = true;
+    if (lastChanged_ != -1)
+        InvalidateCell(lastChanged_);
+}
+
+QFont THexGrid::FontSelected() const
+{
+    return fontSelectedSet_ ? fontSelected_ : font();
+}
+
+QColor THexGrid::FontSelectedColor() const
+{
+    return fontSelectedSet_ ? fontSelectedColor_ : palette().color(QPalette::HighlightedText);
+}
+
+void THexGrid::SetFontSelected(const QFont& font, const QColor& color)
+{
+    fontSelected_ = font;
+    fontSelectedColor_ = color;
+    fontSelectedSet_ = true;
+    if (GetSelLo() != -1)
+        update();
+}
+
+void THexGrid::SetColor(const QColor& value)
+{
+    color_ = value;
+    if (editor_) {
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Base, color_);
+        editor_->setPalette(pal);
+    }
+    update();
+}
+
+// ---- Current cell ----------------------------------------------------------
+
+bool THexGrid::SelectCell(int ACol, int ARow)
+{
+    bool CanSelect = true;
+    if (OnSelectCell)
+        OnSelectCell(this, ACol, ARow, CanSelect);
+    return CanSelect;
+}
+
+bool THexGrid::MoveCurrent(int ACol, int ARow)
+{
+    if (ACol < 0 || ACol >= colCount_ || ARow < 0 || ARow >= rowCount_)
+        return false;
+    if (!SelectCell(ACol, ARow))
+        return false;
+    if (ACol != col_ || ARow != row_) {
+        update(CellRect(col_, row_));
+        col_ = ACol;
+        row_ = ARow;
+        update(CellRect(col_, row_));
+    }
+    return true;
+}
+
+bool THexGrid::SetCol(int value)
+{
+    return MoveCurrent(value, row_);
+}
+
+bool THexGrid::SetRow(int value)
+{
+    return MoveCurrent(col_, value);
+}
+
+// ---- In-place editor -------------------------------------------------------
+
+void THexGrid::ShowEditor()
+{
+    SetSelStart(-1);
+    SetSelEnd(-1);
+    if (!editor_) {
+        editor_ = new QLineEdit(this);
+        editor_->setObjectName(QStringLiteral("InplaceEditor"));
+        editor_->hide();
+        editor_->setFrame(false);
+        editor_->setFocusPolicy(Qt::ClickFocus);
+        editor_->setTextMargins(1, 0, 0, 0);
+        QFont f = font();
+        f.setBold(true);
+        editor_->setFont(f);
+        editor_->installEventFilter(this);
+        connect(editor_, &QLineEdit::textEdited, this, &THexGrid::EditorTextEdited);
+    }
+    UpdateText();
+    // The editor's text is committed or dropped now: read the stored value.
+    editCol_ = -1;
+    editRow_ = -1;
+    const int L = GetEditLimit(col_, row_);
+    const QString text = HexText(GetCells(col_, row_), L);
+    editCol_ = col_;
+    editRow_ = row_;
+    QPalette pal = editor_->palette();
+    pal.setColor(QPalette::Base, color_);
+    editor_->setPalette(pal);
+    // Wider values show whole; typing stays within the cell's digits
+    // unless the value already has more.
+    editor_->setMaxLength(std::max(L, static_cast<int>(text.size())));
+    editor_->setText(text);
+    editor_->setModified(false);
+    editor_->setGeometry(CellRect(editCol_, editRow_).adjusted(0, 0, 1, 1));
+    editor_->selectAll();
+    editor_->show();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void THexGrid::UpdateText()
+{
+    if (!editor_ || !editor_->isModified())
+        return;
+    const int v = ParseHex(editor_->text());
+    editor_->setModified(false);
+    if (v != -1 && editCol_ != -1)
+        SetCells(editCol_, editRow_, v);
+}
+
+void THexGrid::HideEditor()
+{
+    if (hidingEditor_)
+        return;
+    hidingEditor_ = true;
+    UpdateText();
+    editCol_ = -1;
+    editRow_ = -1;
+    if (editor_ && !editor_->isHidden()) {
+        const bool hadFocus = editor_->hasFocus();
+        // Focus first, so hiding does not send it elsewhere.
+        if (hadFocus)
+            QWidget::setFocus(Qt::OtherFocusReason);
+        editor_->hide();
+    }
+    hidingEditor_ = false;
+}
+
+void THexGrid::SetFocus()
+{
+    QWidget::setFocus(Qt::OtherFocusReason);
+    if (editCol_ != -1 && editor_)
+        editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void THexGrid::Loaded()
+{
+    std::fill(values_.begin(), values_.end(), 0);
+    update();
+    if (options_.Contains(hgoAlwaysShowEditor))
+        ShowEditor();
+}
+
+void THexGrid::EditorTextEdited(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (upper == text)
+        return;
+    const int pos = editor_->cursorPosition();
+    editor_->setText(upper);
+    editor_->setCursorPosition(pos);
+    editor_->setModified(true);
+}
+
+void THexGrid::InplaceEditorKeyPress(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        HideEditor();
+        // The next address, wrapping from the last cell to the first.
+        if (col_ < colCount_ - 1) {
+            MoveCurrent(col_ + 1, row_);
+        } else {
+            MoveCurrent(0, row_);
+            MoveCurrent(col_, row_ < rowCount_ - 1 ? row_ + 1 : 0);
+        }
+        ShowEditor();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        editor_->setModified(false);
+        HideEditor();
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+bool THexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != editor_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        InplaceEditorKeyPress(e);
+        if (e->isAccepted())
+            return true;
+        switch (e->key()) {
+        // Keys the editor has no use for must not reach the grid, which
+        // would move the current cell away from the edited one.
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: break;
+        }
+        QChar c;
+        if (KeyText(e, c) && c.isPrint() && !IsHexDigit(c))
+            return true; // not a digit: swallowed
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        auto* fe = static_cast<QFocusEvent*>(event);
+        if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason) {
+            QWidget* now = QApplication::focusWidget();
+            if (now != this && now != editor_)
+                FocusLeft();
+        }
+    }
     return false;
 }
-void THexGrid::InplaceEditorKeyPress(QKeyEvent*) {}
-void THexGrid::EditorTextEdited(const QString&) {}
-void THexGrid::FocusLeft() {}
+
+void THexGrid::FocusLeft()
+{
+    if (OnExit)
+        OnExit(this);
+    if (!options_.Contains(hgoAlwaysShowEditor))
+        HideEditor();
+}
+
+// ---- Painting --------------------------------------------------------------
+
+void THexGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRect area = event->rect();
+    p.fillRect(area, color_);
+
+    const int vl = options_.Contains(hgoVertLine) ? GridLineWidth() : 0;
+    const int hl = options_.Contains(hgoHorzLine) ? GridLineWidth() : 0;
+    const int pitchX = colWidth_ + vl;
+    const int pitchY = rowHeight_ + hl;
+    const int c0 = std::max(0, (area.left() - BorderWidth) / pitchX);
+    const int c1 = std::min(colCount_ - 1, (area.right() - BorderWidth) / pitchX);
+    const int r0 = std::max(0, (area.top() - BorderWidth) / pitchY);
+    const int r1 = std::min(rowCount_ - 1, (area.bottom() - BorderWidth) / pitchY);
+
+    if (c0 <= c1 && r0 <= r1) {
+        // Grid lines to the right of and below each cell.
+        const QRect first = CellRect(c0, r0);
+        const QRect last = CellRect(c1, r1);
+        if (vl)
+            for (int c = c0; c <= c1; ++c) {
+                const QRect cr = CellRect(c, r0);
+                p.fillRect(
+                    QRect(cr.right() + 1, first.top(), vl, last.bottom() + hl - first.top() + 1),
+                    GridLineColor);
+            }
+        if (hl)
+            for (int r = r0; r <= r1; ++r) {
+                const QRect cr = CellRect(c0, r);
+                p.fillRect(
+                    QRect(first.left(), cr.bottom() + 1, last.right() + vl - first.left() + 1, hl),
+                    GridLineColor);
+            }
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const QRect cr = CellRect(c, r);
+                if (cr.intersects(area))
+                    DrawCell(p, c, r, cr);
+            }
+    }
+
+    // Sunken single border.
+    const QRect all = rect();
+    if (area.left() < BorderWidth || area.top() < BorderWidth ||
+        area.right() >= all.right() - BorderWidth || area.bottom() >= all.bottom() - BorderWidth) {
+        p.setClipping(false);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(all.left(), all.top(), all.right() - 1, all.top());
+        p.drawLine(all.left(), all.top(), all.left(), all.bottom() - 1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(all.left() + 1, all.top() + 1, all.right() - 2, all.top() + 1);
+        p.drawLine(all.left() + 1, all.top() + 1, all.left() + 1, all.bottom() - 2);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(all.left(), all.bottom(), all.right(), all.bottom());
+        p.drawLine(all.right(), all.top(), all.right(), all.bottom());
+        p.setPen(QColor(212, 208, 200));
+        p.drawLine(all.left() + 1, all.bottom() - 1, all.right() - 1, all.bottom() - 1);
+        p.drawLine(all.right() - 1, all.top() + 1, all.right() - 1, all.bottom() - 1);
+    }
+}
+
+void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
+{
+    const int a = coor2adr(ACol, ARow);
+    unsigned State = 0;
+    QColor background = color_;
+    QFont f = font();
+    QColor textColor = palette().color(QPalette::Text);
+    if (GetSelLo() <= a && a <= GetSelHi()) {
+        background = palette().color(QPalette::Highlight);
+        f = FontSelected();
+        textColor = FontSelectedColor();
+        State |= hgdsSelected;
+    }
+    p.fillRect(Rect, background);
+    if (a == lastChanged_) {
+        f = FontChanged();
+        textColor = fontChangedColor_;
+        State |= hgdsChanged;
+    }
+    p.save();
+    p.setClipRect(Rect);
+    p.setFont(f);
+    p.setPen(textColor);
+    p.drawText(Rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               CellText(ACol, ARow));
+    if (hasFocus() && ACol == col_ && ARow == row_) {
+        QPen pen(textColor, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Rect.adjusted(0, 0, -1, -1));
+        State |= hgdsFocused;
+    }
+    p.restore();
+    if (OnDrawCell)
+        OnDrawCell(this, ACol, ARow, Rect, State);
+}
+
+// ---- Mouse -----------------------------------------------------------------
+
+void THexGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    if (OnMouseDown)
+        OnMouseDown(this, button, event->modifiers(), pos.x(), pos.y());
+    if (button != Qt::LeftButton) {
+        if (editCol_ != -1)
+            HideEditor();
+        // The popup menu follows through Qt's context-menu event.
+        return;
+    }
+    if (editCol_ != -1)
+        HideEditor();
+    QWidget::setFocus(Qt::MouseFocusReason);
+    int c, r;
+    if (MouseToCell(pos.x(), pos.y(), c, r)) {
+        MoveCurrent(c, r);
+        SetSelStart(coor2adr(c, r));
+        SetSelEnd(selStart_);
+        dragStart_ = pos;
+        dragging_ = true;
+    }
+    if (OnClick)
+        OnClick(this);
+}
+
+void THexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y());
+    ShowEditor();
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void THexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseMove)
+        OnMouseMove(this, event->modifiers(), pos.x(), pos.y());
+    if ((event->buttons() & Qt::LeftButton) && dragging_ &&
+        (std::abs(dragStart_.x() - pos.x()) >= 2 || std::abs(dragStart_.y() - pos.y()) >= 2)) {
+        int c, r;
+        if (MouseToCell(pos.x(), pos.y(), c, r))
+            SetSelEnd(coor2adr(c, r));
+    }
+}
+
+void THexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y());
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void THexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (popupMenu_) {
+        popupMenu_->popup(event->globalPos());
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// ---- Keyboard and focus ----------------------------------------------------
+
+bool THexGrid::event(QEvent* event)
+{
+    // With hgoTabs, Tab and Shift+Tab move the current cell instead of the focus.
+    if (event->type() == QEvent::KeyPress && options_.Contains(hgoTabs)) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+            int a = coor2adr(col_, row_);
+            a = e->key() == Qt::Key_Tab ? (a + 1) % cellCount_ : (a + cellCount_ - 1) % cellCount_;
+            MoveCurrent(a % colCount_, a / colCount_);
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void THexGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: MoveCurrent(col_ - 1, row_); return;
+    case Qt::Key_Right: MoveCurrent(col_ + 1, row_); return;
+    case Qt::Key_Up: MoveCurrent(col_, row_ - 1); return;
+    case Qt::Key_Down: MoveCurrent(col_, row_ + 1); return;
+    case Qt::Key_Home: MoveCurrent(0, ctrl ? 0 : row_); return;
+    case Qt::Key_End: MoveCurrent(colCount_ - 1, ctrl ? rowCount_ - 1 : row_); return;
+    // Every row is in view, so a page is the whole height.
+    case Qt::Key_PageUp: MoveCurrent(col_, 0); return;
+    case Qt::Key_PageDown: MoveCurrent(col_, rowCount_ - 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ShowEditor(); return;
+    default: break;
+    }
+    QChar c;
+    if (KeyText(event, c) && IsHexDigit(c)) {
+        ShowEditor();
+        // Replaces the whole text, which ShowEditor selected.
+        editor_->insert(QString(c.toUpper()));
+        editor_->setModified(true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void THexGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (editCol_ != -1 && editor_ && !editor_->isHidden()) {
+        editor_->setFocus(event->reason());
+        return;
+    }
+    update(CellRect(col_, row_));
+}
+
+void THexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update(CellRect(col_, row_));
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now != this && (!editor_ || now != editor_))
+        FocusLeft();
+}
+
 bool THexGrid::HasEditorFocus() const
 {
-    return false;
+    return editor_ && editor_->hasFocus();
 }

@@ -150,11 +150,11 @@ public:
     THexGridOptions Options() const { return options_; }
     virtual void SetOptions(THexGridOptions value);
     // The grid's own font is the widget font; its colour the palette's text.
-    QFont FontChanged() const { return fontChanged_; }
+    QFont FontChanged() const;
     QColor FontChangedColor() const { return fontChangedColor_; }
     virtual void SetFontChanged(const QFont& font, const QColor& color);
-    QFont FontSelected() const { return fontSelected_; }
-    QColor FontSelectedColor() const { return fontSelectedColor_; }
+    QFont FontSelected() const;
+    QColor FontSelectedColor() const;
     virtual void SetFontSelected(const QFont& font, const QColor& color);
     // Background of unselected cells and of the in-place editor.
     QColor Color() const { return color_; }
@@ -255,4 +255,8 @@ private:
     int col_ = 0;
     int row_ = 0;
     QMenu* popupMenu_ = nullptr;
+    // Until the owner sets them, the two fonts follow the grid font.
+    bool fontChangedSet_ = false;
+    bool fontSelectedSet_ = false;
+    bool hidingEditor_ = false;
 };

@@ -1,23 +1,241 @@
 #include "controls/ShowText.h"
 
-TShowText::TShowText(QWidget* parent) : QPlainTextEdit(parent) {}
-void TShowText::Write(char) {}
-void TShowText::Write(const char*) {}
-void TShowText::CalcWinSize() {}
-void TShowText::Loaded() {}
-void TShowText::FontChanged() {}
+#include "controls/Zform.h"
+
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWheelEvent>
+#include <algorithm>
+
+TShowText::TShowText(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setCursor(Qt::ArrowCursor);
+    document()->setDocumentMargin(1);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(64, 64, 64));
+    pal.setColor(QPalette::Text, Qt::white);
+    setPalette(pal);
+    setFont(SubstituteFont(QStringLiteral("Terminal"), 10, true));
+    resize(169, 57);
+}
+
+int TShowText::FontHeight() const
+{
+    return QFontMetrics(font()).height();
+}
+
+void TShowText::CalcWinSize()
+{
+    const QFontMetricsF fm(font());
+    const qreal w = fm.horizontalAdvance(QLatin1Char('x'));
+    const qreal h = fm.lineSpacing();
+    // The text area is the viewport less the document's margin.
+    const qreal margin = document()->documentMargin();
+    const qreal clientW = viewport()->width() - 2 * margin;
+    const qreal clientH = viewport()->height() - 2 * margin;
+    columns_ = w > 0 ? std::max(0, static_cast<int>(clientW / w)) : 0;
+    rows_ = h > 0 ? std::max(0, static_cast<int>(clientH / h)) : 0;
+    lastFontHeight_ = FontHeight();
+    lastHeight_ = height();
+    lastWidth_ = width();
+}
+
+void TShowText::Loaded()
+{
+    CalcWinSize();
+}
+
+void TShowText::CheckSize()
+{
+    if (FontHeight() == lastFontHeight_ && height() == lastHeight_ && width() == lastWidth_)
+        return;
+    CalcWinSize();
+    const int rows = std::max(rows_, 1);
+    const int cols = std::max(columns_, 1);
+    while (lines_.size() > rows)
+        lines_.removeLast();
+    for (QString& line : lines_)
+        if (line.size() > cols)
+            line.truncate(cols);
+    if (curLine_ > rows - 1)
+        curLine_ = rows - 1;
+    RebuildDocument();
+}
+
+void TShowText::Write(const char* text)
+{
+    if (!text)
+        return;
+    for (; *text; ++text)
+        Write(*text);
+}
+
+void TShowText::Write(char c)
+{
+    CheckSize();
+    // A terminal too small for the rules still needs one row and one column.
+    const int rows = std::max(rows_, 1);
+    const int cols = std::max(columns_, 1);
+    const unsigned char ch = static_cast<unsigned char>(c);
+
+    const int len = curLine_ < lines_.size() ? lines_[curLine_].size() : 0;
+    if (len >= cols || ch == 10) {
+        if (curLine_ < rows - 1) {
+            ++curLine_;
+            while (lines_.size() <= curLine_) {
+                lines_.append(QString());
+                if (document()->blockCount() < lines_.size()) {
+                    QTextCursor cur(document());
+                    cur.movePosition(QTextCursor::End);
+                    cur.insertBlock();
+                }
+            }
+        } else {
+            for (int i = 1; i <= curLine_; ++i)
+                lines_[i - 1] = lines_[i];
+            curLine_ = rows - 1;
+            while (lines_.size() <= curLine_)
+                lines_.append(QString());
+            lines_[curLine_].clear();
+            RebuildDocument();
+        }
+    }
+
+    switch (ch) {
+    case 8: RemoveLastChar(); break;
+    case 9: {
+        Write(' ');
+        // With fewer than 8 columns the length never reaches a multiple of
+        // 8; a tab then writes at most 8 spaces.
+        for (int n = 1; lines_[curLine_].size() % 8 != 0 && (cols >= 8 || n < 8); ++n)
+            Write(' ');
+        break;
+    }
+    case 10: break;
+    case 0: break;
+    default: AppendToLine(QChar(ch)); break;
+    }
+}
+
+void TShowText::AppendToLine(QChar c)
+{
+    while (lines_.size() <= curLine_)
+        lines_.append(QString());
+    lines_[curLine_].append(c);
+    while (document()->blockCount() < lines_.size()) {
+        QTextCursor cur(document());
+        cur.movePosition(QTextCursor::End);
+        cur.insertBlock();
+    }
+    QTextCursor cur(document()->findBlockByNumber(curLine_));
+    cur.movePosition(QTextCursor::EndOfBlock);
+    cur.insertText(QString(DisplayChar(c)));
+}
+
+void TShowText::RemoveLastChar()
+{
+    if (curLine_ >= lines_.size() || lines_[curLine_].isEmpty())
+        return;
+    lines_[curLine_].chop(1);
+    QTextCursor cur(document()->findBlockByNumber(curLine_));
+    cur.movePosition(QTextCursor::EndOfBlock);
+    cur.deletePreviousChar();
+}
+
+void TShowText::RebuildDocument()
+{
+    QStringList shown;
+    shown.reserve(lines_.size());
+    for (const QString& line : lines_) {
+        QString s = line;
+        for (QChar& c : s)
+            c = DisplayChar(c);
+        shown.append(s);
+    }
+    setPlainText(shown.join(QLatin1Char('\n')));
+}
+
 QChar TShowText::DisplayChar(QChar c)
 {
+    // Control characters are stored as written but would break the line
+    // layout (CR) or show nothing: show their control-picture glyphs.
+    const char16_t u = c.unicode();
+    if (u < 32)
+        return QChar(char16_t(0x2400 + u));
+    if (u == 127)
+        return QChar(char16_t(0x2421));
     return c;
 }
-void TShowText::changeEvent(QEvent* e)
+
+void TShowText::FontChanged()
 {
-    QPlainTextEdit::changeEvent(e);
+    if (fixingFont_ || QFontInfo(font()).fixedPitch())
+        return;
+    fixingFont_ = true;
+    QFont fixed = font();
+    const QFont sub = fixed.pixelSize() > 0
+                          ? SubstitutePixelFont(fixed.family(), fixed.pixelSize(), true)
+                          : SubstituteFont(fixed.family(), fixed.pointSizeF(), true);
+    fixed.setFamilies(sub.families().isEmpty() ? QStringList{sub.family()} : sub.families());
+    fixed.setFixedPitch(true);
+    fixed.setStyleHint(QFont::TypeWriter);
+    setFont(fixed);
+    fixingFont_ = false;
 }
-void TShowText::mousePressEvent(QMouseEvent*) {}
-void TShowText::mouseReleaseEvent(QMouseEvent*) {}
-void TShowText::mouseDoubleClickEvent(QMouseEvent*) {}
-void TShowText::mouseMoveEvent(QMouseEvent*) {}
-void TShowText::contextMenuEvent(QContextMenuEvent*) {}
-void TShowText::wheelEvent(QWheelEvent*) {}
-void TShowText::keyPressEvent(QKeyEvent*) {}
+
+void TShowText::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FontChanged();
+}
+
+// No caret, no selection, no context menu, no scroll-back.
+void TShowText::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
+
+void TShowText::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
