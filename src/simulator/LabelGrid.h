@@ -1,0 +1,50 @@
+#pragma once
+// A grid that only carries texts (column and row headers, register names):
+// disabled, borderless, painted in the window's colour.
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class TLabelGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    TLabelGrid(int cols, int rows, int colWidth, int rowHeight, bool vertLines, bool horzLines,
+               QWidget* parent = nullptr);
+
+    int ColCount() const { return cols_; }
+    int RowCount() const { return rows_; }
+    QString Cell(int col, int row) const { return cells_.value(col + row * cols_); }
+    void SetCell(int col, int row, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int cols_, rows_, colWidth_, rowHeight_;
+    bool vertLines_, horzLines_;
+    QStringList cells_;
+};
+
+// The main window's status bar panels: 0 and 1 plain, 2 drawn by its owner.
+class TStatusPanels : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TStatusPanels(QWidget* parent = nullptr);
+
+    static constexpr int PanelCount = 3;
+    QString PanelText(int panel) const { return texts_[panel]; }
+    void SetPanelText(int panel, const QString& text);
+    int PanelWidth(int panel) const;
+    QRect PanelRect(int panel) const;
+
+    // Draws the owner-drawn panel 2 into rect.
+    std::function<void(QPainter&, int panel, const QRect& rect)> OnDrawPanel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString texts_[PanelCount];
+};

@@ -1,0 +1,1103 @@
+#include "simulator/MainWin.h"
+
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/Dialogs.h"
+#include "controls/HexGrid.h"
+#include "controls/ShowText.h"
+#include "machine/Disassembler.h"
+#include "machine/Machine.h"
+#include "machine/ProgramFiles.h"
+#include "simulator/Assembler.h"
+#include "simulator/ButtonImages.h"
+#include "simulator/DisasmList.h"
+#include "simulator/LabelGrid.h"
+
+#if QUORBEL_HAVE_EDITOR
+#include "editor/AsmEdit.h"
+#endif
+#if QUORBEL_HAVE_HELP
+#include "help/About.h"
+#include "help/HelpDia.h"
+#include "help/OptDia.h"
+#include "help/WhatsThis.h"
+#endif
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+
+namespace {
+
+const QColor StatusGreen(0, 128, 0);
+const QColor StatusRed(255, 0, 0);
+const QColor StatusBlack(0, 0, 0);
+const QColor StatusBlue(0, 0, 192);
+
+// A run paints at about this interval rather than after every instruction.
+constexpr qint64 FrameIntervalMs = 16;
+
+constexpr int ClientWidth = 632;
+constexpr int ClientHeight = 426;
+constexpr int StatusBarHeight = 19;
+
+std::filesystem::path ToPath(const QString& name)
+{
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
+QString FromPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
+// The position of the last directory separator, -1 when there is none.
+qsizetype LastDirSeparator(const QString& name)
+{
+    qsizetype p = name.lastIndexOf(QLatin1Char('/'));
+#ifdef _WIN32
+    p = std::max(p, name.lastIndexOf(QLatin1Char('\\')));
+#endif
+    return p;
+}
+
+template <class T> T* Named(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+// Suspends the disassembly list's redrawing for a bulk write; resuming
+// repaints it once, also when the write fails.
+class TRedrawSuspension {
+public:
+    explicit TRedrawSuspension(TDisasmList* list) : list_(list) { list_->SetRedraw(false); }
+    ~TRedrawSuspension() { list_->SetRedraw(true); }
+    TRedrawSuspension(const TRedrawSuspension&) = delete;
+    TRedrawSuspension& operator=(const TRedrawSuspension&) = delete;
+
+private:
+    TDisasmList* list_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
+{
+    setObjectName(QStringLiteral("MainWin"));
+    setWindowTitle(QStringLiteral("Quorbel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    SetHelpContext(this, 20);
+
+    CreateComponents();
+    CreateMenus();
+    machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
+
+    // 1.
+    lastSavedMemFile_.clear();
+    statusColor_ = StatusBlack;
+    // 2.
+    RebuildDisasm(0);
+    DisasmWin->SetItemIndex(0);
+    // 3.
+    for (int i = 0; i < 16; ++i) {
+        const QString digit = QString::number(i, 16).toUpper();
+        LabelsMem1->SetCell(i, 0, QStringLiteral("..") + digit);
+        LabelsMem2->SetCell(0, i, digit + QLatin1Char('0'));
+        LabelsReg1->SetCell(0, i, QLatin1Char('R') + digit);
+    }
+    LabelsReg2->SetCell(0, 0, QStringLiteral("PC"));
+    LabelsReg2->SetCell(0, 1, QStringLiteral("IR"));
+    // 4.
+    memoryModified_ = true;
+    SetMemoryModified(false);
+    // 5.
+    SetStatus(QStringLiteral("Ready"), StatusBlack);
+
+    // FormCreate: every help request of the program comes here.
+    SetAppHelpHandler([this](int command, int data) { return FormHelp(command, data); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        const QSize size = sizeHint();
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+TMainWin::~TMainWin()
+{
+    SetAppHelpHandler(nullptr);
+    // The grids go before the machine bound to them; their events must not
+    // reach a half-destroyed window.
+    MainMemoryGrid->OnCellChanged = nullptr;
+    RegistersGrid->OnCellChanged = nullptr;
+    SysRegsGrid->OnCellChanged = nullptr;
+}
+
+void TMainWin::CreateComponents()
+{
+    auto* central = Named(new QWidget(this), "Client");
+    central->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    setCentralWidget(central);
+
+    const auto place = [](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(left, top, width, height);
+    };
+    const auto tip = [](QWidget* w, const char* text) { w->setToolTip(QString::fromUtf8(text)); };
+
+    Line1 = Named(new QFrame(central), "Line1");
+    Line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    place(Line1, 0, 0, 632, 2);
+
+    const QFont bigFont = SubstituteFont(QStringLiteral("MS Sans Serif"), 12);
+    LabelMem = Named(new QLabel(QStringLiteral("Main Memory"), central), "LabelMem");
+    LabelMem->setFont(bigFont);
+    LabelMem->setAlignment(Qt::AlignCenter);
+    place(LabelMem, 200, 8, 94, 20);
+    LabelReg = Named(new QLabel(QStringLiteral("Registers"), central), "LabelReg");
+    LabelReg->setFont(bigFont);
+    LabelReg->setAlignment(Qt::AlignCenter);
+    place(LabelReg, 488, 8, 68, 20);
+
+    HelpButton = Named(new QToolButton(central), "HelpButton");
+    HelpButton->setAutoRaise(true);
+    HelpButton->setCheckable(true);
+    HelpButton->setIcon(ButtonIcon(TButtonImage::Help));
+    HelpButton->setFocusPolicy(Qt::NoFocus);
+    tip(HelpButton, "\"What's this?\" help");
+    place(HelpButton, 612, 1, 20, 20);
+    connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
+
+    LabelsMem1 = Named(new TLabelGrid(16, 1, 24, 15, true, false, central), "LabelsMem1");
+    place(LabelsMem1, 48, 32, 399, 16);
+    SetHelpContext(LabelsMem1, 15);
+    LabelsMem2 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsMem2");
+    place(LabelsMem2, 24, 49, 22, 255);
+    SetHelpContext(LabelsMem2, 14);
+
+    MainMemoryGrid = Named(new THexGrid(central), "MainMemory");
+    MainMemoryGrid->SetGridSize(16, 16);
+    place(MainMemoryGrid, 46, 47, 403, 259);
+    SetHelpContext(MainMemoryGrid, 1);
+
+    LabelsReg1 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsReg1");
+    place(LabelsReg1, 464, 49, 22, 255);
+    tip(LabelsReg1, "General Purpose Registers");
+    SetHelpContext(LabelsReg1, 16);
+
+    RegistersGrid = Named(new THexGrid(central), "Registers");
+    RegistersGrid->SetGridSize(1, 16);
+    place(RegistersGrid, 486, 47, 28, 259);
+    tip(RegistersGrid, "General Purpose Registers");
+    SetHelpContext(RegistersGrid, 2);
+
+    LabelsReg2 = Named(new TLabelGrid(1, 2, 22, 15, true, true, central), "LabelsReg2");
+    place(LabelsReg2, 520, 49, 22, 31);
+    tip(LabelsReg2, "System Registers");
+    SetHelpContext(LabelsReg2, 17);
+
+    SysRegsGrid = Named(new THexGrid(central), "SysRegs");
+    SysRegsGrid->SetGridSize(1, 2);
+    SysRegsGrid->SetDefaultColWidth(32);
+    place(SysRegsGrid, 542, 47, 36, 35);
+    tip(SysRegsGrid, "System Registers");
+    SetHelpContext(SysRegsGrid, 3);
+    // The last changed system register keeps the normal text colour.
+    {
+        QFont f = SysRegsGrid->font();
+        SysRegsGrid->SetFontChanged(f, SysRegsGrid->palette().color(QPalette::Text));
+    }
+
+    const auto button = [&](const char* name, const char* caption, TButtonImage image, int left,
+                            int top, int width, const char* hint, int help) {
+        auto* b = Named(new QPushButton(QString::fromUtf8(caption), central), name);
+        b->setIcon(ButtonIcon(image));
+        place(b, left, top, width, 25);
+        tip(b, hint);
+        SetHelpContext(b, help);
+        return b;
+    };
+
+    ZeroPC = Named(new QPushButton(QStringLiteral("=0"), central), "ZeroPC");
+    place(ZeroPC, 584, 47, 25, 19);
+    tip(ZeroPC, "Zero PC");
+    SetHelpContext(ZeroPC, 4);
+
+    OpenButton = button("OpenButton", "&Open...", TButtonImage::Open, 528, 96, 81,
+                        "Open a file from disk", 5);
+    SaveButton =
+        button("SaveButton", "&Save", TButtonImage::Save, 528, 128, 81, "Save file to disk", 6);
+    RunButton = button("RunButton", "&Run", TButtonImage::Run, 528, 184, 81, "Run program", 7);
+    StepButton = button("StepButton", "S&tep", TButtonImage::Step, 528, 216, 81,
+                        "Execute one instruction", 8);
+    BreakButton =
+        button("BreakButton", "Break", TButtonImage::Break, 528, 248, 81, "Pause execution", 9);
+    BreakButton->setEnabled(false);
+    ResetButton = button("ResetButton", "Clear...", TButtonImage::Clear, 528, 280, 81,
+                         "Reset memory or registers", 10);
+
+    DisasmWin = Named(new TDisasmList(central), "DisasmWin");
+    DisasmWin->setFont(SubstituteFont(QStringLiteral("Courier New"), 8, true));
+    place(DisasmWin, 24, 312, 425, 89);
+    tip(DisasmWin, "Disassembler window");
+    SetHelpContext(DisasmWin, 13);
+
+    OutputBox = Named(new TShowText(central), "OutputBox");
+    {
+        QPalette pal = OutputBox->palette();
+        pal.setColor(QPalette::Base, QColor(64, 64, 64));
+        pal.setColor(QPalette::Text, Qt::white);
+        OutputBox->setPalette(pal);
+    }
+    OutputBox->setFont(SubstitutePixelFont(QStringLiteral("Lucida Console"), 12, true));
+    OutputBox->viewport()->setCursor(Qt::ArrowCursor);
+    OutputBox->setCursor(Qt::ArrowCursor);
+    OutputBox->setFocusPolicy(Qt::NoFocus);
+    place(OutputBox, 456, 312, 153, 57);
+    tip(OutputBox, "Output Window");
+    SetHelpContext(OutputBox, 11);
+
+    AssemblerButton =
+        button("AssemblerButton", "Asm", TButtonImage::Asm, 456, 376, 65, "Assembler editor", 19);
+    ViewAsmButton = button("ViewAsmButton", "Disasm", TButtonImage::Disasm, 528, 376, 81,
+                           "View disassembled instructions", 12);
+
+    auto* bar = Named(new QStatusBar(this), "StatusBar");
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(StatusBarHeight);
+    SetHelpContext(bar, 18);
+    StatusPanels = Named(new TStatusPanels(bar), "StatusPanels");
+    bar->addWidget(StatusPanels, 1);
+    setStatusBar(bar);
+    StatusPanels->SetPanelText(0, QStringLiteral("Address:"));
+    StatusPanels->SetPanelText(2, QStringLiteral("Status"));
+    StatusPanels->OnDrawPanel = [this](QPainter& p, int panel, const QRect& r) {
+        StatusBarDrawPanel(p, panel, r);
+    };
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Events.
+    MainMemoryGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
+        MainMemoryCellChanged(a, o, v);
+    };
+    MainMemoryGrid->OnSelectCell = [this](THexGrid*, int col, int row, bool&) {
+        // Every memory cell may be selected.
+        StatusPanels->SetPanelText(0,
+                                   QStringLiteral("Address: ") + QString::number(col + row * 16));
+    };
+    MainMemoryGrid->OnSelChanged = [this](THexGrid*, int s, int e) { MainMemorySelChanged(s, e); };
+    RegistersGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
+        RegistersCellChanged(a, o, v);
+    };
+    const auto noSelection = [](THexGrid* sender, int, int) {
+        sender->SetSelStart(-1);
+        sender->SetSelEnd(-1);
+    };
+    RegistersGrid->OnSelChanged = noSelection;
+    SysRegsGrid->OnSelChanged = noSelection;
+    SysRegsGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
+        SysRegsCellChanged(a, o, v);
+    };
+    SysRegsGrid->OnGetEditLimit = [](THexGrid*, int col, int row, int& value) {
+        if (col == 0 && row == 1)
+            value = 4; // IR
+    };
+    SysRegsGrid->OnSelectCell = [](THexGrid*, int, int row, bool& canSelect) {
+        if (row == 1)
+            canSelect = false; // IR is shown, never edited
+    };
+
+    DisasmWin->OnDblClick = [this] { Guarded([this] { DisasmWinDblClick(); }); };
+    DisasmWin->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        Guarded([&] { DisasmWinMouseDown(b, m, x, y); });
+    };
+
+    const auto onClick = [this](QPushButton* b, void (TMainWin::*handler)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    onClick(ZeroPC, &TMainWin::ZeroPCClick);
+    onClick(OpenButton, &TMainWin::OpenFileClick);
+    onClick(SaveButton, &TMainWin::SaveFileClick);
+    onClick(RunButton, &TMainWin::RunSimulator);
+    onClick(StepButton, &TMainWin::StepSimulator);
+    onClick(BreakButton, &TMainWin::BreakSimulator);
+    onClick(ResetButton, &TMainWin::ClearSimulator);
+    onClick(AssemblerButton, &TMainWin::AssemblerButtonClick);
+    onClick(ViewAsmButton, &TMainWin::ViewAsmButtonClick);
+
+    for (THexGrid* g : {MainMemoryGrid, RegistersGrid, SysRegsGrid})
+        g->Loaded();
+    OutputBox->Loaded();
+}
+
+void TMainWin::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                             QKeySequence shortcut, const char* hint, void (TMainWin::*handler)()) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        if (hint && *hint) {
+            a->setStatusTip(QString::fromUtf8(hint));
+            a->setToolTip(QString::fromUtf8(hint));
+        }
+        if (handler)
+            connect(a, &QAction::triggered, this,
+                    [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    item(file, "MenuOpenFile", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+         "Open file with data for main memory", &TMainWin::OpenFileClick);
+    MenuSaveFile = item(file, "MenuSaveFile", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S),
+                        "Save main memory to file", &TMainWin::SaveFileClick);
+    item(file, "MenuSaveAsFile", "Save &As...", {}, "Save with different filename",
+         &TMainWin::MenuSaveAsFileClick);
+    file->addSeparator();
+    item(file, "MenuExit", "E&xit", {}, "Exit Quorbel", &TMainWin::MenuExitClick);
+
+    EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    connect(EditMenu, &QMenu::aboutToShow, this, [this] { EditMenuClick(); });
+    MenuCut = item(EditMenu, "MenuCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "",
+                   &TMainWin::MenuCutClick);
+    MenuCopy = item(EditMenu, "MenuCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "",
+                    &TMainWin::MenuCopyClick);
+    MenuPaste = item(EditMenu, "MenuPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "",
+                     &TMainWin::MenuPasteClick);
+    EditMenu->addSeparator();
+    item(EditMenu, "MenuSelectAll", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A), "",
+         &TMainWin::MenuSelectAllClick);
+
+    QMenu* run = bar->addMenu(QStringLiteral("&Run"));
+    run->setObjectName(QStringLiteral("RunMenu"));
+    item(run, "MenuRun", "&Run", QKeySequence(Qt::Key_F9), "Run program in main memory",
+         &TMainWin::RunSimulator);
+    item(run, "MenuStep", "&Step", QKeySequence(Qt::Key_F8), "Execute one instruction",
+         &TMainWin::StepSimulator);
+    item(run, "MenuClear", "&Clear", QKeySequence(Qt::CTRL | Qt::Key_F2), "Reset program counter",
+         &TMainWin::ClearSimulator);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    QAction* instructions = item(help, "MenuInstructions", "&Instructions", {},
+                                 "Help about the instructions of the Quorbel", nullptr);
+    SetHelpContext(instructions, 202);
+    QAction* syntax = item(help, "MenuAsmSyntax", "Assembler &Syntax", {},
+                           "Help about the syntax of the Quorbel Assembler", nullptr);
+    SetHelpContext(syntax, 203);
+    for (QAction* a : {instructions, syntax})
+        connect(a, &QAction::triggered, this,
+                [this, a] { Guarded([&] { HelpMenuItemClick(a); }); });
+    QMenu* examples = help->addMenu(QStringLiteral("&Examples"));
+    examples->setObjectName(QStringLiteral("MenuExamples"));
+    examples->menuAction()->setStatusTip(QStringLiteral("Submenu with assembler examples"));
+    item(examples, "MenuHelloWorldExample", "Hello &World", {}, "",
+         &TMainWin::MenuHelloWorldExampleClick);
+    item(examples, "MenuOutputtestExample", "&Output test", {}, "",
+         &TMainWin::MenuOutputtestExampleClick);
+    item(help, "MenuWWWHelp", "&Web help", {}, "General help about the Quorbel",
+         &TMainWin::MenuWWWHelpClick);
+    help->addSeparator();
+    item(help, "MenuOptions", "&Options...", {}, "", &TMainWin::MenuOptionsClick);
+    help->addSeparator();
+    item(help, "MenuAbout", "&About...", {}, "Display the About box", &TMainWin::MenuAboutClick);
+
+    // Popup menus: their items are always enabled. Clear (Del) acts on the
+    // grid that has the focus; the other shortcuts belong to the Edit menu.
+    const auto popupItem = [this](QMenu* menu, const char* name, const char* caption,
+                                  QKeySequence shortcut, void (TMainWin::*handler)()) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        return a;
+    };
+    MainMemoryPopup = Named(new QMenu(this), "MainMemoryPopup");
+    QAction* memClear = popupItem(MainMemoryPopup, "MemPopupClear", "Clear",
+                                  QKeySequence(Qt::Key_Delete), &TMainWin::ClearMainMemory);
+    memClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    MainMemoryGrid->addAction(memClear);
+    MainMemoryPopup->addSeparator();
+    popupItem(MainMemoryPopup, "MemPopupCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X),
+              &TMainWin::MenuCutClick);
+    popupItem(MainMemoryPopup, "MemPopupCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C),
+              &TMainWin::MenuCopyClick);
+    popupItem(MainMemoryPopup, "MemPopupPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V),
+              &TMainWin::MenuPasteClick);
+    MainMemoryPopup->addSeparator();
+    popupItem(MainMemoryPopup, "MemPopupSelectAll", "Select &All",
+              QKeySequence(Qt::CTRL | Qt::Key_A), &TMainWin::MenuSelectAllClick);
+    MainMemoryGrid->SetPopupMenu(MainMemoryPopup);
+
+    RegistersPopup = Named(new QMenu(this), "RegistersPopup");
+    QAction* regClear = popupItem(RegistersPopup, "RegPopupClear", "Clear",
+                                  QKeySequence(Qt::Key_Delete), &TMainWin::ClearRegisters);
+    regClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    RegistersGrid->addAction(regClear);
+    RegistersGrid->SetPopupMenu(RegistersPopup);
+}
+
+// ---------------------------------------------------------------------------
+// Shared state
+
+TCellStore& TMainWin::MainMemory()
+{
+    return *MainMemoryGrid;
+}
+TCellStore& TMainWin::Registers()
+{
+    return *RegistersGrid;
+}
+TCellStore& TMainWin::SysRegs()
+{
+    return *SysRegsGrid;
+}
+int TMainWin::DisasmTopLine() const
+{
+    return DisasmWin->TopIndex();
+}
+void TMainWin::SetDisasmTopLine(int line)
+{
+    DisasmWin->SetTopIndex(line);
+}
+void TMainWin::SetDisasmVisible(bool visible)
+{
+    DisasmWin->setVisible(visible);
+}
+void TMainWin::SetDisasmRedraw(bool enabled)
+{
+    DisasmWin->SetRedraw(enabled);
+}
+
+void TMainWin::ActivateMainWindow()
+{
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+int TMainWin::PC() const
+{
+    return SysRegsGrid->Values()[0];
+}
+
+void TMainWin::SetMemoryModified(bool flag)
+{
+    if (flag == memoryModified_)
+        return;
+    memoryModified_ = flag;
+    MainMemoryGrid->SetModified(flag);
+    SaveButton->setEnabled(flag);
+    MenuSaveFile->setEnabled(flag);
+    StatusPanels->SetPanelText(1, flag ? QStringLiteral("Modified") : QString());
+}
+
+void TMainWin::SetStatus(const QString& text, const QColor& color)
+{
+    statusColor_ = color;
+    StatusPanels->SetPanelText(2, text);
+    StatusPanels->update(StatusPanels->PanelRect(2));
+}
+
+QString TMainWin::StatusText() const
+{
+    return StatusPanels->PanelText(2);
+}
+
+void TMainWin::StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect)
+{
+    painter.fillRect(rect, StatusPanels->palette().color(QPalette::Window));
+    painter.setPen(statusColor_);
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, StatusPanels->PanelText(panel));
+}
+
+void TMainWin::Guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(this, e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Cell-changed handling
+
+void TMainWin::RegistersCellChanged(int AAdr, int, int Value)
+{
+    if (AAdr == 15)
+        OutputBox->Write(static_cast<char>(Value & 0xFF));
+}
+
+void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
+{
+    if (Value == OldValue)
+        return;
+    const int pc = PC();
+    const int pair = (pc & 1) ? (((AAdr - 1) & 0xFF) | 1) : (AAdr & 0xFE);
+    int top = DisasmWin->TopIndex();
+    if (MachineIdle) {
+        SetMemoryModified(true);
+        top = pair / 2 - 3;
+    }
+    DisasmWin->SetItem(pair / 2, DisassembleLine(*MainMemoryGrid, pair));
+    if (pc == pair)
+        DisasmWin->SetItemIndex(pair / 2);
+    DisasmWin->SetTopIndex(top);
+}
+
+void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
+{
+    if (Value == OldValue || AAdr != 0)
+        return;
+    if ((OldValue ^ Value) & 1)
+        RebuildDisasm(Value & 1);
+    DisasmWin->SetItemIndex(-1);
+    DisasmWin->SetItemIndex(Value / 2);
+    DisasmWin->SetTopIndex(Value / 2 - 3);
+}
+
+void TMainWin::RebuildDisasm(int base)
+{
+    for (int i = 0; i < TDisasmList::LineCount; ++i)
+        DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, base + 2 * i));
+}
+
+// ---------------------------------------------------------------------------
+// Run control
+
+void TMainWin::BeginRunPainting()
+{
+    if (runDepth_++ == 0) {
+        centralWidget()->setUpdatesEnabled(false);
+        frameTimer_.start();
+    }
+}
+
+void TMainWin::RunPaintingFrame()
+{
+    if (frameTimer_.elapsed() < FrameIntervalMs)
+        return;
+    // Enabling updates repaints the whole area once; the pass that follows
+    // paints it.
+    centralWidget()->setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    if (runDepth_ > 0)
+        centralWidget()->setUpdatesEnabled(false);
+    frameTimer_.restart();
+}
+
+void TMainWin::EndRunPainting()
+{
+    if (--runDepth_ == 0)
+        centralWidget()->setUpdatesEnabled(true);
+}
+
+void TMainWin::RunSimulator()
+{
+    SetStatus(QStringLiteral("Running..."), StatusGreen);
+    RunButton->setEnabled(false);
+    BreakButton->setEnabled(true);
+
+    QPointer<TMainWin> self(this);
+    BeginRunPainting();
+    int r = ExecOk;
+    try {
+        while (r == ExecOk && BreakButton->isEnabled()) {
+            r = machine_->RunInstructions(1);
+            RunPaintingFrame();
+            if (!self)
+                return;
+            QCoreApplication::processEvents();
+            if (!self)
+                return;
+        }
+    } catch (...) {
+        // Back to idle before the error is shown, so the window is not left
+        // looking as if it still ran.
+        EndRunPainting();
+        RunButton->setEnabled(true);
+        BreakButton->setEnabled(false);
+        SetStatus(QStringLiteral("Ready"), StatusBlack);
+        throw;
+    }
+    EndRunPainting();
+    ReportResult(r);
+    RunButton->setEnabled(true);
+    BreakButton->setEnabled(false);
+}
+
+void TMainWin::ReportResult(int result)
+{
+    if (result == ExecHalted)
+        SetStatus(QStringLiteral("Halted"), StatusRed);
+    else if (result == ExecInvalid)
+        SetStatus(QStringLiteral("Invalid instruction"), StatusRed);
+    else
+        SetStatus(QStringLiteral("Ready"), StatusBlack);
+}
+
+void TMainWin::StepSimulator()
+{
+    SetStatus(QStringLiteral("Running..."), StatusGreen);
+    ReportResult(machine_->RunInstructions(1));
+}
+
+void TMainWin::BreakSimulator()
+{
+    RunButton->setEnabled(true);
+    BreakButton->setEnabled(false);
+    SetStatus(QStringLiteral("Ready"), StatusBlack);
+}
+
+void TMainWin::ClearSimulator()
+{
+    auto* dialog = new TClearDialog(*this, this);
+    dialog->exec();
+    SetStatus(QStringLiteral("Ready"), StatusBlack);
+}
+
+void TMainWin::ZeroPCClick()
+{
+    SysRegsGrid->SetContents(0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Disassembly list
+
+void TMainWin::DisasmWinDblClick()
+{
+    const int line = DisasmWin->ItemIndex();
+    if (line < 0)
+        return;
+    SysRegsGrid->SetContents(0, line * 2 + (PC() & 1));
+}
+
+void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    if (button != Qt::RightButton)
+        return;
+    DisasmWin->setFocus(Qt::MouseFocusReason);
+    const int line = DisasmWin->ItemAtPos(QPoint(x, y));
+    if (line < 0)
+        return; // below the last line: no instruction to edit
+    DisasmWin->SetItemIndex(line);
+    auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
+    dialog->SetAddress(line * 2 + (PC() & 1));
+    dialog->exec();
+    SetStatus(QStringLiteral("Ready"), StatusBlack);
+}
+
+void TMainWin::ViewAsmButtonClick()
+{
+    const std::filesystem::path file = ListFileName(ToPath(AppSettings.TempDir).string(),
+                                                    ToPath(AppSettings.TempLstFile).string());
+    WriteListingFile(*MainMemoryGrid, SysRegsGrid->GetContents(0), file);
+    // The viewer's outcome is not reported.
+    Dialogs::OpenUrl(QUrl::fromLocalFile(FromPath(file)));
+}
+
+// ---------------------------------------------------------------------------
+// File commands
+
+void TMainWin::OpenFileClick()
+{
+    int answer = Dialogs::IdYes;
+    if (memoryModified_) {
+        answer = Dialogs::MessageBox(
+            this,
+            QStringLiteral("Memory Changed.\nDo you want to save before you open another file?"),
+            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::IdYes)
+            SaveFileClick();
+    }
+    if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !memoryModified_)))
+        return;
+
+    Dialogs::FileDialogSpec spec;
+    spec.title = QStringLiteral("Open Program File");
+    spec.filters = {QStringLiteral("Program Files (*.prg)"),
+                    QStringLiteral("Assembly Files (*.asm)")};
+    spec.filterIndex = 1;
+    const QString& current = AppSettings.CurrentMemFile;
+    if (current.isEmpty()) {
+        spec.initialDir = AppSettings.TempDir;
+    } else {
+        const qsizetype p = LastDirSeparator(current);
+        spec.initialDir = p >= 0 ? current.left(p) : QString();
+    }
+    spec.fileName.clear();
+    const QString name = Dialogs::GetOpenFileName(this, spec);
+    if (name.isEmpty())
+        return;
+
+    if (spec.filterIndex == 2) {
+        AssemblerButtonClick();
+#if QUORBEL_HAVE_EDITOR
+        if (assemblerEditor_)
+            static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
+#endif
+        return;
+    }
+
+    AppSettings.CurrentMemFile = name;
+    try {
+        LoadMemoryFile(name);
+        setWindowTitle(QStringLiteral("Quorbel - ") + AppSettings.CurrentMemFile);
+        lastSavedMemFile_ = name;
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(this, e);
+    }
+    SysRegsGrid->SetContents(0, 2);
+    SysRegsGrid->SetContents(0, 0);
+    SetMemoryModified(false);
+}
+
+void TMainWin::LoadMemoryFile(const QString& fileName)
+{
+    TRedrawSuspension suspended(DisasmWin);
+    ::LoadMemoryFile(*MainMemoryGrid, ToPath(fileName));
+}
+
+bool TMainWin::SaveMemoryFile(const QString& fileName)
+{
+    try {
+        SaveMemoryImage(*MainMemoryGrid, ToPath(fileName));
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(this, e);
+        return false;
+    }
+    setWindowTitle(QStringLiteral("Quorbel - ") + fileName);
+    lastSavedMemFile_ = fileName;
+    AppSettings.CurrentMemFile = fileName;
+    SetMemoryModified(false);
+    return true;
+}
+
+void TMainWin::SaveFileClick()
+{
+    if (lastSavedMemFile_.isEmpty())
+        MenuSaveAsFileClick();
+    else
+        SaveMemoryFile(lastSavedMemFile_);
+}
+
+void TMainWin::MenuSaveAsFileClick()
+{
+    const QString base =
+        !lastSavedMemFile_.isEmpty() ? lastSavedMemFile_ : AppSettings.CurrentMemFile;
+    Dialogs::FileDialogSpec spec;
+    spec.title = QStringLiteral("Save Program File");
+    spec.filters = {QStringLiteral("Program Files (*.prg)")};
+    spec.filterIndex = 1;
+    spec.defaultSuffix = QStringLiteral("prg");
+    if (base.isEmpty()) {
+        spec.initialDir = AppSettings.TempDir;
+    } else {
+        const qsizetype p = LastDirSeparator(base); // -1: none
+        const qsizetype q = base.lastIndexOf(QLatin1Char('.'));
+        spec.initialDir = p >= 0 ? base.left(p) : QString();
+        spec.fileName = q > p ? base.mid(p + 1, q - p - 1) : QString();
+    }
+    const QString name = Dialogs::GetSaveFileName(this, spec);
+    if (!name.isEmpty())
+        SaveMemoryFile(name);
+}
+
+bool TMainWin::FormCloseQuery()
+{
+#if QUORBEL_HAVE_EDITOR
+    for (qsizetype i = editors_.size() - 1; i >= 0; --i) {
+        QWidget* w = editors_.at(i);
+        if (w && w->isVisible() && !static_cast<TAssemblerEditor*>(w)->FormCloseQuery())
+            return false;
+    }
+#endif
+    int answer = Dialogs::IdYes;
+    if (memoryModified_) {
+        setFocus();
+        answer = Dialogs::MessageBox(
+            this, QStringLiteral("Memory Changed.\nDo you want to save before you exit?"),
+            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::IdYes)
+            SaveFileClick();
+    }
+    return answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !memoryModified_);
+}
+
+void TMainWin::MenuExitClick()
+{
+    close();
+}
+
+void TMainWin::FormClose()
+{
+    if (BreakButton->isEnabled())
+        BreakSimulator();
+}
+
+void TMainWin::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    Guarded([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    emit Closed();
+}
+
+// ---------------------------------------------------------------------------
+// Memory selection and clipboard
+
+void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
+{
+    QString text;
+    if (ASelStart < 0 || ASelEnd < 0)
+        text = QStringLiteral("No Selection");
+    else if (ASelStart < ASelEnd)
+        text = QStringLiteral("Selected: %1-%2").arg(ASelStart).arg(ASelEnd);
+    else if (ASelStart == ASelEnd)
+        text = QStringLiteral("Selected: %1").arg(ASelStart);
+    else
+        text = QStringLiteral("Selected: %1-%2").arg(ASelEnd).arg(ASelStart);
+    SetStatus(text, StatusBlue);
+    // Kept current so the shortcuts see what the opened menu would show.
+    EditMenuClick();
+}
+
+void TMainWin::EditMenuClick()
+{
+    const bool selected = MainMemoryGrid->SelStart() >= 0 && MainMemoryGrid->SelEnd() >= 0;
+    MenuCut->setEnabled(selected);
+    MenuCopy->setEnabled(selected);
+    MenuPaste->setEnabled(!memClipboard_.empty());
+}
+
+void TMainWin::MenuCopyClick()
+{
+    const int lo = MainMemoryGrid->GetSelLo();
+    const int hi = MainMemoryGrid->GetSelHi();
+    if (lo < 0 || hi < 0)
+        return;
+    std::vector<int> clip;
+    clip.reserve(hi - lo + 2);
+    clip.push_back(hi - lo + 1);
+    for (int a = lo; a <= hi; ++a)
+        clip.push_back(MainMemoryGrid->GetContents(a));
+    memClipboard_ = std::move(clip);
+    EditMenuClick();
+}
+
+void TMainWin::MenuCutClick()
+{
+    if (MainMemoryGrid->SelStart() < 0 || MainMemoryGrid->SelEnd() < 0)
+        return;
+    MenuCopyClick();
+    ClearMainMemory();
+}
+
+void TMainWin::MenuPasteClick()
+{
+    if (memClipboard_.empty()) {
+        Dialogs::MessageBox(this, QStringLiteral("Nothing on the clipboard to paste."),
+                            QStringLiteral("Error"), Dialogs::Icon::Exclamation,
+                            Dialogs::Buttons::Ok);
+        return;
+    }
+    const int lo = MainMemoryGrid->GetSelLo();
+    const int hi = MainMemoryGrid->GetSelHi();
+    if (!(lo == hi && lo >= 0)) {
+        Dialogs::MessageBox(
+            this,
+            QStringLiteral("No destination selected.\nSelect one cell to mark the start of the "
+                           "destination."),
+            QStringLiteral("Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
+        return;
+    }
+    const int n = memClipboard_[0];
+    for (int j = 1; j <= n && lo + j - 1 < 256; ++j)
+        MainMemoryGrid->SetContents(lo + j - 1, memClipboard_[j]);
+}
+
+void TMainWin::MenuSelectAllClick()
+{
+    MainMemoryGrid->SetSelStart(0);
+    MainMemoryGrid->SetSelEnd(255);
+}
+
+void TMainWin::ClearMainMemory()
+{
+    int lo = MainMemoryGrid->GetSelLo();
+    int hi = MainMemoryGrid->GetSelHi();
+    if (lo < 0 && hi < 0) {
+        lo = 0;
+        hi = 255;
+    }
+    TRedrawSuspension suspended(DisasmWin);
+    for (int a = lo; a <= hi; ++a)
+        MainMemoryGrid->SetContents(a, 0);
+}
+
+void TMainWin::ClearRegisters()
+{
+    for (int r = 0; r < 16; ++r)
+        RegistersGrid->SetContents(r, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Other windows and help
+
+void TMainWin::AssemblerButtonClick()
+{
+#if QUORBEL_HAVE_EDITOR
+    auto* editor = new TAssemblerEditor(this);
+    editors_.append(editor);
+    assemblerEditor_ = editor;
+    editor->show();
+#endif
+}
+
+QStringList TMainWin::HelloWorldExample()
+{
+    return {
+        QStringLiteral("         load    R1,Text     ;the start of the string"),
+        QStringLiteral("         load    R2,1        ;increase step"),
+        QStringLiteral("         load    R0,0        ;string-terminator"),
+        QStringLiteral("NextChar:load    RF,[R1]     ;get character and print it on screen"),
+        QStringLiteral("         addi    R1,R1,R2    ;increase address"),
+        QStringLiteral("         jmpEQ   RF=R0,Ready ;when string-terminator, then ready"),
+        QStringLiteral("         jmp     NextChar    ;next character"),
+        QStringLiteral("Ready:   halt"),
+        QString(),
+        QStringLiteral("Text:    db      10"),
+        QStringLiteral("         db      \"Hello world !!\",10"),
+        QStringLiteral("         db      \"    from the\",10"),
+        QStringLiteral("         db      \"  Quorbel\",10"),
+        QStringLiteral("         db      0           ;string-terminator"),
+    };
+}
+
+QStringList TMainWin::OutputtestExample()
+{
+    return {
+        QStringLiteral("         load    RF,0        ;initialize to 0"),
+        QStringLiteral("         load    R7,1        ;increase step"),
+        QStringLiteral("NextChar:addi    RF,RF,R7    ;increase (is written to RF(=screen))"),
+        QStringLiteral("         jmp     NextChar    ;repeat"),
+    };
+}
+
+void TMainWin::MenuHelloWorldExampleClick()
+{
+    AssemblerButtonClick();
+#if QUORBEL_HAVE_EDITOR
+    if (assemblerEditor_)
+        static_cast<TAssemblerEditor*>(assemblerEditor_.data())
+            ->LoadSourceLines(HelloWorldExample());
+#endif
+}
+
+void TMainWin::MenuOutputtestExampleClick()
+{
+    AssemblerButtonClick();
+#if QUORBEL_HAVE_EDITOR
+    if (assemblerEditor_)
+        static_cast<TAssemblerEditor*>(assemblerEditor_.data())
+            ->LoadSourceLines(OutputtestExample());
+#endif
+}
+
+bool TMainWin::FormHelp(int command, int data)
+{
+    if (command != HelpContextPopup)
+        return false;
+#if QUORBEL_HAVE_HELP
+    OpenHelpWindow(data);
+#else
+    (void)data;
+#endif
+    return true;
+}
+
+void TMainWin::HelpMenuItemClick(QAction* item)
+{
+    AppHelpCommand(HelpContextPopup, HelpContextOf(item));
+}
+
+void TMainWin::HelpButtonClick()
+{
+#if QUORBEL_HAVE_HELP
+    StartWhatsThisMode(this, HelpButton);
+#else
+    HelpButton->setChecked(false);
+#endif
+}
+
+void TMainWin::MenuWWWHelpClick()
+{
+    // The desktop reports only success or failure; a failure is the case of
+    // an address no program is associated with.
+    if (!Dialogs::OpenUrl(QUrl(AppSettings.WebHelpAddress)))
+        Dialogs::MessageBox(this,
+                            QStringLiteral("Cannot open Web help.\n") +
+                                QStringLiteral("There is no application ") +
+                                QStringLiteral("associated with the given filename extension."),
+                            QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+}
+
+void TMainWin::MenuOptionsClick()
+{
+#if QUORBEL_HAVE_HELP
+    TOptionsDialog dialog(this);
+    dialog.exec();
+#endif
+}
+
+void TMainWin::MenuAboutClick()
+{
+#if QUORBEL_HAVE_HELP
+    auto* about = new TAboutForm(this);
+    about->show();
+#endif
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The simulator's main window: the three hex grids that are the machine's
+// state, the disassembly list, the output window, the run and file commands,
+// the menus and the status bar.
+#include <QColor>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controls/Zform.h"
+#include "editor/EditorHost.h"
+#include "simulator/Clear.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPainter;
+class QPushButton;
+class QToolButton;
+class THexGrid;
+class TLabelGrid;
+class TMachine;
+class TShowText;
+class TStatusPanels;
+class TDisasmList;
+
+class TMainWin : public TZForm<QMainWindow>, public TClearHost, public TEditorHost {
+    Q_OBJECT
+
+public:
+    explicit TMainWin(QWidget* parent = nullptr);
+    ~TMainWin() override;
+
+    // ---- Shared with the other windows ----------------------------------
+    TCellStore& MainMemory() override;
+    TCellStore& Registers() override;
+    TCellStore& SysRegs() override;
+    int DisasmTopLine() const override;
+    void SetDisasmTopLine(int line) override;
+    void SetDisasmVisible(bool visible) override;
+    void SetDisasmRedraw(bool enabled) override;
+    void ActivateMainWindow() override;
+    bool MemoryModified() const override { return memoryModified_; }
+    void SetMemoryModified(bool flag) override;
+    void SetStatus(const QString& text, const QColor& color);
+
+    QString StatusText() const;
+    QColor StatusColor() const { return statusColor_; }
+    QString LastSavedMemFile() const { return lastSavedMemFile_; }
+    // Count first, then the values, as filled by Copy; empty before any copy.
+    const std::vector<int>& MemClipboard() const { return memClipboard_; }
+    // The newest assembler editor (null when none is open).
+    QWidget* AssemblerEditor() const { return assemblerEditor_; }
+
+    // ---- Commands and handlers -------------------------------------------
+    void RunSimulator();
+    void StepSimulator();
+    void BreakSimulator();
+    void ClearSimulator();
+    void ZeroPCClick();
+
+    void OpenFileClick();
+    void SaveFileClick() override;
+    void MenuSaveAsFileClick();
+    bool FormCloseQuery();
+    void MenuExitClick();
+    void FormClose();
+    // Writes the image; returns whether it was written (then the title, the
+    // file names and the modified state follow it).
+    bool SaveMemoryFile(const QString& fileName);
+    void LoadMemoryFile(const QString& fileName);
+    void ViewAsmButtonClick();
+
+    void EditMenuClick();
+    void MenuCutClick();
+    void MenuCopyClick();
+    void MenuPasteClick();
+    void MenuSelectAllClick();
+    void ClearMainMemory();
+    void ClearRegisters();
+
+    void AssemblerButtonClick();
+    void MenuHelloWorldExampleClick();
+    void MenuOutputtestExampleClick();
+    void HelpButtonClick();
+    void HelpMenuItemClick(QAction* item);
+    void MenuWWWHelpClick();
+    void MenuOptionsClick();
+    void MenuAboutClick();
+    bool FormHelp(int command, int data);
+
+    void DisasmWinDblClick();
+    void DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    static QStringList HelloWorldExample();
+    static QStringList OutputtestExample();
+
+signals:
+    // The window has accepted a close; the message loop ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenus();
+    void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
+
+    void MainMemoryCellChanged(int AAdr, int OldValue, int Value);
+    void SysRegsCellChanged(int AAdr, int OldValue, int Value);
+    void RegistersCellChanged(int AAdr, int OldValue, int Value);
+    void MainMemorySelChanged(int ASelStart, int ASelEnd);
+    void RebuildDisasm(int base);
+    void ReportResult(int result);
+    int PC() const;
+
+    // Runs a command, showing any exception it raises.
+    void Guarded(const std::function<void()>& command);
+    // Painting during a run is served at about the display's pace.
+    void BeginRunPainting();
+    void RunPaintingFrame();
+    void EndRunPainting();
+
+    // Components, named as on screen.
+    QFrame* Line1 = nullptr;
+    QLabel* LabelMem = nullptr;
+    QLabel* LabelReg = nullptr;
+    QToolButton* HelpButton = nullptr;
+    TLabelGrid* LabelsMem1 = nullptr;
+    TLabelGrid* LabelsMem2 = nullptr;
+    TLabelGrid* LabelsReg1 = nullptr;
+    TLabelGrid* LabelsReg2 = nullptr;
+    THexGrid* MainMemoryGrid = nullptr;
+    THexGrid* RegistersGrid = nullptr;
+    THexGrid* SysRegsGrid = nullptr;
+    QPushButton* ZeroPC = nullptr;
+    QPushButton* OpenButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* RunButton = nullptr;
+    QPushButton* StepButton = nullptr;
+    QPushButton* BreakButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    TDisasmList* DisasmWin = nullptr;
+    TShowText* OutputBox = nullptr;
+    QPushButton* AssemblerButton = nullptr;
+    QPushButton* ViewAsmButton = nullptr;
+    TStatusPanels* StatusPanels = nullptr;
+
+    QMenu* EditMenu = nullptr;
+    QAction* MenuSaveFile = nullptr;
+    QAction* MenuCut = nullptr;
+    QAction* MenuCopy = nullptr;
+    QAction* MenuPaste = nullptr;
+    QMenu* MainMemoryPopup = nullptr;
+    QMenu* RegistersPopup = nullptr;
+
+    std::unique_ptr<TMachine> machine_;
+    bool memoryModified_ = false;
+    QString lastSavedMemFile_;
+    QColor statusColor_;
+    std::vector<int> memClipboard_;
+    QPointer<QWidget> assemblerEditor_;
+    // Every editor this window opened, oldest first (for the close query).
+    QList<QPointer<QWidget>> editors_;
+
+    int runDepth_ = 0;
+    QElapsedTimer frameTimer_;
+};

@@ -1,0 +1,162 @@
+#include "simulator/Startup.h"
+
+#include "Version.h"
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/Dialogs.h"
+#include "simulator/MainWin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <memory>
+
+namespace Startup {
+
+const char* const ProductDescription = "Quorbel Trainer";
+const char* const AuthorName = "Quorbel Trainer team";
+const char* const ContactEMail = "quorbel-trainer@example.org";
+const char* const WebHelpAddress = "https://quorbel-trainer.example.org/help";
+const char* const SettingsOrganization = "vexlab";
+const char* const SettingsApplication = "Vantle";
+
+QString ComputeTempDir()
+{
+    QString dir = qEnvironmentVariable("TMP");
+    if (dir.isEmpty())
+        dir = qEnvironmentVariable("TEMP");
+    if (dir.isEmpty())
+        dir = QDir::toNativeSeparators(QDir::tempPath());
+    // Appended even when the value already ends with one: readers only
+    // ever concatenate a file name.
+    return dir + QDir::separator();
+}
+
+QString VersionText(const QString& fileVersion, unsigned versionFlags)
+{
+    QString text = fileVersion;
+    const qsizetype first = text.indexOf(QLatin1Char('.'));
+    if (first >= 0) {
+        const qsizetype second = text.indexOf(QLatin1Char('.'), first + 1);
+        if (second >= 0)
+            text.truncate(second);
+    }
+    if (versionFlags & VersionFlagDebug)
+        text += QLatin1Char('a');
+    else if (versionFlags & VersionFlagPreRelease)
+        text += QLatin1Char('b');
+    return text;
+}
+
+unsigned BuildVersionFlags()
+{
+    unsigned flags = 0;
+#ifndef NDEBUG
+    flags |= VersionFlagDebug;
+#endif
+#if QUORBEL_PRERELEASE
+    flags |= VersionFlagPreRelease;
+#endif
+    return flags;
+}
+
+} // namespace Startup
+
+namespace {
+
+using namespace Startup;
+
+// The value's text; a value of another type is an error, a missing one
+// leaves the field as it is.
+void ReadString(QSettings& settings, const QString& name, QString& field)
+{
+    if (!settings.contains(name))
+        return;
+    const QVariant value = settings.value(name);
+    if (value.typeId() != QMetaType::QString)
+        throw ESettingsError("Invalid data type for '" + name.toStdString() + "'");
+    field = value.toString();
+}
+
+QString ReadVersion(QSettings& settings)
+{
+    QString stored;
+    ReadString(settings, QStringLiteral("Version"), stored);
+    return stored;
+}
+
+void CheckWritten(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw ESettingsError("Failed to write the settings");
+}
+
+} // namespace
+
+int VantleMain(const TEntryHooks& hooks)
+{
+    try {
+        QApplication::setApplicationName(QStringLiteral("Quorbel"));
+
+        auto mainWin = std::make_unique<TMainWin>();
+        if (hooks.afterCreate)
+            hooks.afterCreate(*mainWin);
+
+        TAppSettings& s = AppSettings;
+        s.TempDir = ComputeTempDir();
+
+        s.VersionFlags = BuildVersionFlags();
+        s.Version = VersionText(QStringLiteral(QUORBEL_FILE_VERSION), s.VersionFlags);
+        s.Copyright = QStringLiteral(QUORBEL_COPYRIGHT);
+
+        s.EMail = QString::fromLatin1(ContactEMail);
+        s.CurrentMemFile.clear();
+        s.CurrentAsmFile.clear();
+        s.DefaultWebHelpAddress = s.WebHelpAddress = QString::fromLatin1(WebHelpAddress);
+        s.TempLstFile = QStringLiteral("ZKasm.lst");
+
+        {
+            QSettings settings(QString::fromLatin1(SettingsOrganization),
+                               QString::fromLatin1(SettingsApplication));
+            ReadString(settings, QStringLiteral("CurrentMemFile"), s.CurrentMemFile);
+            ReadString(settings, QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile);
+            ReadString(settings, QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
+            ReadString(settings, QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress);
+            ReadString(settings, QStringLiteral("TempLstFile"), s.TempLstFile);
+            if (ReadVersion(settings) != s.Version)
+                AppHelpCommand(HelpContextPopup, 700);
+        }
+
+        mainWin->show();
+        if (hooks.messageLoop) {
+            hooks.messageLoop(*mainWin);
+        } else {
+            QObject::connect(mainWin.get(), &TMainWin::Closed, qApp, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
+            QApplication::exec();
+        }
+
+        QSettings settings(QString::fromLatin1(SettingsOrganization),
+                           QString::fromLatin1(SettingsApplication));
+        if (ReadVersion(settings) != s.Version) {
+            // "Default" is the name Qt gives a registry key's unnamed value.
+            settings.setValue(QStringLiteral("Default"), QString::fromLatin1(ProductDescription));
+            settings.setValue(QStringLiteral("Version"), s.Version);
+            settings.setValue(QStringLiteral("Copyright"), s.Copyright);
+            settings.setValue(QStringLiteral("EMail"), s.EMail);
+            settings.setValue(QStringLiteral("Author"), QString::fromLatin1(AuthorName));
+        }
+        settings.setValue(QStringLiteral("CurrentMemFile"), s.CurrentMemFile);
+        settings.setValue(QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile);
+        settings.setValue(QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
+        settings.setValue(QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress);
+        settings.setValue(QStringLiteral("TempLstFile"), s.TempLstFile);
+        CheckWritten(settings);
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(nullptr, e);
+    } catch (...) {
+        Dialogs::ShowException(nullptr, QStringLiteral("Unknown error"));
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The program's entry: prepares the application, creates the main window,
+// loads the settings, runs the message loop and writes the settings back.
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class TMainWin;
+
+namespace Startup {
+
+// Fixed texts of this program.
+extern const char* const ProductDescription; // the key's unnamed default value
+extern const char* const AuthorName;
+extern const char* const ContactEMail;
+extern const char* const WebHelpAddress;
+
+// Organisation and application of the settings store.
+extern const char* const SettingsOrganization;
+extern const char* const SettingsApplication;
+
+// Version flags as a version resource would give them.
+constexpr unsigned VersionFlagDebug = 1u;
+constexpr unsigned VersionFlagPreRelease = 2u;
+
+// "TMP", else "TEMP", followed by one directory separator; where neither is
+// set, the system temporary directory with a separator.
+QString ComputeTempDir();
+
+// The file version cut before its second full stop ("2.4.2.287" gives
+// "2.4"), with "a" for a debug build, otherwise "b" for a pre-release.
+QString VersionText(const QString& fileVersion, unsigned versionFlags);
+
+// The flags of this build.
+unsigned BuildVersionFlags();
+
+// A settings value that is present but not a text.
+class ESettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Startup
+
+struct TEntryHooks {
+    // Called right after the main window exists (tests install observers).
+    std::function<void(TMainWin&)> afterCreate;
+    // Runs the message loop until the main window has closed; the default
+    // is QApplication::exec().
+    std::function<void(TMainWin&)> messageLoop;
+};
+
+// The entry procedure; a QApplication must exist. Any exception is shown in
+// the standard exception box. Always returns 0.
+int VantleMain(const TEntryHooks& hooks = {});
