@@ -132,7 +132,6 @@ void TAsmParser::Assemble(TAsmErrorEvent onError)
     }
     if (!aborted)
         ReportUndefinedLabels();
-    onError_ = nullptr;
 }
 
 // One line; false when the assembly must abort.

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/AsmCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AsmCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("quorbel_asm_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& content)
+    {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    int Run(const std::vector<std::string>& args)
+    {
+        out.str("");
+        err.str("");
+        return AsmCommand(args, out, err);
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(AsmCommandTest, WritesTheImageBesideTheSource)
+{
+    const std::string src = Write("prog.asm", "load R1,5\nhalt\norg 0FFh\ndb 0FFh\n");
+    EXPECT_EQ(Run({src}), 0);
+    EXPECT_EQ(err.str(), "");
+    const std::string image = Read(dir / "prog.prg");
+    ASSERT_EQ(image.size(), 1024u);
+    // 256 little-endian 32-bit cells.
+    const std::vector<std::pair<int, int>> cells = {
+        {0, 0x21}, {1, 5}, {2, 0xC0}, {3, 0}, {255, 0xFF}};
+    for (const auto& [address, value] : cells) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(static_cast<unsigned char>(image[address * 4]), value);
+        EXPECT_EQ(image.substr(static_cast<std::size_t>(address * 4 + 1), 3), std::string(3, '\0'));
+    }
+}
+
+TEST_F(AsmCommandTest, WritesTheNamedImage)
+{
+    const std::string src = Write("a.asm", "halt");
+    const std::string target = (dir / "out.bin").string();
+    EXPECT_EQ(Run({src, "-o", target}), 0);
+    EXPECT_EQ(Read(target).substr(0, 4), std::string("\xC0\0\0\0", 4));
+    EXPECT_FALSE(fs::exists(dir / "a.prg"));
+    // The option may come first.
+    fs::remove(target);
+    EXPECT_EQ(Run({"-o", target, src}), 0);
+    EXPECT_TRUE(fs::exists(target));
+}
+
+TEST_F(AsmCommandTest, ReportsEveryErrorAndWritesNothing)
+{
+    const std::string src = Write("bad.asm", "load R1\r\n  store R1,5\r\njmp x\r\n");
+    const std::string target = (dir / "bad.prg").string();
+    Write("bad.prg", "old");
+    EXPECT_EQ(Run({src}), 1);
+    EXPECT_EQ(err.str(), src + ":1:8: error: Unexpected end of line. Expected: ','\n" + src +
+                             ":1:8: error: Unexpected end of line. Expected: number, label, '['\n" +
+                             src + ":2:12: error: Cannot store to immediate. Expected: '['\n" +
+                             src + ":3:6: error: Label is not defined: x\n");
+    EXPECT_EQ(Read(target), "old");
+}
+
+TEST_F(AsmCommandTest, UnreadableSourceGivesOneMessage)
+{
+    for (const std::string& src : {(dir / "missing.asm").string(), dir.string()}) {
+        SCOPED_TRACE(src);
+        EXPECT_EQ(Run({src}), 1);
+        EXPECT_EQ(err.str(), src + ": error: cannot read the source file\n");
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(AsmCommandTest, UnwritableImageFails)
+{
+    const std::string src = Write("p.asm", "halt");
+    EXPECT_EQ(Run({src, "-o", (dir / "no" / "such" / "p.prg").string()}), 1);
+    EXPECT_NE(err.str().find(": error: "), std::string::npos);
+    // The image must never replace its own source.
+    EXPECT_EQ(Run({src, "-o", src}), 1);
+    EXPECT_EQ(Read(src), "halt");
+}
+
+TEST_F(AsmCommandTest, BadArgumentsShowTheUsage)
+{
+    const std::string src = Write("p.asm", "halt");
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {src, "-o"}, {src, src}, {src, "-x"}, {"-o", "a.prg"}, {src, "-o", ""},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size());
+        EXPECT_EQ(Run(args), 1);
+        EXPECT_NE(err.str().find("usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]"),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir / "p.prg"));
+}
+
+} // namespace
