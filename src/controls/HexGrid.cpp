@@ -573,8 +573,12 @@ void THexGrid::FocusLeft()
 void THexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const QRect area = event->rect();
-    p.fillRect(area, color_);
+    // The region, not its bounding rectangle: two far-apart cells written
+    // in one frame must not repaint everything between them.
+    const QRegion region = event->region();
+    const QRect area = region.boundingRect();
+    for (const QRect& r : region)
+        p.fillRect(r, color_);
 
     const int vl = options_.Contains(hgoVertLine) ? GridLineWidth() : 0;
     const int hl = options_.Contains(hgoHorzLine) ? GridLineWidth() : 0;
@@ -606,7 +610,7 @@ void THexGrid::paintEvent(QPaintEvent* event)
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const QRect cr = CellRect(c, r);
-                if (cr.intersects(area))
+                if (region.intersects(cr))
                     DrawCell(p, c, r, cr);
             }
     }
