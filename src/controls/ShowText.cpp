@@ -183,7 +183,7 @@ QChar TShowText::DisplayChar(QChar c)
 
 void TShowText::FontChanged()
 {
-    if (fixingFont_ || QFontInfo(font()).fixedPitch())
+    if (fixingFont_ || IsFixedPitchFont(font()))
         return;
     fixingFont_ = true;
     QFont fixed = font();

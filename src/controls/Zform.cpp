@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 TZFormLink* FormListHead = nullptr;
 
@@ -53,12 +54,23 @@ TZFormLink* FormLinkOf(QWidget* widget)
     return dynamic_cast<TZFormLink*>(widget);
 }
 
+bool IsFixedPitchFont(const QFont& font)
+{
+    if (QFontInfo(font).fixedPitch())
+        return true;
+    const QFontMetricsF fm(font);
+    const qreal x = fm.horizontalAdvance(QLatin1Char('x'));
+    return x > 0 && fm.horizontalAdvance(QLatin1Char('i')) == x &&
+           fm.horizontalAdvance(QLatin1Char('W')) == x &&
+           fm.horizontalAdvance(QLatin1Char(' ')) == x;
+}
+
 static QFont Substitute(QFont wanted, bool fixedPitch)
 {
     // Qt silently substitutes a missing family; check what was matched.
     const QFontInfo info(wanted);
     const bool familyFound = info.family().compare(wanted.family(), Qt::CaseInsensitive) == 0;
-    if (familyFound && (!fixedPitch || info.fixedPitch()))
+    if (familyFound && (!fixedPitch || IsFixedPitchFont(wanted)))
         return wanted;
     QFont fallback = QFontDatabase::systemFont(fixedPitch ? QFontDatabase::FixedFont
                                                           : QFontDatabase::GeneralFont);

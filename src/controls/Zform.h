@@ -44,6 +44,9 @@ TZFormLink* FormLinkOf(QWidget* widget);
 // same size.
 QFont SubstituteFont(const QString& family, qreal pointSize, bool fixedPitch = false);
 QFont SubstitutePixelFont(const QString& family, int pixelSize, bool fixedPitch = false);
+// Whether every character of the font has the same advance. Judged by the
+// glyphs, since some monospaced fonts do not declare themselves so.
+bool IsFixedPitchFont(const QFont& font);
 
 // TBase is QMainWindow, QDialog or QWidget.
 template <class TBase> class TZForm : public TBase, public TZFormLink {
