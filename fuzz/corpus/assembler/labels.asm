@@ -1,0 +1,7 @@
+jmp end
+org 0FFh
+halt
+end:
+loop loop:
+	; comment
+
