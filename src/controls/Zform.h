@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <type_traits>
 #include <utility>
 
 class TZFormLink {
@@ -51,7 +52,10 @@ bool IsFixedPitchFont(const QFont& font);
 // TBase is QMainWindow, QDialog or QWidget.
 template <class TBase> class TZForm : public TBase, public TZFormLink {
 public:
-    template <class... Args> explicit TZForm(Args&&... args) : TBase(std::forward<Args>(args)...) {}
+    // Any constructor of the window class (parent, flags, ...).
+    template <class... Args>
+    requires std::is_constructible_v<TBase, Args&&...>
+    explicit TZForm(Args&&... args) : TBase(std::forward<Args>(args)...) {}
     ~TZForm() override { Unlink(); }
 
     QWidget* FormWidget() override { return this; }
