@@ -1,0 +1,893 @@
+#include "editor/AsmEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <new>
+
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/Dialogs.h"
+#include "editor/AsmHighlighter.h"
+#include "editor/SourceFile.h"
+#include "machine/CellStore.h"
+
+namespace {
+
+const QString Caption = QStringLiteral("Quorbel Assembler");
+
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// Keeps the disassembly list from repainting while the program is written,
+// and lets it repaint once afterwards, also when a write fails.
+class TDisasmRedrawSuspended {
+public:
+    explicit TDisasmRedrawSuspended(TEditorHost& host) : host_(host)
+    {
+        host_.SetDisasmRedraw(false);
+    }
+    ~TDisasmRedrawSuspended() { host_.SetDisasmRedraw(true); }
+    TDisasmRedrawSuspended(const TDisasmRedrawSuspended&) = delete;
+    TDisasmRedrawSuspended& operator=(const TDisasmRedrawSuspended&) = delete;
+
+private:
+    TEditorHost& host_;
+};
+
+// Error box items are 16 pixels high.
+class TErrorItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(16);
+        return size;
+    }
+};
+
+// Paths from the dialogs use '/', names typed by hand may use '\'.
+qsizetype LastSeparator(const QString& name)
+{
+    return std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+}
+
+QIcon AssembleIcon()
+{
+    // A source page turning into memory cells.
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 2.5, 9, 13));
+    for (int y = 5; y <= 12; y += 3)
+        p.drawLine(QPointF(3, y + 0.5), QPointF(9, y + 0.5));
+    p.setBrush(QColor(0, 0, 192));
+    p.setPen(Qt::NoPen);
+    const QPointF arrow[] = {{11, 10}, {15, 10}, {15, 7}, {20, 12}, {15, 17}, {15, 14}, {11, 14}};
+    p.drawPolygon(arrow, 7);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 96, 96));
+    p.drawRect(QRectF(13.5, 18.5, 9, 4));
+    p.drawLine(QPointF(18, 18.5), QPointF(18, 22.5));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+void TAsmTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText())
+        insertPlainText(SourceText(source->text()));
+}
+
+// ---------------------------------------------------------------------------
+TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
+    : TZForm<QMainWindow>(parent), host_(host)
+{
+    setObjectName(QStringLiteral("AssemblerEditor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    SetHelpContext(this, 904);
+    resize(562, 451);
+
+    CreateComponents();
+    CreateMenu();
+
+    lineSource_ = std::make_unique<TDocumentLineSource>(*TextEditor->document());
+    parser_ = std::make_unique<TAsmParser>(*lineSource_);
+    highlighter_ = new TAsmHighlighter(*parser_, TextEditor->document());
+
+    errorPositions_.clear();
+    trackChanges_ = true;
+    fileModified_ = true;
+    SetFileModified(false);
+    SetInsertMode(true);
+    SetCaption();
+}
+
+TAssemblerEditor::~TAssemblerEditor()
+{
+    // The highlighter uses the parser; it must go first.
+    delete highlighter_;
+    highlighter_ = nullptr;
+}
+
+void TAssemblerEditor::CreateComponents()
+{
+    TextEditor = new TAsmTextEdit;
+    TextEditor->setObjectName(QStringLiteral("TextEditor"));
+    TextEditor->setFont(SubstituteFont(QStringLiteral("Courier New"), 10, true));
+    TextEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextEditor->setTabChangesFocus(false);
+    TextEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextEditor->setMinimumHeight(1);
+    {
+        // Black text, and a selection that stays visible without the focus.
+        QPalette pal = TextEditor->palette();
+        pal.setColor(QPalette::Text, Qt::black);
+        pal.setColor(QPalette::Base, Qt::white);
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+        TextEditor->setPalette(pal);
+    }
+    SetHelpContext(TextEditor, 901);
+    TextEditor->installEventFilter(this);
+    connect(TextEditor, &QPlainTextEdit::textChanged, this, &TAssemblerEditor::TextEditorChange);
+    connect(TextEditor, &QPlainTextEdit::cursorPositionChanged, this,
+            &TAssemblerEditor::TextEditorSelectionChange);
+    connect(TextEditor, &QPlainTextEdit::selectionChanged, this,
+            &TAssemblerEditor::TextEditorSelectionChange);
+
+    BottomPanel = new QWidget;
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->setFocusPolicy(Qt::TabFocus);
+    BottomPanel->setMinimumHeight(1);
+    auto* bottomLayout = new QHBoxLayout(BottomPanel);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+
+    ErrorBox = new QListWidget(BottomPanel);
+    ErrorBox->setObjectName(QStringLiteral("ErrorBox"));
+    ErrorBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ErrorBox->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 10));
+    ErrorBox->setItemDelegate(new TErrorItemDelegate(ErrorBox));
+    ErrorBox->setUniformItemSizes(true);
+    SetHelpContext(ErrorBox, 902);
+    ErrorBox->installEventFilter(this);
+    ErrorBox->viewport()->installEventFilter(this);
+    bottomLayout->addWidget(ErrorBox, 1);
+
+    AssembleButtonPanel = new QWidget(BottomPanel);
+    AssembleButtonPanel->setObjectName(QStringLiteral("AssembleButtonPanel"));
+    AssembleButtonPanel->setFixedWidth(53);
+    SetHelpContext(AssembleButtonPanel, 903);
+    auto* buttonLayout = new QHBoxLayout(AssembleButtonPanel);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addWidget(AssembleButtonPanel);
+
+    AssembleButton = new QToolButton(AssembleButtonPanel);
+    AssembleButton->setObjectName(QStringLiteral("AssembleButton"));
+    AssembleButton->setText(QStringLiteral("assemble"));
+    AssembleButton->setToolTip(QStringLiteral("Assemble source file"));
+    AssembleButton->setIcon(AssembleIcon());
+    AssembleButton->setIconSize(QSize(24, 24));
+    AssembleButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    AssembleButton->setAutoRaise(true);
+    AssembleButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    buttonLayout->addWidget(AssembleButton);
+    connect(AssembleButton, &QToolButton::clicked, this, &TAssemblerEditor::AssembleButtonClick);
+
+    BottomSplitter = new QSplitter(Qt::Vertical);
+    BottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
+    BottomSplitter->setHandleWidth(3);
+    BottomSplitter->setOpaqueResize(true);
+    BottomSplitter->setChildrenCollapsible(false);
+    BottomSplitter->addWidget(TextEditor);
+    BottomSplitter->addWidget(BottomPanel);
+    BottomSplitter->setStretchFactor(0, 1);
+    BottomSplitter->setStretchFactor(1, 0);
+    BottomSplitter->setSizes({320, 57});
+    setCentralWidget(BottomSplitter);
+
+    EditorStatusBar = new QStatusBar;
+    EditorStatusBar->setObjectName(QStringLiteral("EditorStatusBar"));
+    SetHelpContext(EditorStatusBar, 905);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(EditorStatusBar);
+        panel->setObjectName(QStringLiteral("EditorStatusPanel%1").arg(i));
+        panel->setFixedWidth(60);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        EditorStatusBar->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+    statusPanels_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusPanels_[0]->setText(QStringLiteral("1: 1  "));
+    setStatusBar(EditorStatusBar);
+}
+
+void TAssemblerEditor::CreateMenu()
+{
+    auto action = [this](QMenu* menu, const char* name, const QString& text,
+                         const QKeySequence& shortcut = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        if (menu)
+            menu->addAction(a);
+        return a;
+    };
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("AsmMainMenu"));
+
+    QMenu* fileMenu = bar->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    MenuOpenFile = action(fileMenu, "MenuOpenFile", QStringLiteral("&Open..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuSaveFile = action(fileMenu, "MenuSaveFile", QStringLiteral("&Save"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuSaveAsFile = action(fileMenu, "MenuSaveAsFile", QStringLiteral("Save &As..."));
+    fileMenu->addSeparator();
+    MenuPrint = action(fileMenu, "MenuPrint", QStringLiteral("&Print..."));
+    fileMenu->addSeparator();
+    MenuExitFile = action(fileMenu, "MenuExitFile", QStringLiteral("E&xit"));
+    connect(MenuOpenFile, &QAction::triggered, this, &TAssemblerEditor::OpenFileClick);
+    connect(MenuSaveFile, &QAction::triggered, this, &TAssemblerEditor::SaveFile);
+    connect(MenuSaveAsFile, &QAction::triggered, this, &TAssemblerEditor::SaveAsFile);
+    connect(MenuPrint, &QAction::triggered, this, &TAssemblerEditor::MenuPrintClick);
+    connect(MenuExitFile, &QAction::triggered, this, &TAssemblerEditor::MenuExitFileClick);
+
+    EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    connect(EditMenu, &QMenu::aboutToShow, this, &TAssemblerEditor::EditMenuClick);
+    MenuUndo =
+        action(EditMenu, "MenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuUndo->setVisible(false);
+    EditMenu->addSeparator()->setVisible(false);
+    MenuCut =
+        action(EditMenu, "MenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    MenuCopy =
+        action(EditMenu, "MenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuPaste =
+        action(EditMenu, "MenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EditMenu->addSeparator();
+    MenuSelectAll = action(EditMenu, "MenuSelectAll", QStringLiteral("Select &All"),
+                           QKeySequence(Qt::CTRL | Qt::Key_A));
+    EditMenu->addSeparator();
+    MenuUseSyntaxHighlight =
+        action(EditMenu, "MenuUseSyntaxHighlight", QStringLiteral("Use Syntaxhighlight"));
+    MenuUseSyntaxHighlight->setCheckable(true);
+    MenuUseSyntaxHighlight->setChecked(true);
+    connect(MenuUndo, &QAction::triggered, this, &TAssemblerEditor::MenuUndoClick);
+    connect(MenuCut, &QAction::triggered, this, &TAssemblerEditor::MenuCutClick);
+    connect(MenuCopy, &QAction::triggered, this, &TAssemblerEditor::MenuCopyClick);
+    connect(MenuPaste, &QAction::triggered, this, &TAssemblerEditor::MenuPasteClick);
+    connect(MenuSelectAll, &QAction::triggered, this, &TAssemblerEditor::MenuSelectAllClick);
+    // The action has flipped its own check mark when this arrives.
+    connect(MenuUseSyntaxHighlight, &QAction::triggered, this, [this] { ReformatAll(); });
+
+    AssembleMenu = action(nullptr, "AssembleMenu", QStringLiteral("&Assemble!"),
+                          QKeySequence(Qt::CTRL | Qt::Key_F9));
+    bar->addAction(AssembleMenu);
+    addAction(AssembleMenu);
+    connect(AssembleMenu, &QAction::triggered, this, &TAssemblerEditor::AssembleButtonClick);
+
+    ErrorsMenu = bar->addMenu(QStringLiteral("E&rrors"));
+    ErrorsMenu->setObjectName(QStringLiteral("ErrorsMenu"));
+    NextError = action(ErrorsMenu, "NextError", QStringLiteral("&Next"),
+                       QKeySequence(Qt::CTRL | Qt::Key_N));
+    PreviousError = action(ErrorsMenu, "PreviousError", QStringLiteral("&Previous"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Reachable from anywhere in the window; with no errors listed they do
+    // nothing.
+    addAction(NextError);
+    addAction(PreviousError);
+    connect(NextError, &QAction::triggered, this, &TAssemblerEditor::NextErrorClick);
+    connect(PreviousError, &QAction::triggered, this, &TAssemblerEditor::PreviousErrorClick);
+    SetErrorsMenuEnabled(false);
+
+    HelpMenu = bar->addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    MenuInstructionsHelp =
+        action(HelpMenu, "MenuInstructionsHelp", QStringLiteral("&Instructions"));
+    MenuSyntaxHelp = action(HelpMenu, "MenuSyntaxHelp", QStringLiteral("&Syntax"));
+    SetHelpContext(MenuInstructionsHelp, 601);
+    SetHelpContext(MenuSyntaxHelp, 602);
+    for (QAction* item : {MenuInstructionsHelp, MenuSyntaxHelp})
+        connect(item, &QAction::triggered, this, [this, item] { HelpMenuItemClick(item); });
+}
+
+void TAssemblerEditor::SetErrorsMenuEnabled(bool enabled)
+{
+    ErrorsMenu->setEnabled(enabled);
+    ErrorsMenu->menuAction()->setEnabled(enabled);
+}
+
+void TAssemblerEditor::SetCaption()
+{
+    setWindowTitle(sourceFileName_.isEmpty() ? Caption
+                                             : Caption + QStringLiteral(" - ") + sourceFileName_);
+}
+
+QString TAssemblerEditor::StatusText(int panel) const
+{
+    return panel >= 0 && panel < 3 ? statusPanels_[panel]->text() : QString();
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+void TAssemblerEditor::SetFileModified(bool b)
+{
+    if (b == fileModified_)
+        return;
+    fileModified_ = b;
+    MenuSaveFile->setEnabled(b);
+    statusPanels_[1]->setText(b ? QStringLiteral("Modified") : QString());
+}
+
+void TAssemblerEditor::SetInsertMode(bool b)
+{
+    insertMode_ = b;
+    TextEditor->setOverwriteMode(!b);
+    statusPanels_[2]->setText(b ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+}
+
+// ---------------------------------------------------------------------------
+// Text and highlighting
+
+void TAssemblerEditor::AppendLine(const QString& text)
+{
+    QTextCursor cursor(TextEditor->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(SourceText(text) + QLatin1Char('\n'));
+    if (trackChanges_)
+        TextEditor->setTextCursor(cursor);
+}
+
+void TAssemblerEditor::ReplaceByLines(const QStringList& lines)
+{
+    // One edit block: the document reports one change and the highlighter
+    // formats the new lines once, as they stand; no undo step for the load.
+    QTextDocument* doc = TextEditor->document();
+    TextEditor->setUpdatesEnabled(false);
+    doc->setUndoRedoEnabled(false);
+    TextEditor->clear();
+    QTextCursor block(doc);
+    block.beginEditBlock();
+    for (const QString& line : lines)
+        AppendLine(line);
+    block.endEditBlock();
+    doc->setUndoRedoEnabled(true);
+    TextEditor->setUpdatesEnabled(true);
+    TextEditor->viewport()->update();
+}
+
+void TAssemblerEditor::MoveCaretToStart()
+{
+    TextEditor->setTextCursor(QTextCursor(TextEditor->document()));
+}
+
+void TAssemblerEditor::FormatLine(int n)
+{
+    const QTextBlock block = TextEditor->document()->findBlockByNumber(n);
+    if (block.isValid())
+        highlighter_->rehighlightBlock(block);
+}
+
+bool TAssemblerEditor::UseSyntaxHighlight() const
+{
+    return MenuUseSyntaxHighlight->isChecked();
+}
+
+void TAssemblerEditor::ReformatAll()
+{
+    TWaitCursor wait;
+    highlighter_->SetEnabled(UseSyntaxHighlight());
+    trackChanges_ = false;
+    // Off, every block loses its formats and shows in the editor's font.
+    highlighter_->rehighlight();
+    trackChanges_ = true;
+    TextEditor->viewport()->update();
+}
+
+void TAssemblerEditor::MenuUseSyntaxHighlightClick()
+{
+    MenuUseSyntaxHighlight->trigger();
+}
+
+void TAssemblerEditor::TextEditorChange()
+{
+    // The changed lines have been re-highlighted by then (the highlighter
+    // follows every change of the document).
+    if (!trackChanges_)
+        return;
+    SetFileModified(true);
+}
+
+void TAssemblerEditor::TextEditorSelectionChange()
+{
+    if (!trackChanges_)
+        return;
+    const QTextCursor c = TextEditor->textCursor();
+    statusPanels_[0]->setText(
+        QStringLiteral("%1: %2  ").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+}
+
+QByteArray TAssemblerEditor::SourceBytes() const
+{
+    QByteArray bytes;
+    const QTextDocument* doc = TextEditor->document();
+    bytes.reserve(doc->characterCount() + doc->blockCount());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin())
+            bytes.append("\r\n", 2);
+        bytes.append(::SourceBytes(b.text()));
+    }
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// File commands
+
+void TAssemblerEditor::LoadSourceFile(const QString& name)
+{
+    QString failure;
+    {
+        TWaitCursor wait;
+        trackChanges_ = false;
+        try {
+            // Read first: a file that cannot be read changes nothing.
+            const QByteArray bytes = ReadSourceFile(name);
+            if (UseSyntaxHighlight())
+                ReplaceByLines(SplitSourceLines(bytes));
+            else
+                TextEditor->setPlainText(QString::fromLatin1(bytes));
+            setWindowTitle(Caption + QStringLiteral(" - ") + name);
+            sourceFileName_ = name;
+            AppSettings.CurrentAsmFile = name;
+            MoveCaretToStart();
+            SetFileModified(false);
+        } catch (const ESourceFileError& e) {
+            failure = e.Message;
+        } catch (const std::bad_alloc&) {
+            failure = QStringLiteral("Cannot open file \"%1\". Out of memory.").arg(name);
+        }
+        trackChanges_ = true;
+    }
+    if (!failure.isEmpty())
+        Dialogs::ShowException(this, failure);
+}
+
+void TAssemblerEditor::LoadSourceLines(const QStringList& lines)
+{
+    TWaitCursor wait;
+    trackChanges_ = false;
+    ReplaceByLines(lines);
+    sourceFileName_.clear();
+    SetCaption();
+    MoveCaretToStart();
+    SetFileModified(false);
+    trackChanges_ = true;
+}
+
+void TAssemblerEditor::SaveSourceFile(const QString& name)
+{
+    try {
+        WriteSourceFile(name, SourceBytes());
+    } catch (const ESourceFileError& e) {
+        Dialogs::ShowException(this, e.Message);
+        return;
+    }
+    sourceFileName_ = name;
+    SetCaption();
+    AppSettings.CurrentAsmFile = name;
+    SetFileModified(false);
+}
+
+void TAssemblerEditor::SaveFile()
+{
+    if (sourceFileName_.isEmpty())
+        SaveAsFile();
+    else
+        SaveSourceFile(sourceFileName_);
+}
+
+void TAssemblerEditor::SaveAsFile()
+{
+    const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
+    Dialogs::FileDialogSpec spec;
+    spec.title = QStringLiteral("Save Assembly File");
+    spec.filters = {QStringLiteral("Assembly Files (*.asm)")};
+    spec.defaultSuffix = QStringLiteral("asm");
+    if (n.isEmpty()) {
+        spec.initialDir = AppSettings.TempDir;
+    } else {
+        const qsizetype b = LastSeparator(n);
+        const qsizetype d = n.lastIndexOf(QLatin1Char('.'));
+        spec.initialDir = b >= 0 ? n.left(b) : QString();
+        spec.fileName = d > b ? n.mid(b + 1, d - b - 1) : QString();
+    }
+    const QString chosen = Dialogs::GetSaveFileName(this, spec);
+    if (!chosen.isEmpty())
+        SaveSourceFile(chosen);
+}
+
+void TAssemblerEditor::OpenFileClick()
+{
+    if (fileModified_) {
+        const int answer = Dialogs::MessageBox(
+            this,
+            QStringLiteral("Assembly File Changed.\nDo you want to save before you open "
+                           "another file?"),
+            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::IdYes)
+            SaveFile();
+        if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_)))
+            return;
+    }
+    const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
+    Dialogs::FileDialogSpec spec;
+    spec.title = QStringLiteral("Open Assembly File");
+    spec.filters = {QStringLiteral("Assembly Files (*.asm)"), QStringLiteral("All Files (*)")};
+    spec.initialDir =
+        n.isEmpty() ? AppSettings.TempDir : n.left(std::max<qsizetype>(0, LastSeparator(n)));
+    const QString chosen = Dialogs::GetOpenFileName(this, spec);
+    if (!chosen.isEmpty())
+        LoadSourceFile(chosen);
+}
+
+bool TAssemblerEditor::FormCloseQuery()
+{
+    if (closeApproved_ || !fileModified_)
+        return true;
+    raise();
+    activateWindow();
+    const int answer = Dialogs::MessageBox(
+        this, QStringLiteral("Assembly File Changed.\nDo you want to save before you exit?"),
+        QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+    if (answer == Dialogs::IdYes)
+        SaveFile();
+    const bool mayClose = answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_);
+    if (mayClose) {
+        closeApproved_ = true;
+        QTimer::singleShot(0, this, [this] { closeApproved_ = false; });
+    }
+    return mayClose;
+}
+
+void TAssemblerEditor::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TAssemblerEditor::MenuExitFileClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+QPrinter* TAssemblerEditor::Printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer_.get();
+}
+
+std::unique_ptr<QTextDocument> TAssemblerEditor::PrintDocument() const
+{
+    // The highlighter's formats live in the layouts of the view, which a
+    // printed copy does not have: make them the copy's own formats.
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(TextEditor->font());
+    QTextCursor out(doc.get());
+    const QTextCharFormat plain;
+    const QTextDocument* source = TextEditor->document();
+    for (QTextBlock b = source->begin(); b.isValid(); b = b.next()) {
+        if (b != source->begin())
+            out.insertBlock();
+        const QString text = b.text();
+        QList<QTextLayout::FormatRange> ranges = b.layout()->formats();
+        std::sort(ranges.begin(), ranges.end(),
+                  [](const auto& x, const auto& y) { return x.start < y.start; });
+        int pos = 0;
+        for (const QTextLayout::FormatRange& r : ranges) {
+            if (r.start < pos)
+                continue;
+            if (r.start > pos)
+                out.insertText(text.mid(pos, r.start - pos), plain);
+            out.insertText(text.mid(r.start, r.length), r.format);
+            pos = r.start + r.length;
+        }
+        if (pos < text.size())
+            out.insertText(text.mid(pos), plain);
+    }
+    return doc;
+}
+
+void TAssemblerEditor::MenuPrintClick()
+{
+    QPrinter* printer = Printer();
+    bool confirmed = false;
+    if (!Dialogs::TakePrintAnswer(&confirmed)) {
+        QPrintDialog AsmPrintDialog(printer, this);
+        AsmPrintDialog.setObjectName(QStringLiteral("AsmPrintDialog"));
+        confirmed = AsmPrintDialog.exec() == QDialog::Accepted;
+    }
+    if (!confirmed)
+        return;
+    printer->setDocName(QString());
+    PrintDocument()->print(printer);
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard, editing, keys, help
+
+void TAssemblerEditor::EditMenuClick()
+{
+    const bool selection = TextEditor->textCursor().hasSelection();
+    MenuCut->setEnabled(selection);
+    MenuCopy->setEnabled(selection);
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    MenuPaste->setEnabled(clip && clip->hasText());
+}
+
+void TAssemblerEditor::MenuUndoClick()
+{
+    TextEditor->undo();
+    TextEditor->viewport()->update();
+}
+
+void TAssemblerEditor::MenuCutClick()
+{
+    TextEditor->cut();
+    SetFileModified(true);
+    TextEditor->viewport()->update();
+}
+
+void TAssemblerEditor::MenuCopyClick()
+{
+    TextEditor->copy();
+}
+
+void TAssemblerEditor::MenuPasteClick()
+{
+    TWaitCursor wait;
+    // The highlighter formats every pasted line as it arrives.
+    if (UseSyntaxHighlight()) {
+        trackChanges_ = false;
+        TextEditor->paste();
+        trackChanges_ = true;
+        TextEditorSelectionChange();
+        TextEditor->viewport()->update();
+    } else {
+        TextEditor->paste();
+    }
+    SetFileModified(true);
+}
+
+void TAssemblerEditor::MenuSelectAllClick()
+{
+    TextEditor->selectAll();
+    TextEditor->viewport()->update();
+}
+
+bool TAssemblerEditor::TextEditorKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == Qt::Key_Insert && held == Qt::NoModifier) {
+        SetInsertMode(!insertMode_);
+        return false;
+    }
+    if (key == Qt::Key_Insert && held == Qt::ShiftModifier) {
+        MenuPasteClick();
+        return true;
+    }
+    if (key == Qt::Key_Insert && held == Qt::ControlModifier) {
+        MenuCopyClick();
+        return true;
+    }
+    if (key == Qt::Key_Delete && held == Qt::ShiftModifier) {
+        MenuCutClick();
+        return true;
+    }
+    if (key == Qt::Key_Y && held == Qt::ControlModifier) {
+        QTextCursor line = TextEditor->textCursor();
+        line.clearSelection();
+        line.movePosition(QTextCursor::StartOfBlock);
+        if (!line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+            line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.removeSelectedText();
+        return true;
+    }
+    return false;
+}
+
+void TAssemblerEditor::HelpMenuItemClick(QAction* item)
+{
+    AppHelpCommand(HelpContextPopup, HelpContextOf(item));
+}
+
+bool TAssemblerEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TextEditor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return TextEditorKeyDown(key->key(), key->modifiers());
+    }
+    if (watched == ErrorBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::ControlModifier))
+            return ErrorBoxKeyPress(key->key());
+    }
+    if (ErrorBox && watched == ErrorBox->viewport() &&
+        event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        ErrorBoxMouseUp(mouse->button(), mouse->buttons(), mouse->modifiers(),
+                        mouse->position().toPoint());
+    }
+    return TZForm<QMainWindow>::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Assembling and the error box
+
+void TAssemblerEditor::AssembleButtonClick()
+{
+    {
+        TWaitCursor wait;
+        ErrorBox->clear();
+        errorPositions_.clear();
+        parser_->Assemble([this](int line, int column, const std::string& message) {
+            AddAsmError(line, column, message);
+        });
+    }
+    if (!errorPositions_.empty()) {
+        GoToError(0);
+        SetErrorsMenuEnabled(true);
+        PreviousError->setEnabled(false);
+        // Also with a single error, where choosing it does nothing.
+        NextError->setEnabled(true);
+        return;
+    }
+    SetErrorsMenuEnabled(false);
+    if (!host_)
+        return;
+
+    int answer = Dialogs::IdYes;
+    if (host_->MemoryModified()) {
+        answer = Dialogs::MessageBox(
+            this,
+            QStringLiteral("Memory Changed.\nDo you want to save before you overwrite the "
+                           "memory?"),
+            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::IdYes)
+            host_->SaveFileClick();
+    }
+    if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !host_->MemoryModified())))
+        return;
+    try {
+        {
+            TDisasmRedrawSuspended suspended(*host_);
+            TCellStore& memory = host_->MainMemory();
+            for (int a = 0; a < 256; ++a)
+                memory.SetContents(a, parser_->GetByte(a));
+        }
+        host_->ActivateMainWindow();
+        host_->SetMemoryModified(false);
+        // Two writes, so the program counter's handling runs even when it
+        // was 0 already.
+        host_->SysRegs().SetContents(0, 2);
+        host_->SysRegs().SetContents(0, 0);
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(this, e);
+    }
+}
+
+void TAssemblerEditor::AddAsmError(int line, int column, const std::string& message)
+{
+    ErrorBox->addItem(
+        QStringLiteral("line %1: %2")
+            .arg(line + 1)
+            .arg(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size()))));
+    errorPositions_.push_back({line, column});
+}
+
+int TAssemblerEditor::SelectedError() const
+{
+    const QList<QListWidgetItem*> selected = ErrorBox->selectedItems();
+    return selected.isEmpty() ? -1 : ErrorBox->row(selected.constFirst());
+}
+
+void TAssemblerEditor::GoToError(int n)
+{
+    const int count = ErrorBox->count();
+    if (n < 0 || n >= count || n >= static_cast<int>(errorPositions_.size()))
+        return;
+    ErrorBox->setCurrentRow(n);
+    PreviousError->setEnabled(n > 0);
+    NextError->setEnabled(n < count - 1);
+
+    // The text may have changed since the assembly: stay inside it.
+    const TErrorPosition e = errorPositions_[static_cast<std::size_t>(n)];
+    QTextDocument* doc = TextEditor->document();
+    QTextBlock block = doc->findBlockByNumber(e.Line);
+    if (!block.isValid())
+        block = doc->lastBlock();
+    const int column = std::clamp(e.Column, 0, block.length() - 1);
+    QTextCursor caret(doc);
+    caret.setPosition(block.position() + column);
+    TextEditor->setTextCursor(caret);
+    TextEditor->ensureCursorVisible();
+    TextEditor->setFocus();
+}
+
+void TAssemblerEditor::ErrorBoxMouseUp(Qt::MouseButton button, Qt::MouseButtons buttons,
+                                       Qt::KeyboardModifiers modifiers, const QPoint& pos)
+{
+    if (button != Qt::LeftButton || buttons != Qt::NoButton ||
+        (modifiers &
+         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    const QModelIndex index = ErrorBox->indexAt(pos);
+    GoToError(index.isValid() ? index.row() : -1);
+}
+
+bool TAssemblerEditor::ErrorBoxKeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    GoToError(SelectedError());
+    return true;
+}
+
+void TAssemblerEditor::NextErrorClick()
+{
+    const int i = SelectedError();
+    if (i < ErrorBox->count() - 1)
+        GoToError(i + 1);
+}
+
+void TAssemblerEditor::PreviousErrorClick()
+{
+    const int i = SelectedError();
+    if (i > 0)
+        GoToError(i - 1);
+}

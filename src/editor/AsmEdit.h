@@ -1,0 +1,184 @@
+#pragma once
+// The assembler editor: a source editor with syntax highlighting, an error
+// box and the assemble command, which writes the assembled program into the
+// simulator's memory through TEditorHost. Every editor window is independent
+// (its own text, file name, error list and TAsmParser) and frees itself when
+// it is closed.
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "assembler/Asmparse.h"
+#include "controls/Zform.h"
+#include "editor/DocumentLineSource.h"
+#include "editor/EditorHost.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPrinter;
+class QSplitter;
+class QStatusBar;
+class QTextDocument;
+class QToolButton;
+class TAsmHighlighter;
+
+// The text control: plain 8-bit text; whatever is pasted or dropped in is
+// narrowed to the characters a source file can hold.
+class TAsmTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+// Where an error of the last assembly lies: 0-based line and column.
+struct TErrorPosition {
+    int Line = 0;
+    int Column = 0;
+};
+
+class TAssemblerEditor : public TZForm<QMainWindow> {
+    Q_OBJECT
+    Q_DISABLE_COPY(TAssemblerEditor)
+public:
+    // host may be null: the editor then edits and checks sources but has no
+    // memory to assemble into.
+    explicit TAssemblerEditor(TEditorHost* host, QWidget* parent = nullptr);
+    ~TAssemblerEditor() override;
+
+    // --- file commands ---
+    // Loads a source file; a file that cannot be read is reported and the
+    // text, caption and names stay as they were.
+    void LoadSourceFile(const QString& name);
+    // Replaces the text by the lines, as a new unnamed source, not modified.
+    void LoadSourceLines(const QStringList& lines);
+    void SaveSourceFile(const QString& name);
+    void SaveFile();
+    void SaveAsFile();
+    void OpenFileClick();
+    void MenuPrintClick();
+    void MenuExitFileClick();
+    // May the window close? Asks to save a modified text. A yes holds until
+    // control returns to the event loop, so a close that follows at once
+    // does not ask a second time.
+    bool FormCloseQuery();
+
+    // --- editing ---
+    void EditMenuClick();
+    void MenuUndoClick();
+    void MenuCutClick();
+    void MenuCopyClick();
+    void MenuPasteClick();
+    void MenuSelectAllClick();
+    // Key handling of the text control; true when the key was consumed.
+    bool TextEditorKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void TextEditorSelectionChange();
+    void TextEditorChange();
+    void HelpMenuItemClick(QAction* item);
+
+    // --- highlighting ---
+    // Appends one line and its line break at the end of the text; the
+    // highlighter formats it as it arrives.
+    void AppendLine(const QString& text);
+    // Re-formats line n in place (text, selection and caret unchanged).
+    void FormatLine(int n);
+    // Re-formats the whole text, or makes it plain with highlighting off.
+    void ReformatAll();
+    void MenuUseSyntaxHighlightClick();
+    bool UseSyntaxHighlight() const;
+
+    // --- assembling and the error box ---
+    void AssembleButtonClick();
+    void AddAsmError(int line, int column, const std::string& message);
+    void GoToError(int n);
+    void ErrorBoxMouseUp(Qt::MouseButton button, Qt::MouseButtons buttons,
+                         Qt::KeyboardModifiers modifiers, const QPoint& pos);
+    // true when the key was consumed.
+    bool ErrorBoxKeyPress(int key);
+    void NextErrorClick();
+    void PreviousErrorClick();
+
+    // --- state ---
+    void SetFileModified(bool b);
+    void SetInsertMode(bool b);
+    bool FileModified() const { return fileModified_; }
+    bool InsertMode() const { return insertMode_; }
+    bool TrackChanges() const { return trackChanges_; }
+    const QString& SourceFileName() const { return sourceFileName_; }
+    const std::vector<TErrorPosition>& ErrorPositions() const { return errorPositions_; }
+    TAsmParser& Parser() { return *parser_; }
+    QPlainTextEdit* Editor() const { return TextEditor; }
+    // Text of status panel 0, 1 or 2.
+    QString StatusText(int panel) const;
+    // The whole text as it is saved: lines joined by CR LF, one byte each.
+    QByteArray SourceBytes() const;
+
+    // The printer that MenuPrintClick prints on (made on first use).
+    QPrinter* Printer();
+    // A copy of the text that carries the highlighting as its own character
+    // formats, as it is printed.
+    std::unique_ptr<QTextDocument> PrintDocument() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void SetCaption();
+    void SetErrorsMenuEnabled(bool enabled);
+    void ReplaceByLines(const QStringList& lines);
+    void MoveCaretToStart();
+    int SelectedError() const;
+
+    TEditorHost* host_;
+
+    // Components, by the names the user sees.
+    TAsmTextEdit* TextEditor = nullptr;
+    QSplitter* BottomSplitter = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QListWidget* ErrorBox = nullptr;
+    QWidget* AssembleButtonPanel = nullptr;
+    QToolButton* AssembleButton = nullptr;
+    QStatusBar* EditorStatusBar = nullptr;
+    QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
+
+    QAction* MenuOpenFile = nullptr;
+    QAction* MenuSaveFile = nullptr;
+    QAction* MenuSaveAsFile = nullptr;
+    QAction* MenuPrint = nullptr;
+    QAction* MenuExitFile = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* MenuUndo = nullptr;
+    QAction* MenuCut = nullptr;
+    QAction* MenuCopy = nullptr;
+    QAction* MenuPaste = nullptr;
+    QAction* MenuSelectAll = nullptr;
+    QAction* MenuUseSyntaxHighlight = nullptr;
+    QAction* AssembleMenu = nullptr;
+    QMenu* ErrorsMenu = nullptr;
+    QAction* NextError = nullptr;
+    QAction* PreviousError = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* MenuInstructionsHelp = nullptr;
+    QAction* MenuSyntaxHelp = nullptr;
+
+    std::unique_ptr<TDocumentLineSource> lineSource_;
+    std::unique_ptr<TAsmParser> parser_;
+    TAsmHighlighter* highlighter_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+
+    std::vector<TErrorPosition> errorPositions_;
+    bool trackChanges_ = true;
+    bool fileModified_ = false;
+    bool insertMode_ = true;
+    bool closeApproved_ = false;
+    QString sourceFileName_;
+};

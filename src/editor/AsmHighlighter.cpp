@@ -1,0 +1,66 @@
+#include "editor/AsmHighlighter.h"
+
+#include <QColor>
+
+#include "controls/Zform.h"
+
+QTextCharFormat ToQtFormat(const TCharFormat& format)
+{
+    const qreal points = format.Height / 20.0;
+    const QFont font = SubstituteFont(QString::fromStdString(format.FaceName), points, true);
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{font.family()});
+    f.setFontPointSize(points);
+    f.setForeground(QColor(format.Red, format.Green, format.Blue));
+    f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(format.Italic);
+    f.setFontUnderline(format.Underline);
+    f.setFontStrikeOut(format.StrikeOut);
+    return f;
+}
+
+const QTextCharFormat& QtFormatOf(const TCharFormat* format)
+{
+    static const QTextCharFormat normal = ToQtFormat(NormalFormat);
+    static const QTextCharFormat keyword = ToQtFormat(KeywordFormat);
+    static const QTextCharFormat numeric = ToQtFormat(NumericFormat);
+    static const QTextCharFormat string = ToQtFormat(StringFormat);
+    static const QTextCharFormat comment = ToQtFormat(CommentFormat);
+    static const QTextCharFormat error = ToQtFormat(ErrorFormat);
+    if (format == &KeywordFormat)
+        return keyword;
+    if (format == &NumericFormat)
+        return numeric;
+    if (format == &StringFormat)
+        return string;
+    if (format == &CommentFormat)
+        return comment;
+    if (format == &ErrorFormat)
+        return error;
+    return normal;
+}
+
+TAsmHighlighter::TAsmHighlighter(TAsmParser& parser, QTextDocument* document)
+    : QSyntaxHighlighter(document), parser_(parser)
+{
+}
+
+void TAsmHighlighter::highlightBlock(const QString& text)
+{
+    if (enabled_)
+        FormatLine(text);
+}
+
+void TAsmHighlighter::FormatLine(const QString& text)
+{
+    // One byte per character, so token offsets are character offsets.
+    line_ = text.toLatin1();
+    parser_.SetText(line_.constData());
+    parser_.Tokenize();
+    parser_.AssignFormats();
+    for (const TToken* t = parser_.Tokens; t; t = t->Next) {
+        // Normal text keeps the editor's font, which is NormalFormat.
+        if (t->Format != &NormalFormat)
+            setFormat(t->Start, t->End - t->Start, QtFormatOf(t->Format));
+    }
+}

@@ -1,0 +1,67 @@
+#include "editor/SourceFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QByteArray ReadSourceFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ESourceFileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(name, file.errorString()));
+    if (file.size() > MaxSourceFileSize)
+        throw ESourceFileError(QStringLiteral("Cannot open file \"%1\". The file is larger "
+                                              "than %2 MB.")
+                                   .arg(name)
+                                   .arg(MaxSourceFileSize / (1024 * 1024)));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ESourceFileError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(name, file.errorString()));
+    return bytes;
+}
+
+void WriteSourceFile(const QString& name, const QByteArray& bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ESourceFileError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(name, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw ESourceFileError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(name, file.errorString()));
+}
+
+QStringList SplitSourceLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != '\r' && p[i] != '\n')
+            continue;
+        lines.append(QString::fromLatin1(p + start, i - start));
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(QString::fromLatin1(p + start, n - start));
+    return lines;
+}
+
+QByteArray SourceBytes(const QString& text)
+{
+    // toLatin1 already maps every other character to '?'.
+    return text.toLatin1();
+}
+
+QString SourceText(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return QString::fromLatin1(text.toLatin1());
+    }
+    return text;
+}
