@@ -50,7 +50,10 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(false);
+        // A list of 16 lines under the box; without the style sheet the
+        // platform style ignores the count and covers the screen.
         box->setMaxVisibleItems(16);
+        box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         box->setGeometry(left, 16, width, 21);
         box->setToolTip(QString::fromLatin1(hint));
         SetHelpContext(box, help);
