@@ -43,10 +43,13 @@ void TShowText::CalcWinSize()
     const QFontMetricsF fm(font());
     const qreal w = fm.horizontalAdvance(QLatin1Char('x'));
     const qreal h = fm.lineSpacing();
-    // The text area is the viewport less the document's margin.
+    // The text area is inside the frame, less the document's margin. Taken
+    // from the widget's own size: the viewport is laid out only once shown.
+    ensurePolished();
+    const QRect client = contentsRect();
     const qreal margin = document()->documentMargin();
-    const qreal clientW = viewport()->width() - 2 * margin;
-    const qreal clientH = viewport()->height() - 2 * margin;
+    const qreal clientW = client.width() - 2 * margin;
+    const qreal clientH = client.height() - 2 * margin;
     columns_ = w > 0 ? std::max(0, static_cast<int>(clientW / w)) : 0;
     rows_ = h > 0 ? std::max(0, static_cast<int>(clientH / h)) : 0;
     lastFontHeight_ = FontHeight();

@@ -17,7 +17,7 @@ namespace {
 QSize TerminalSize(TShowText& t, int cols, int rows)
 {
     const QFontMetricsF fm(t.font());
-    const QSize frame = t.size() - t.viewport()->size();
+    const QSize frame = t.size() - t.contentsRect().size();
     const qreal margin = 2 * t.document()->documentMargin();
     // Half a character over, so the count is cols, not cols - 1 or cols + 1.
     return QSize(frame.width() + std::ceil(margin + (cols + 0.5) * fm.horizontalAdvance('x')),
@@ -155,6 +155,18 @@ TEST_F(ShowTextTest, ResizeIsNoticedByTheNextWrite)
     EXPECT_EQ(term->CurLine(), 1);
     EXPECT_EQ(term->Lines(), (QStringList{"1" + Letters(9), "2Z"}));
     ExpectScreenMatchesLines();
+}
+
+TEST_F(ShowTextTest, SizeIsKnownBeforeTheTerminalIsShown)
+{
+    TShowText hidden;
+    hidden.setFont(term->font());
+    hidden.resize(term->size());
+    hidden.Loaded();
+    EXPECT_EQ(hidden.Columns(), 21);
+    EXPECT_EQ(hidden.Rows(), 4);
+    hidden.Write("1\n2\n3\n4");
+    EXPECT_EQ(hidden.Lines(), (QStringList{"1", "2", "3", "4"}));
 }
 
 TEST_F(ShowTextTest, FontChangeRecomputesTheSize)
