@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimerEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -147,7 +148,33 @@ void THexGrid::InvalidateCell(int AAdr)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         return;
-    update(CellRect(AAdr % colCount_, AAdr / colCount_));
+    Damage(CellRect(AAdr % colCount_, AAdr / colCount_));
+}
+
+void THexGrid::Damage(const QRect& r)
+{
+    // Cell repaints wait for the next frame: a running program changes cells
+    // far more often than the screen can show, and each paint pass costs.
+    pendingDamage_ += r;
+    if (!repaintTimer_.isActive())
+        repaintTimer_.start(FrameInterval, Qt::PreciseTimer, this);
+}
+
+void THexGrid::FlushRepaint()
+{
+    repaintTimer_.stop();
+    if (!pendingDamage_.isEmpty())
+        update(pendingDamage_);
+    pendingDamage_ = QRegion();
+}
+
+void THexGrid::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == repaintTimer_.timerId()) {
+        FlushRepaint();
+        return;
+    }
+    QWidget::timerEvent(event);
 }
 
 void THexGrid::InvalidateCells(int from, int to)
@@ -160,7 +187,7 @@ void THexGrid::InvalidateCells(int from, int to)
     while (from <= to) {
         const int row = from / colCount_;
         const int lastInRow = std::min(to, (row + 1) * colCount_ - 1);
-        update(CellRect(from % colCount_, row).united(CellRect(lastInRow % colCount_, row)));
+        Damage(CellRect(from % colCount_, row).united(CellRect(lastInRow % colCount_, row)));
         from = lastInRow + 1;
     }
 }
@@ -389,10 +416,10 @@ bool THexGrid::MoveCurrent(int ACol, int ARow)
     if (!SelectCell(ACol, ARow))
         return false;
     if (ACol != col_ || ARow != row_) {
-        update(CellRect(col_, row_));
+        Damage(CellRect(col_, row_));
         col_ = ACol;
         row_ = ARow;
-        update(CellRect(col_, row_));
+        Damage(CellRect(col_, row_));
     }
     return true;
 }

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QBasicTimer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -188,6 +190,12 @@ public:
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
     QMenu* PopupMenu() const { return popupMenu_; }
 
+    // Cell repaints are collected and handed to Qt once per frame.
+    static constexpr int FrameInterval = 16; // ms
+    bool RepaintPending() const { return !pendingDamage_.isEmpty(); }
+    // Hands the collected cell repaints to Qt now.
+    void FlushRepaint();
+
     // Draws one cell; the painter is set up for the grid.
     virtual void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
 
@@ -216,12 +224,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
     void MoveSelBound(int& bound, int value);
     void SizeChanged(int OldColCount, int OldRowCount);
     // Repaint one cell by address (ignored out of range).
     void InvalidateCell(int AAdr);
     void InvalidateCells(int from, int to);
+    // Queues a repaint of r for the next frame.
+    void Damage(const QRect& r);
 
 private:
     bool MoveCurrent(int ACol, int ARow);
@@ -259,4 +270,6 @@ private:
     bool fontChangedSet_ = false;
     bool fontSelectedSet_ = false;
     bool hidingEditor_ = false;
+    QRegion pendingDamage_;
+    QBasicTimer repaintTimer_;
 };

@@ -7,8 +7,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QTimerEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -76,7 +75,7 @@ void TShowText::CheckSize()
             line.truncate(cols);
     if (curLine_ > rows - 1)
         curLine_ = rows - 1;
-    RebuildDocument();
+    ScheduleDisplay();
 }
 
 void TShowText::Write(const char* text)
@@ -99,14 +98,8 @@ void TShowText::Write(char c)
     if (len >= cols || ch == 10) {
         if (curLine_ < rows - 1) {
             ++curLine_;
-            while (lines_.size() <= curLine_) {
+            while (lines_.size() <= curLine_)
                 lines_.append(QString());
-                if (document()->blockCount() < lines_.size()) {
-                    QTextCursor cur(document());
-                    cur.movePosition(QTextCursor::End);
-                    cur.insertBlock();
-                }
-            }
         } else {
             for (int i = 1; i <= curLine_; ++i)
                 lines_[i - 1] = lines_[i];
@@ -114,8 +107,8 @@ void TShowText::Write(char c)
             while (lines_.size() <= curLine_)
                 lines_.append(QString());
             lines_[curLine_].clear();
-            RebuildDocument();
         }
+        ScheduleDisplay();
     }
 
     switch (ch) {
@@ -139,14 +132,7 @@ void TShowText::AppendToLine(QChar c)
     while (lines_.size() <= curLine_)
         lines_.append(QString());
     lines_[curLine_].append(c);
-    while (document()->blockCount() < lines_.size()) {
-        QTextCursor cur(document());
-        cur.movePosition(QTextCursor::End);
-        cur.insertBlock();
-    }
-    QTextCursor cur(document()->findBlockByNumber(curLine_));
-    cur.movePosition(QTextCursor::EndOfBlock);
-    cur.insertText(QString(DisplayChar(c)));
+    ScheduleDisplay();
 }
 
 void TShowText::RemoveLastChar()
@@ -154,9 +140,34 @@ void TShowText::RemoveLastChar()
     if (curLine_ >= lines_.size() || lines_[curLine_].isEmpty())
         return;
     lines_[curLine_].chop(1);
-    QTextCursor cur(document()->findBlockByNumber(curLine_));
-    cur.movePosition(QTextCursor::EndOfBlock);
-    cur.deletePreviousChar();
+    ScheduleDisplay();
+}
+
+void TShowText::ScheduleDisplay()
+{
+    // The screen follows once per frame: a program may print far faster
+    // than a text document can be edited and shown character by character.
+    displayPending_ = true;
+    if (!displayTimer_.isActive())
+        displayTimer_.start(FrameInterval, Qt::PreciseTimer, this);
+}
+
+void TShowText::UpdateDisplay()
+{
+    displayTimer_.stop();
+    if (!displayPending_)
+        return;
+    displayPending_ = false;
+    RebuildDocument();
+}
+
+void TShowText::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == displayTimer_.timerId()) {
+        UpdateDisplay();
+        return;
+    }
+    QPlainTextEdit::timerEvent(event);
 }
 
 void TShowText::RebuildDocument()

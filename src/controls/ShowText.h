@@ -3,6 +3,7 @@
 // at its width, line feed, tabs to multiples of 8, backspace, and scrolling
 // at the bottom row with no scroll-back. Read-only, never focused, deaf to
 // the mouse.
+#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -33,6 +34,12 @@ public:
     // system's fixed font of the same size.
     void FontChanged();
 
+    // The screen shows Lines from the next frame on.
+    static constexpr int FrameInterval = 16; // ms
+    bool DisplayPending() const { return displayPending_; }
+    // Shows Lines now.
+    void UpdateDisplay();
+
     // The character shown on screen for a stored character (control
     // characters get visible stand-ins).
     static QChar DisplayChar(QChar c);
@@ -46,6 +53,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void CheckSize();
@@ -53,6 +61,7 @@ private:
     void RemoveLastChar();
     void LineBreak();
     void RebuildDocument();
+    void ScheduleDisplay();
     int FontHeight() const;
 
     QStringList lines_;
@@ -63,4 +72,6 @@ private:
     int lastHeight_ = 0;
     int lastWidth_ = 0;
     bool fixingFont_ = false;
+    bool displayPending_ = false;
+    QBasicTimer displayTimer_;
 };

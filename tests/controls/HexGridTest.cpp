@@ -66,9 +66,12 @@ protected:
         drawn.clear();
     }
 
-    // Delivers pending repaints.
+    // Waits for the grid's next frame and delivers the repaints it asks for.
     void FlushPaint()
     {
+        for (int i = 0; i < 100 && grid->RepaintPending(); ++i)
+            QTest::qWait(THexGrid::FrameInterval);
+        ASSERT_FALSE(grid->RepaintPending());
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
@@ -232,6 +235,7 @@ TEST_F(HexGridTest, WriteOfTheSameValueRaisesEventOnly)
     log.clear();
     drawn.clear();
     grid->SetContents(5, 9);
+    EXPECT_FALSE(grid->RepaintPending());
     FlushPaint();
     EXPECT_EQ(log, (Log{"cell 5 9->9"}));
     EXPECT_FALSE(grid->Modified());

@@ -46,9 +46,12 @@ protected:
             term->Write(c);
     }
 
-    // What the screen shows must be what Lines holds.
+    // What the screen shows, from its next frame on, must be what Lines holds.
     void ExpectScreenMatchesLines()
     {
+        for (int i = 0; i < 100 && term->DisplayPending(); ++i)
+            QTest::qWait(TShowText::FrameInterval);
+        ASSERT_FALSE(term->DisplayPending());
         QStringList shown;
         for (const QString& line : term->Lines()) {
             QString s = line;
