@@ -5,10 +5,23 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <exception>
+#include <functional>
 
 namespace {
 constexpr int HelpGeneral = 9999;
+
+// The layout was drawn for a narrow 8 point dialog font; where the font at
+// hand is wider, condense it until the widest caption fits its component
+// instead of cutting the caption off.
+QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
+        font.setStretch(stretch);
+    return font;
+}
 
 QStringList SplitCommaText(const QString& text)
 {
@@ -70,6 +83,20 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
                       QStringLiteral("ror"), QStringLiteral("jmpEQ"), QStringLiteral("halt"),
                       QStringLiteral("indirect load"), QStringLiteral("indirect store"),
                       QStringLiteral("jmpLE")});
+
+    setFont(CondensedToFit(font(), [this](const QFontMetrics& metrics) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(opcode);
+        const QRect field = opcode->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                            QStyle::SC_ComboBoxEditField, opcode);
+        for (int i = 0; i < opcode->count(); ++i)
+            if (metrics.horizontalAdvance(opcode->itemText(i)) > field.width())
+                return false;
+        return true;
+    }));
+    // The style sheet fixed the boxes' fonts when it polished them.
+    for (QComboBox* box : {opcode, op1, op2, op3})
+        box->setFont(font());
 
     OkButton = new QPushButton(QStringLiteral("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));

@@ -8,10 +8,23 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <exception>
+#include <functional>
 
 namespace {
 constexpr int HelpGeneral = 9999;
+
+// The layout was drawn for a narrow 8 point dialog font; where the font at
+// hand is wider, condense it until the widest caption fits its component
+// instead of cutting the caption off.
+QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
+        font.setStretch(stretch);
+    return font;
+}
 
 // Shows the disassembly list again and puts back its top line even when a
 // write throws half-way, so the main window is never left without its list.
@@ -71,6 +84,19 @@ TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(136, 144, 75, 25);
+
+    setFont(CondensedToFit(font(), [this](const QFontMetrics& metrics) {
+        for (QCheckBox* box : {MemChecked, RegChecked, PCChecked}) {
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            opt.text = box->text();
+            const QRect contents =
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+            if (metrics.horizontalAdvance(box->text()) > contents.width())
+                return false;
+        }
+        return true;
+    }));
 
     for (QWidget* w : {static_cast<QWidget*>(ClearCheckBoxes), static_cast<QWidget*>(MemChecked),
                        static_cast<QWidget*>(RegChecked), static_cast<QWidget*>(PCChecked),

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,19 @@ TEST_F(AssembleDialogTest, KindListHasOneItemPerOpcode)
     for (int i = 0; i < box("opcode")->count(); ++i)
         items << box("opcode")->itemText(i);
     EXPECT_EQ(items, kinds);
+}
+
+TEST_F(AssembleDialogTest, EveryKindFitsItsBoxUncut)
+{
+    open(0, 0, 0);
+    QComboBox* b = box("opcode");
+    QStyleOptionComboBox opt;
+    opt.initFrom(b);
+    const QRect field =
+        b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b);
+    for (int i = 0; i < b->count(); ++i)
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->itemText(i)), field.width())
+            << b->itemText(i).toStdString();
 }
 
 TEST_F(AssembleDialogTest, PlacedBesideTheMainWindow)

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -159,6 +161,18 @@ TEST_F(ClearDialogTest, FormShowsItsComponentsWhereTheyBelong)
     for (const char* box : {"MemChecked", "RegChecked", "PCChecked"})
         EXPECT_EQ(child<QCheckBox>(box)->parentWidget(), child<QGroupBox>("ClearCheckBoxes"));
     EXPECT_TRUE(child<QPushButton>("OkButton")->isDefault());
+}
+
+TEST_F(ClearDialogTest, CaptionsFitTheirBoxesUncut)
+{
+    for (const char* name : {"MemChecked", "RegChecked", "PCChecked"}) {
+        QCheckBox* box = child<QCheckBox>(name);
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        opt.text = box->text();
+        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), contents.width()) << name;
+    }
 }
 
 TEST_F(ClearDialogTest, OkClearsWhatIsTickedAndNothingElse)
