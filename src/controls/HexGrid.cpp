@@ -778,6 +778,11 @@ void THexGrid::contextMenuEvent(QContextMenuEvent* event)
 
 bool THexGrid::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange && editor_) {
+        QFont f = font();
+        f.setBold(true);
+        editor_->setFont(f);
+    }
     // With hgoTabs, Tab and Shift+Tab move the current cell instead of the focus.
     if (event->type() == QEvent::KeyPress && options_.Contains(hgoTabs)) {
         auto* e = static_cast<QKeyEvent*>(event);

@@ -54,6 +54,7 @@ protected:
         };
         grid->OnDrawCell = [this](THexGrid* g, int c, int r, QRect, unsigned state) {
             drawn.insert(g->coor2adr(c, r));
+            ++drawCount[g->coor2adr(c, r)];
             lastState[g->coor2adr(c, r)] = state;
         };
         window->show();
@@ -122,6 +123,7 @@ protected:
     Log log;
     QSet<int> drawn;
     std::map<int, unsigned> lastState;
+    std::map<int, int> drawCount;
 };
 
 // ---- Values and their text -------------------------------------------------
@@ -271,6 +273,40 @@ TEST_F(HexGridTest, SetModifiedFalseDropsTheMarkUntilTheNextChange)
     EXPECT_EQ(grid->LastChanged(), -1);
     grid->SetContents(9, 1);
     EXPECT_EQ(grid->LastChanged(), 9);
+}
+
+TEST_F(HexGridTest, WritesWithinOneFrameArePaintedOnce)
+{
+    for (int v = 1; v <= 5; ++v)
+        grid->SetContents(3, v);
+    drawCount.clear();
+    FlushPaint();
+    EXPECT_EQ(drawCount[3], 1);
+    EXPECT_EQ(drawCount.size(), 1u);
+}
+
+TEST_F(HexGridTest, FontSettersRepaintWhatTheFontShows)
+{
+    QFont big = grid->font();
+    big.setPointSize(big.pointSize() + 2);
+    grid->SetContents(7, 1);
+    FlushPaint();
+    drawn.clear();
+    grid->SetFontChanged(big, Qt::darkGreen);
+    FlushPaint();
+    EXPECT_EQ(drawn, (QSet<int>{7}));
+    EXPECT_EQ(grid->FontChangedColor(), QColor(Qt::darkGreen));
+
+    drawn.clear();
+    grid->SetFontSelected(big, Qt::yellow); // no selection: nothing to show
+    FlushPaint();
+    EXPECT_TRUE(drawn.isEmpty());
+    grid->SetSelStart(1);
+    FlushPaint();
+    drawn.clear();
+    grid->SetFontSelected(big, Qt::white);
+    FlushPaint();
+    EXPECT_EQ(drawn.size(), 256);
 }
 
 TEST_F(HexGridTest, PaintEventPaintsOnlyCellsInItsRegion)
