@@ -4,6 +4,8 @@
 #include "simulator/Assembler.h"
 
 #include "controls/AppHelp.h"
+#include "controls/Dialogs.h"
+#include "controls/Zform.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -381,6 +384,31 @@ TEST_F(AssembleDialogTest, CancelAndCloseBoxWriteNothing)
     EXPECT_TRUE(writes.empty());
     EXPECT_EQ(memory.GetContents(0x30), 0x21);
     EXPECT_EQ(memory.GetContents(0x31), 0x05);
+}
+
+TEST_F(AssembleDialogTest, FailedWriteIsReportedAndTheDialogCloses)
+{
+    open(0x50, 0x21, 0x05);
+    choose("op2", "33");
+    memory.OnCellChanged = [this](TCellStore*, int a, int, int v) {
+        writes.push_back({a, v});
+        throw std::runtime_error("no write here");
+    };
+    Dialogs::ResetTestState();
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    click("OkButton");
+    const QList<Dialogs::Record> shown = Dialogs::Shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().text, "no write here");
+    EXPECT_EQ(writes, (WriteList{{0x50, 0x21}})) << "the command ends at the error";
+    EXPECT_TRUE(deleted());
+    Dialogs::ResetTestState();
+}
+
+TEST_F(AssembleDialogTest, IsAFormOfTheProgram)
+{
+    open(0, 0, 0);
+    EXPECT_NE(FormLinkOf(dialog), nullptr);
 }
 
 TEST_F(AssembleDialogTest, FillOperandWithoutListIsADisabledNA)

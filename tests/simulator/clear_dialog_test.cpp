@@ -4,11 +4,13 @@
 
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
+#include "controls/Zform.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -161,6 +163,19 @@ TEST_F(ClearDialogTest, FormShowsItsComponentsWhereTheyBelong)
     for (const char* box : {"MemChecked", "RegChecked", "PCChecked"})
         EXPECT_EQ(child<QCheckBox>(box)->parentWidget(), child<QGroupBox>("ClearCheckBoxes"));
     EXPECT_TRUE(child<QPushButton>("OkButton")->isDefault());
+    EXPECT_NE(FormLinkOf(dialog), nullptr);
+}
+
+TEST_F(ClearDialogTest, CentredOnTheScreen)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    mainWindow.show();
+    QPointer<TClearDialog> d = new TClearDialog(host, &mainWindow);
+    const QPoint offset =
+        d->frameGeometry().center() - mainWindow.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+    delete d.data();
 }
 
 TEST_F(ClearDialogTest, CaptionsFitTheirBoxesUncut)
