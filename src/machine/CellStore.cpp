@@ -6,20 +6,7 @@ std::string OutOfBoundsMessage(const char* op, int AAdr, int cellCount)
            ") out of bounds (0.." + std::to_string(cellCount - 1) + ")";
 }
 
-int TArrayStore::GetContents(int AAdr)
+void ThrowOutOfBounds(const char* op, int AAdr, int cellCount)
 {
-    if (AAdr < 0 || AAdr >= CellCount())
-        throw EInvalidGridOperation(OutOfBoundsMessage("GetContents", AAdr, CellCount()));
-    return values_[static_cast<size_t>(AAdr)];
-}
-
-void TArrayStore::SetContents(int AAdr, int Value)
-{
-    if (AAdr < 0 || AAdr >= CellCount())
-        throw EInvalidGridOperation(OutOfBoundsMessage("SetContents", AAdr, CellCount()));
-    int& cell = values_[static_cast<size_t>(AAdr)];
-    const int OldValue = cell;
-    cell = Value;
-    if (OnCellChanged)
-        OnCellChanged(this, AAdr, OldValue, Value);
+    throw EInvalidGridOperation(OutOfBoundsMessage(op, AAdr, cellCount));
 }

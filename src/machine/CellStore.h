@@ -31,11 +31,15 @@ public:
 using TCellChangedEvent =
     std::function<void(TCellStore* Sender, int AAdr, int OldValue, int Value)>;
 
-// A store over a plain array, for the CLI, tests and benchmarks.
+// A store over a plain array, for the CLI, tests and benchmarks. Its access
+// functions are inline so that the machine can bind them statically.
 class TArrayStore : public TCellStore {
 public:
-    explicit TArrayStore(int cellCount) : values_(cellCount, 0) {}
-    int CellCount() const override { return static_cast<int>(values_.size()); }
+    explicit TArrayStore(int cellCount)
+        : values_(static_cast<size_t>(cellCount), 0), count_(values_.size())
+    {
+    }
+    int CellCount() const override { return static_cast<int>(count_); }
     int GetContents(int AAdr) override;
     void SetContents(int AAdr, int Value) override;
     const std::vector<int>& Values() const { return values_; }
@@ -44,4 +48,25 @@ public:
 
 private:
     std::vector<int> values_;
+    size_t count_; // values_ never changes size
 };
+
+[[noreturn]] void ThrowOutOfBounds(const char* op, int AAdr, int cellCount);
+
+inline int TArrayStore::GetContents(int AAdr)
+{
+    if (static_cast<size_t>(static_cast<unsigned>(AAdr)) >= count_)
+        ThrowOutOfBounds("GetContents", AAdr, CellCount());
+    return values_[static_cast<size_t>(AAdr)];
+}
+
+inline void TArrayStore::SetContents(int AAdr, int Value)
+{
+    if (static_cast<size_t>(static_cast<unsigned>(AAdr)) >= count_)
+        ThrowOutOfBounds("SetContents", AAdr, CellCount());
+    int& cell = values_[static_cast<size_t>(AAdr)];
+    const int OldValue = cell;
+    cell = Value;
+    if (OnCellChanged)
+        OnCellChanged(this, AAdr, OldValue, Value);
+}

@@ -1,6 +1,7 @@
 #include "machine/Machine.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 bool MachineIdle = true;
 
@@ -32,6 +33,20 @@ inline int Signed8(int v)
     return static_cast<int8_t>(static_cast<uint8_t>(U(v) & 0xFFu));
 }
 
+// Access to a store through the cell-store interface.
+struct TAnyStore {
+    TCellStore& store;
+    int Get(int a) { return store.GetContents(a); }
+    void Set(int a, int v) { store.SetContents(a, v); }
+};
+
+// Access to a store known to be exactly a TArrayStore, bound statically.
+struct TPlainStore {
+    TArrayStore& store;
+    int Get(int a) { return store.TArrayStore::GetContents(a); }
+    void Set(int a, int v) { store.TArrayStore::SetContents(a, v); }
+};
+
 } // namespace
 
 int DecodeFloat(int byte)
@@ -56,17 +71,19 @@ int EncodeFloat(int value)
     return sign * 128 + (c & 7) * 16 + static_cast<int>(v);
 }
 
-int TMachine::ExecInstruction()
+namespace {
+
+// One instruction, every access through Store in the documented order.
+template <class Store> int Execute(Store Memory, Store Registers, Store SysRegs)
 {
-    TBusyGuard busy;
+    const int p = SysRegs.Get(0);
+    const int b1 = Memory.Get(p);
+    // p is 0..255 once memory accepted it, so the mask is the wrap mod 256.
+    const int p1 = (p + 1) & 255;
+    const int b2 = Memory.Get(p1);
 
-    const int p = SysRegs.GetContents(0);
-    const int b1 = Memory.GetContents(p);
-    const int p1 = (p + 1) % 256;
-    const int b2 = Memory.GetContents(p1);
-
-    SysRegs.SetContents(0, (p1 + 1) % 256);
-    SysRegs.SetContents(1, I(U(b1) * 256u + U(b2)));
+    SysRegs.Set(0, (p1 + 1) & 255);
+    SysRegs.Set(1, I(U(b1) * 256u + U(b2)));
 
     const int op = b1 >> 4;
     const int R = b1 & 15;
@@ -78,29 +95,29 @@ int TMachine::ExecInstruction()
 
     switch (op) {
     case 0x0: return ExecInvalid;
-    case 0x1: Registers.SetContents(R, Memory.GetContents(b2)); break;
-    case 0x2: Registers.SetContents(R, b2); break;
-    case 0x3: Memory.SetContents(b2, Registers.GetContents(R)); break;
-    case 0x4: Registers.SetContents(T, Registers.GetContents(S)); break;
+    case 0x1: Registers.Set(R, Memory.Get(b2)); break;
+    case 0x2: Registers.Set(R, b2); break;
+    case 0x3: Memory.Set(b2, Registers.Get(R)); break;
+    case 0x4: Registers.Set(T, Registers.Get(S)); break;
     case 0x5: {
-        const int s = Registers.GetContents(S);
-        const int t = Registers.GetContents(T);
-        Registers.SetContents(R, I((U(s) + U(t)) & 0xFFu));
+        const int s = Registers.Get(S);
+        const int t = Registers.Get(T);
+        Registers.Set(R, I((U(s) + U(t)) & 0xFFu));
         break;
     }
     case 0x6: {
-        const int s = Registers.GetContents(S);
-        const int t = Registers.GetContents(T);
-        Registers.SetContents(R, EncodeFloat(DecodeFloat(s) + DecodeFloat(t)));
+        const int s = Registers.Get(S);
+        const int t = Registers.Get(T);
+        Registers.Set(R, EncodeFloat(DecodeFloat(s) + DecodeFloat(t)));
         break;
     }
     case 0x7:
     case 0x8:
     case 0x9: {
-        const int s = Registers.GetContents(S);
-        const int t = Registers.GetContents(T);
+        const int s = Registers.Get(S);
+        const int t = Registers.Get(T);
         const int v = op == 0x7 ? (s | t) : op == 0x8 ? (s & t) : (s ^ t);
-        Registers.SetContents(R, v);
+        Registers.Set(R, v);
         break;
     }
     case 0xA: {
@@ -108,39 +125,68 @@ int TMachine::ExecInstruction()
             return ExecInvalid;
         const unsigned n = U(T) % 8u;
         // Rotating right by n within 8 bits is a left shift by 8 - n folded back.
-        const unsigned v = U(Registers.GetContents(R)) << (8u - n);
-        Registers.SetContents(R, I((v & 0xFFu) | (v >> 8)));
+        const unsigned v = U(Registers.Get(R)) << (8u - n);
+        Registers.Set(R, I((v & 0xFFu) | (v >> 8)));
         break;
     }
     case 0xB:
-        if (Registers.GetContents(R) == Registers.GetContents(0))
-            SysRegs.SetContents(0, b2);
+        if (Registers.Get(R) == Registers.Get(0))
+            SysRegs.Set(0, b2);
         break;
     case 0xC: return (R == 0 && b2 == 0) ? ExecHalted : ExecInvalid;
     case 0xD:
         if (R != 0)
             return ExecInvalid;
-        Registers.SetContents(S, Memory.GetContents(Registers.GetContents(T)));
+        Registers.Set(S, Memory.Get(Registers.Get(T)));
         break;
     case 0xE: {
         if (R != 0)
             return ExecInvalid;
-        const int value = Registers.GetContents(S);
-        const int address = Registers.GetContents(T);
-        Memory.SetContents(address, value);
+        const int value = Registers.Get(S);
+        const int address = Registers.Get(T);
+        Memory.Set(address, value);
         break;
     }
     case 0xF:
-        if (Signed8(Registers.GetContents(R)) <= Signed8(Registers.GetContents(0)))
-            SysRegs.SetContents(0, b2);
+        if (Signed8(Registers.Get(R)) <= Signed8(Registers.Get(0)))
+            SysRegs.Set(0, b2);
         break;
     }
     return ExecOk;
 }
 
+} // namespace
+
+bool TMachine::AllPlainArrays(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
+{
+    return typeid(memory) == typeid(TArrayStore) && typeid(registers) == typeid(TArrayStore) &&
+           typeid(sysRegs) == typeid(TArrayStore);
+}
+
+int TMachine::ExecInstruction()
+{
+    TBusyGuard busy;
+    if (plainArrays_)
+        return Execute(TPlainStore{static_cast<TArrayStore&>(Memory)},
+                       TPlainStore{static_cast<TArrayStore&>(Registers)},
+                       TPlainStore{static_cast<TArrayStore&>(SysRegs)});
+    return Execute(TAnyStore{Memory}, TAnyStore{Registers}, TAnyStore{SysRegs});
+}
+
 int TMachine::RunInstructions(int n)
 {
     int result = ExecOk;
+    if (plainArrays_) {
+        // The same steps as ExecInstruction, with the stores bound once.
+        const TPlainStore memory{static_cast<TArrayStore&>(Memory)};
+        const TPlainStore registers{static_cast<TArrayStore&>(Registers)};
+        const TPlainStore sysRegs{static_cast<TArrayStore&>(SysRegs)};
+        for (int done = 0; done < n && result == ExecOk; ++done) {
+            TBusyGuard busy;
+            result = Execute(memory, registers, sysRegs);
+        }
+        return result;
+    }
     for (int done = 0; done < n && result == ExecOk; ++done)
         result = ExecInstruction();
     return result;

@@ -17,7 +17,8 @@ class TMachine {
 public:
     // memory: 256 cells; registers: 16 cells (R0..RF); sysRegs: 0 = PC, 1 = IR.
     TMachine(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
-        : Memory(memory), Registers(registers), SysRegs(sysRegs)
+        : Memory(memory), Registers(registers), SysRegs(sysRegs),
+          plainArrays_(AllPlainArrays(memory, registers, sysRegs))
     {
     }
 
@@ -28,4 +29,10 @@ public:
     TCellStore& Memory;
     TCellStore& Registers;
     TCellStore& SysRegs;
+
+private:
+    // True when all three are exactly TArrayStore: the same steps then bind
+    // its inline access functions instead of calling through the interface.
+    static bool AllPlainArrays(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs);
+    bool plainArrays_;
 };

@@ -425,3 +425,93 @@ TEST_F(MachineTest, RunInstructionsReturnsInvalidAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A store the machine cannot recognise as a plain array, so every access
+// goes through the cell-store interface.
+class TOtherStore : public TArrayStore {
+public:
+    using TArrayStore::TArrayStore;
+};
+
+template <class Store> struct TRig {
+    Store memory{256}, registers{16}, sysRegs{2};
+    TMachine machine{memory, registers, sysRegs};
+    TJournal events;
+
+    TRig()
+    {
+        for (Store* s : {&memory, &registers, &sysRegs})
+            s->OnCellChanged = [this](TCellStore* sender, int a, int o, int v) {
+                const char kind = sender == &memory ? 'M' : sender == &registers ? 'R' : 'S';
+                events.push_back(kind + std::to_string(a) + ":" + std::to_string(o) + ">" +
+                                 std::to_string(v) + (MachineIdle ? " idle" : ""));
+            };
+    }
+    void Load(int word, int seed)
+    {
+        for (int r = 0; r < 16; ++r)
+            registers.SetContents(r, (r * 37 + seed) & 0xFF);
+        memory.SetContents(0x40, word >> 8);
+        memory.SetContents(0x41, word & 0xFF);
+        sysRegs.SetContents(0, 0x40);
+        events.clear();
+    }
+};
+
+// Plain arrays take a statically bound path; it must behave exactly like the
+// interface path, event for event.
+TEST(MachinePathsTest, PlainArraysAndOtherStoresAgreeOnEveryWord)
+{
+    TRig<TArrayStore> plain;
+    TRig<TOtherStore> other;
+    int mismatches = 0;
+    for (int word = 0; word < 0x10000 && mismatches < 5; ++word) {
+        for (int seed : {0, 0x81}) {
+            plain.Load(word, seed);
+            other.Load(word, seed);
+            const bool same = plain.machine.ExecInstruction() == other.machine.ExecInstruction() &&
+                              plain.events == other.events &&
+                              plain.memory.Values() == other.memory.Values() &&
+                              plain.registers.Values() == other.registers.Values() &&
+                              plain.sysRegs.Values() == other.sysRegs.Values();
+            if (!same) {
+                ++mismatches;
+                ADD_FAILURE() << std::hex << "word " << word << " seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(MachinePathsTest, RunInstructionsAgreesOnBothPaths)
+{
+    // Counts R1 down from 5 through RF, then halts: 2105 2201 2000 4F1F 5112 B10E B004 C000
+    const int program[] = {0x21, 0x05, 0x22, 0xFF, 0x20, 0x00, 0x40, 0x1F,
+                           0x51, 0x12, 0xB1, 0x0E, 0xB0, 0x06, 0xC0, 0x00};
+    TRig<TArrayStore> plain;
+    TRig<TOtherStore> other;
+    for (int a = 0; a < 16; ++a) {
+        plain.memory.SetContents(a, program[a]);
+        other.memory.SetContents(a, program[a]);
+    }
+    plain.events.clear();
+    other.events.clear();
+    const std::pair<int, int> runs[] = {{1, ExecOk}, {3, ExecOk}, {7, ExecOk}, {100, ExecHalted}};
+    for (const auto& [n, result] : runs) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(plain.machine.RunInstructions(n), result);
+        EXPECT_EQ(other.machine.RunInstructions(n), result);
+        EXPECT_EQ(plain.events, other.events);
+        EXPECT_EQ(plain.sysRegs.Values(), other.sysRegs.Values());
+        EXPECT_TRUE(MachineIdle);
+    }
+    EXPECT_EQ(plain.sysRegs.GetContents(0), 0x10); // halted after 23 instructions
+    TJournal rf;
+    for (const std::string& e : plain.events)
+        if (e.rfind("R15:", 0) == 0)
+            rf.push_back(e.substr(e.find('>') + 1));
+    EXPECT_EQ(rf, (TJournal{"5", "4", "3", "2", "1"}));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The machine core over array stores with cell-changed callbacks, against a
+// bare loop over byte arrays that executes the same program.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "machine/Machine.h"
+
+namespace {
+
+// An endless loop of eight instructions touching every kind of write:
+// registers, memory and PC.
+const uint8_t Program[] = {
+    0x21, 0x01, // 00 load  R1,01
+    0x22, 0x00, // 02 load  R2,00
+    0x52, 0x21, // 04 addi  R2,R2,R1
+    0x63, 0x12, // 06 addf  R3,R1,R2
+    0x94, 0x23, // 08 xor   R4,R2,R3
+    0xA4, 0x03, // 0A ror   R4,3
+    0x34, 0x80, // 0C store R4,[80]
+    0xD0, 0x54, // 0E load  R5,[R4]
+    0x40, 0x5F, // 10 move  RF,R5
+    0xB0, 0x04, // 12 jmpEQ R0=R0,04
+};
+
+constexpr int Batch = 1000;
+
+// The same instruction set straight over bytes: no stores, no events.
+struct TRawMachine {
+    uint8_t mem[256] = {};
+    uint8_t reg[16] = {};
+    uint8_t pc = 0;
+    uint16_t ir = 0;
+    long long rfWrites = 0;
+
+    static int Decode(uint8_t b)
+    {
+        const int v = (b & 15) << ((b >> 4) & 7);
+        return b & 0x80 ? -v : v;
+    }
+
+    int Step()
+    {
+        const uint8_t b1 = mem[pc];
+        const uint8_t b2 = mem[uint8_t(pc + 1)];
+        pc = uint8_t(pc + 2);
+        ir = uint16_t(b1 << 8 | b2);
+        const int R = b1 & 15, S = b2 >> 4, T = b2 & 15;
+        int target = -1;
+        switch (b1 >> 4) {
+        case 0x1: target = R, reg[R] = mem[b2]; break;
+        case 0x2: target = R, reg[R] = b2; break;
+        case 0x3: mem[b2] = reg[R]; break;
+        case 0x4: target = T, reg[T] = reg[S]; break;
+        case 0x5: target = R, reg[R] = uint8_t(reg[S] + reg[T]); break;
+        case 0x6: target = R, reg[R] = uint8_t(EncodeFloat(Decode(reg[S]) + Decode(reg[T]))); break;
+        case 0x7: target = R, reg[R] = reg[S] | reg[T]; break;
+        case 0x8: target = R, reg[R] = reg[S] & reg[T]; break;
+        case 0x9: target = R, reg[R] = reg[S] ^ reg[T]; break;
+        case 0xA: {
+            if (S != 0)
+                return ExecInvalid;
+            const unsigned v = unsigned(reg[R]) << (8 - T % 8);
+            target = R, reg[R] = uint8_t(v | v >> 8);
+            break;
+        }
+        case 0xB:
+            if (reg[R] == reg[0])
+                pc = b2;
+            break;
+        case 0xC: return R == 0 && b2 == 0 ? ExecHalted : ExecInvalid;
+        case 0xD:
+            if (R != 0)
+                return ExecInvalid;
+            target = S, reg[S] = mem[reg[T]];
+            break;
+        case 0xE:
+            if (R != 0)
+                return ExecInvalid;
+            mem[reg[T]] = reg[S];
+            break;
+        case 0xF:
+            if (int8_t(reg[R]) <= int8_t(reg[0]))
+                pc = b2;
+            break;
+        default: return ExecInvalid;
+        }
+        rfWrites += target == 15;
+        return ExecOk;
+    }
+};
+
+// A store the machine does not know: every access goes through the
+// cell-store interface, as it does for the GUI's grids.
+class TOtherStore : public TArrayStore {
+public:
+    using TArrayStore::TArrayStore;
+};
+
+enum class TWatch { Registers, AllStores };
+
+template <class Store> struct TCoreRig {
+    Store memory{256}, registers{16}, sysRegs{2};
+    TMachine machine{memory, registers, sysRegs};
+    long long rfWrites = 0;
+
+    explicit TCoreRig(TWatch watch = TWatch::AllStores)
+    {
+        for (int a = 0; a < int(sizeof Program); ++a)
+            memory.SetContents(a, Program[a]);
+        // Keeps what was written to RF, as the CLI does; with AllStores every
+        // store reports every write, as the main window's grids do.
+        auto keepRF = [this](TCellStore* sender, int a, int, int) {
+            if (sender == &registers && a == 15)
+                ++rfWrites;
+        };
+        registers.OnCellChanged = keepRF;
+        if (watch == TWatch::AllStores)
+            memory.OnCellChanged = sysRegs.OnCellChanged = keepRF;
+    }
+};
+
+TRawMachine MakeRaw()
+{
+    TRawMachine raw;
+    for (int a = 0; a < int(sizeof Program); ++a)
+        raw.mem[a] = Program[a];
+    return raw;
+}
+
+// Both loops must agree, or the comparison means nothing.
+void CheckSameResults()
+{
+    TCoreRig<TArrayStore> core;
+    TRawMachine raw = MakeRaw();
+    for (int i = 0; i < 100000; ++i) {
+        const int a = core.machine.ExecInstruction(), b = raw.Step();
+        bool same = a == b && core.sysRegs.GetContents(0) == raw.pc &&
+                    core.sysRegs.GetContents(1) == raw.ir;
+        for (int r = 0; r < 16; ++r)
+            same = same && core.registers.GetContents(r) == raw.reg[r];
+        for (int m = 0; m < 256; ++m)
+            same = same && core.memory.GetContents(m) == raw.mem[m];
+        if (!same) {
+            std::fprintf(stderr, "core and raw loop disagree after %d instructions\n", i + 1);
+            std::abort();
+        }
+    }
+}
+
+template <class Store> void RunCore(benchmark::State& state, TWatch watch)
+{
+    TCoreRig<Store> core(watch);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(core.machine.RunInstructions(Batch));
+    }
+    benchmark::DoNotOptimize(core.rfWrites);
+    state.SetItemsProcessed(state.iterations() * Batch);
+}
+
+void BM_CoreArrayStoresWatchRegisters(benchmark::State& state)
+{
+    RunCore<TArrayStore>(state, TWatch::Registers);
+}
+BENCHMARK(BM_CoreArrayStoresWatchRegisters);
+
+void BM_CoreArrayStoresWatchAll(benchmark::State& state)
+{
+    RunCore<TArrayStore>(state, TWatch::AllStores);
+}
+BENCHMARK(BM_CoreArrayStoresWatchAll);
+
+void BM_CoreInterfaceStoresWatchAll(benchmark::State& state)
+{
+    RunCore<TOtherStore>(state, TWatch::AllStores);
+}
+BENCHMARK(BM_CoreInterfaceStoresWatchAll);
+
+void BM_RawByteArrays(benchmark::State& state)
+{
+    TRawMachine raw = MakeRaw();
+    for (auto _ : state) {
+        int result = ExecOk;
+        for (int i = 0; i < Batch && result == ExecOk; ++i)
+            result = raw.Step();
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(raw.rfWrites);
+    state.SetItemsProcessed(state.iterations() * Batch);
+}
+BENCHMARK(BM_RawByteArrays);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CheckSameResults();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
