@@ -1,0 +1,157 @@
+#include "help/About.h"
+
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/Dialogs.h"
+#include "help/AboutImages.h"
+#include "help/HelpTopics.h"
+#include "help/WebHelp.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+// The platform's plain help command (F1); the program's handler shows
+// nothing for it.
+constexpr int HelpContextCommand = 1;
+
+template <class T> T* Place(T* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+} // namespace
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
+        OnClick();
+}
+
+QFont AboutTitleFont(int pixelSize)
+{
+    const QStringList families = {QStringLiteral("Garamond"), QStringLiteral("EB Garamond"),
+                                  QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman"),
+                                  QStringLiteral("DejaVu Serif")};
+    const QStringList installed = QFontDatabase::families();
+    QFont font;
+    font.setStyleHint(QFont::Serif);
+    font.setFamily(QStringLiteral("serif"));
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamily(family);
+            break;
+        }
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+TAboutForm::TAboutForm(QWidget* parent)
+    : TZForm<QWidget>(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setAttribute(Qt::WA_DeleteOnClose); // FormClose: the box frees itself
+    setWindowTitle(QStringLiteral("About"));
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    setFixedSize(427, 187);
+    SetHelpContext(this, 501);
+
+    BackGround = Place(new QLabel(this), "BackGround", 0, 0, 427, 187);
+    BackGround->setScaledContents(true);
+    BackGround->setPixmap(AboutBackground(QSize(427, 187)));
+
+    AboutL1 =
+        Place(new QLabel(QStringLiteral("Quorbel Trainer"), this), "AboutL1", 24, 32, 376, 39);
+    AboutL1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AboutL1->setFont(AboutTitleFont(35));
+    QPalette black = AboutL1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    AboutL1->setPalette(black);
+
+    Versie = Place(new QLabel(QStringLiteral("v") + AppSettings.Version, this), "Versie", 168, 64,
+                   89, 17);
+    Versie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Versie->setPalette(black);
+
+    CRight = Place(new QLabel(AppSettings.Copyright, this), "CRight", 136, 96, 153, 13);
+    CRight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CRight->setPalette(black);
+    CRight->setToolTip(QStringLiteral("See information under the Info-button"));
+
+    EMailLabel = Place(new TClickLabel(AppSettings.EMail, this), "EMailLabel", 160, 108, 107, 13);
+    EMailLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont underlined = EMailLabel->font();
+    underlined.setUnderline(true);
+    EMailLabel->setFont(underlined);
+    QPalette blue = EMailLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    EMailLabel->setPalette(blue);
+    EMailLabel->setCursor(Qt::PointingHandCursor);
+    EMailLabel->setToolTip(QStringLiteral("e-mail me"));
+    EMailLabel->OnClick = [this] { EMailLabelClick(); };
+
+    const auto bevel = [this](const char* name, int x) {
+        auto* f = Place(new QFrame(this), name, x, 136, 73, 25);
+        f->setFrameShape(QFrame::Panel);
+        f->setFrameShadow(QFrame::Raised);
+        return f;
+    };
+    const auto button = [this](const char* name, const char* text, int x, const QIcon& icon) {
+        auto* b = Place(new QToolButton(this), name, x, 136, 73, 25);
+        b->setAutoRaise(true);
+        b->setText(QString::fromLatin1(text));
+        b->setIcon(icon);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return b;
+    };
+    Bevel2 = bevel("Bevel2", 136);
+    CloseAboutButton = button("CloseAboutButton", "&Close", 136, CloseButtonImage());
+    Bevel1 = bevel("Bevel1", 216);
+    InfoAboutButton = button("InfoAboutButton", "&Info", 216, InfoButtonImage());
+    connect(CloseAboutButton, &QToolButton::clicked, this, [this] { CloseAboutButtonClick(); });
+    connect(InfoAboutButton, &QToolButton::clicked, this, [this] { InfoAboutButtonClick(); });
+}
+
+void TAboutForm::CloseAboutButtonClick()
+{
+    close();
+}
+
+void TAboutForm::InfoAboutButtonClick()
+{
+    AppHelpCommand(HelpContextPopup, InfoTopicId);
+}
+
+bool TAboutForm::FormHelp(int command, int data)
+{
+    return AppHelpCommand(command, data);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        FormHelp(HelpContextCommand, HelpContextOf(this));
+        return;
+    }
+    TZForm<QWidget>::keyPressEvent(e);
+}
+
+void TAboutForm::EMailLabelClick()
+{
+    // The desktop reports only success or failure; a failure is the case of
+    // no mail program being associated with the address.
+    if (Dialogs::OpenUrl(QUrl(QStringLiteral("mailto:") + AppSettings.EMail)))
+        return;
+    Dialogs::MessageBox(
+        this, QStringLiteral("Error opening Mail program.\n") + ShellResultText(ShellNoAssociation),
+        QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+}

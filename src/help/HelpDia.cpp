@@ -1,0 +1,234 @@
+#include "help/HelpDia.h"
+
+#include "controls/AppHelp.h"
+#include "controls/Dialogs.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtMath>
+
+THelpDialog* HelpDialog = nullptr;
+
+namespace {
+constexpr int MaxClientHeight = 450;
+constexpr int StartupHeight = 90;
+} // namespace
+
+THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("HelpDialog"));
+    setAttribute(Qt::WA_DeleteOnClose); // FormClose: the window frees itself
+    setWindowTitle(QStringLiteral("Help"));
+    SetHelpContext(this, 9999);
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+
+    QPalette pal = palette();
+    const QColor back = pal.color(QPalette::ToolTipBase);
+    const QColor text = pal.color(QPalette::ToolTipText);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    HelpText = new QTextBrowser(this);
+    HelpText->setObjectName(QStringLiteral("HelpText"));
+    HelpText->setReadOnly(true);
+    HelpText->setOpenLinks(false);
+    HelpText->setFrameShape(QFrame::NoFrame);
+    HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HelpText->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 10));
+    HelpText->setPalette(pal);
+    SetHelpContext(HelpText, 801);
+    HelpText->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(HelpText);
+
+    resize(DefaultHelpWidth, DefaultHelpHeight);
+
+    resizeRequest_ = connect(
+        HelpText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+        this, [this](const QSizeF& size) {
+            HelpTextResizeRequest(QRect(0, 0, qCeil(size.width()), qCeil(size.height())));
+        });
+}
+
+THelpDialog::~THelpDialog()
+{
+    if (HelpDialog == this)
+        HelpDialog = nullptr;
+}
+
+int THelpDialog::ClientHeightFor(int bottom)
+{
+    return bottom <= MaxClientHeight ? bottom + 1 : MaxClientHeight;
+}
+
+void THelpDialog::HelpTextResizeRequest(const QRect& rect)
+{
+    resize(width(), ClientHeightFor(rect.bottom()));
+}
+
+void THelpDialog::DetachResizeRequest()
+{
+    disconnect(resizeRequest_);
+}
+
+void THelpDialog::HelpTextEnter()
+{
+    HelpText->setCursorWidth(0);
+}
+
+void THelpDialog::HelpTextExit()
+{
+    HelpText->setCursorWidth(1);
+}
+
+bool THelpDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == HelpText) {
+        if (e->type() == QEvent::FocusIn)
+            HelpTextEnter();
+        else if (e->type() == QEvent::FocusOut)
+            HelpTextExit();
+    }
+    return TZForm<QWidget>::eventFilter(watched, e);
+}
+
+void THelpDialog::SetOuterWidth(int outerWidth)
+{
+    // The frame is known only once the window is shown; before that the
+    // outer and the client width are the same.
+    const int frame = frameGeometry().width() - geometry().width();
+    resize(qMax(1, outerWidth - frame), height());
+}
+
+void THelpDialog::showEvent(QShowEvent* e)
+{
+    if (!centred_) {
+        centred_ = true;
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    TZForm<QWidget>::showEvent(e);
+}
+
+void THelpDialog::LoadTopicText(const std::string& html)
+{
+    TTextSource source(html.c_str(), html.size());
+    QByteArray bytes;
+    char buffer[4096];
+    for (long n; (n = source.Read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    HelpText->setHtml(QString::fromUtf8(bytes));
+}
+
+void THelpDialog::ShowTopic(int id)
+{
+    if (const THelpTopic* topic = FindHelpTopic(id)) {
+        if (topic->Width > 0)
+            SetOuterWidth(topic->Width);
+        LoadTopicText(topic->Html);
+        if (id == InfoTopicId)
+            AppendInfoFile();
+    } else {
+        LoadTopicText(FallbackTopicHtml(id));
+    }
+    HelpText->moveCursor(QTextCursor::Start);
+    HelpText->verticalScrollBar()->setValue(0);
+}
+
+bool ReadInfoLines(QIODevice& device, QStringList& lines, QString& error)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const qint64 n = device.read(buffer, sizeof buffer);
+        if (n < 0) {
+            error = device.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    // A file the user edits: UTF-8 when it is valid, else the 8-bit text it
+    // was most likely written as.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+
+    lines.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return true;
+}
+
+void THelpDialog::AppendInfoFile()
+{
+    QFile file(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+               QLatin1String(InfoFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return; // missing, locked or not accessible: nothing to add
+    QStringList lines;
+    QString error;
+    if (!ReadInfoLines(file, lines, error)) {
+        Dialogs::ShowException(this, error);
+        return;
+    }
+    QTextCursor cursor(HelpText->document());
+    cursor.movePosition(QTextCursor::End);
+    for (const QString& line : lines) {
+        cursor.insertBlock();
+        cursor.insertText(line);
+    }
+}
+
+THelpDialog* OpenHelpWindow(int context)
+{
+    QPointer<THelpDialog> window = new THelpDialog();
+    HelpDialog = window;
+    window->ShowTopic(context);
+    window->show();
+    QCoreApplication::processEvents();
+    if (!window)
+        return nullptr;
+    window->DetachResizeRequest();
+    if (context == StartupTopicId) {
+        const QScreen* screen = window->screen();
+        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
+        window->move(corner);
+        const int frame = window->frameGeometry().height() - window->geometry().height();
+        window->resize(window->width(), qMax(1, StartupHeight - frame));
+    }
+    return window;
+}
