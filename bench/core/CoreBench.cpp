@@ -100,7 +100,9 @@ public:
     using TArrayStore::TArrayStore;
 };
 
-enum class TWatch { Registers, AllStores };
+// Which stores have a cell-changed callback; Nothing shows the cost of the
+// callbacks by difference.
+enum class TWatch { Nothing, Registers, AllStores };
 
 template <class Store> struct TCoreRig {
     Store memory{256}, registers{16}, sysRegs{2};
@@ -117,7 +119,8 @@ template <class Store> struct TCoreRig {
             if (sender == &registers && a == 15)
                 ++rfWrites;
         };
-        registers.OnCellChanged = keepRF;
+        if (watch != TWatch::Nothing)
+            registers.OnCellChanged = keepRF;
         if (watch == TWatch::AllStores)
             memory.OnCellChanged = sysRegs.OnCellChanged = keepRF;
     }
@@ -172,6 +175,11 @@ void BM_CoreArrayStoresWatchAll(benchmark::State& state)
     RunCore<TArrayStore>(state, TWatch::AllStores);
 }
 BENCHMARK(BM_CoreArrayStoresWatchAll);
+void BM_CoreArrayStoresNoCallback(benchmark::State& state)
+{
+    RunCore<TArrayStore>(state, TWatch::Nothing);
+}
+BENCHMARK(BM_CoreArrayStoresNoCallback);
 
 void BM_CoreInterfaceStoresWatchAll(benchmark::State& state)
 {
