@@ -9,9 +9,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -36,21 +38,44 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* e)
 
 QFont AboutTitleFont(int pixelSize)
 {
-    const QStringList families = {QStringLiteral("Garamond"), QStringLiteral("EB Garamond"),
-                                  QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman"),
-                                  QStringLiteral("DejaVu Serif")};
-    const QStringList installed = QFontDatabase::families();
+    // Old-style faces first, then any serif face the system has.
+    const QStringList families = {
+        QStringLiteral("Garamond"),          QStringLiteral("EB Garamond"),
+        QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
+        QStringLiteral("Times New Roman"),   QStringLiteral("Nimbus Roman"),
+        QStringLiteral("DejaVu Serif")};
+    QStringList installed;
+    for (const QString& f : QFontDatabase::families())
+        installed.append(f.section(QStringLiteral(" ["), 0, 0)); // without the foundry
     QFont font;
     font.setStyleHint(QFont::Serif);
-    font.setFamily(QStringLiteral("serif"));
+    font.setFamily(QStringLiteral("Serif"));
     for (const QString& family : families)
         if (installed.contains(family, Qt::CaseInsensitive)) {
             font.setFamily(family);
             break;
         }
-    font.setPixelSize(pixelSize);
     font.setBold(true);
+    // The line of text is as high as asked, leading included, as the
+    // window's layout was drawn for.
+    font.setPixelSize(pixelSize);
+    while (font.pixelSize() > 8 && QFontMetrics(font).height() > pixelSize)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+// A fixed-size centred label whose text is wider than the box would show
+// only its middle; it grows to both sides, keeping its centre.
+void FitCentred(QLabel* label, int maxWidth)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    if (needed <= label->width())
+        return;
+    QRect r = label->geometry();
+    const int centre = r.center().x();
+    r.setWidth(qMin(needed, maxWidth));
+    r.moveLeft(qMax(0, centre - r.width() / 2));
+    label->setGeometry(r);
 }
 
 TAboutForm::TAboutForm(QWidget* parent)
@@ -98,6 +123,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     EMailLabel->setCursor(Qt::PointingHandCursor);
     EMailLabel->setToolTip(QStringLiteral("e-mail me"));
     EMailLabel->OnClick = [this] { EMailLabelClick(); };
+    FitCentred(CRight, width());
+    FitCentred(EMailLabel, width());
 
     const auto bevel = [this](const char* name, int x) {
         auto* f = Place(new QFrame(this), name, x, 136, 73, 25);
@@ -119,6 +146,19 @@ TAboutForm::TAboutForm(QWidget* parent)
     InfoAboutButton = button("InfoAboutButton", "&Info", 216, InfoButtonImage());
     connect(CloseAboutButton, &QToolButton::clicked, this, [this] { CloseAboutButtonClick(); });
     connect(InfoAboutButton, &QToolButton::clicked, this, [this] { InfoAboutButtonClick(); });
+}
+
+void TAboutForm::showEvent(QShowEvent* e)
+{
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    TZForm<QWidget>::showEvent(e);
 }
 
 void TAboutForm::CloseAboutButtonClick()

@@ -42,7 +42,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool centred_ = false;
 };
 
 // Garamond at the given pixel height, or a serif face where it is missing.
 QFont AboutTitleFont(int pixelSize);
+void FitCentred(QLabel* label, int maxWidth);

@@ -50,6 +50,8 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpText->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 10));
     HelpText->setPalette(pal);
+    // Only the topic decides the height, not the scroll area's minimum.
+    HelpText->setMinimumSize(1, 1);
     SetHelpContext(HelpText, 801);
     HelpText->installEventFilter(this);
 

@@ -25,8 +25,9 @@ std::string Gives(const THelpExample& e)
 std::string InstructionTable()
 {
     std::string html = TableStart;
-    html += "<tr><td>" + Bold("Opcode") + "</td><td>" + Bold("Operands") + "</td><td>" +
-            Bold("Assembler") + "</td><td>" + Bold("Operation") + "</td></tr>";
+    html += "<tr><td width=\"64\">" + Bold("Opcode") + "</td><td width=\"80\">" + Bold("Operands") +
+            "</td><td width=\"116\">" + Bold("Assembler") + "</td><td>" + Bold("Operation") +
+            "</td></tr>";
     for (const TInstructionRow& row : InstructionRows()) {
         html += std::string("<tr><td>") + Code(row.Opcode) + "</td><td>" + Code(row.Operands) +
                 "</td><td>" + (row.Form[0] ? Code(row.Form) : std::string("(none)")) + "</td><td>" +
@@ -116,7 +117,7 @@ std::string FormTable()
 {
     std::string html = TableStart;
     for (const TSyntaxForm& f : SyntaxForms()) {
-        html += std::string("<tr><td><tt>") + f.Form + "</tt>&nbsp;&nbsp;</td><td>" + f.Meaning +
+        html += std::string("<tr><td width=\"150\"><tt>") + f.Form + "</tt></td><td>" + f.Meaning +
                 "</td></tr>";
         for (const THelpExample& e : f.Examples) {
             // A source of several lines is shown one line after the other.
