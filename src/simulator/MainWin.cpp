@@ -170,6 +170,12 @@ void TMainWin::CreateComponents()
     const auto place = [](QWidget* w, int left, int top, int width, int height) {
         w->setGeometry(left, top, width, height);
     };
+    // A centred caption wider than its place in this font grows to both
+    // sides, keeping its centre.
+    const auto placeCentred = [](QLabel* l, int left, int top, int width, int height) {
+        const int w = std::max(width, l->sizeHint().width());
+        l->setGeometry(left + width / 2 - w / 2, top, w, height);
+    };
     const auto tip = [](QWidget* w, const char* text) { w->setToolTip(QString::fromUtf8(text)); };
 
     Line1 = Named(new QFrame(central), "Line1");
@@ -180,11 +186,11 @@ void TMainWin::CreateComponents()
     LabelMem = Named(new QLabel(QStringLiteral("Main Memory"), central), "LabelMem");
     LabelMem->setFont(bigFont);
     LabelMem->setAlignment(Qt::AlignCenter);
-    place(LabelMem, 200, 8, 94, 20);
+    placeCentred(LabelMem, 200, 8, 94, 20);
     LabelReg = Named(new QLabel(QStringLiteral("Registers"), central), "LabelReg");
     LabelReg->setFont(bigFont);
     LabelReg->setAlignment(Qt::AlignCenter);
-    place(LabelReg, 488, 8, 68, 20);
+    placeCentred(LabelReg, 488, 8, 68, 20);
 
     HelpButton = Named(new QToolButton(central), "HelpButton");
     HelpButton->setAutoRaise(true);
@@ -612,17 +618,21 @@ void TMainWin::BeginRunPainting()
     }
 }
 
-void TMainWin::RunPaintingFrame()
+bool TMainWin::RunPaintingFrameDue()
 {
     if (frameTimer_.elapsed() < FrameIntervalMs)
-        return;
-    // Enabling updates repaints the whole area once; the pass that follows
-    // paints it.
+        return false;
+    // Enabling updates schedules one repaint of the whole area, which the
+    // coming pass of event processing paints.
     centralWidget()->setUpdatesEnabled(true);
-    QCoreApplication::processEvents();
+    frameTimer_.restart();
+    return true;
+}
+
+void TMainWin::EndRunPaintingFrame()
+{
     if (runDepth_ > 0)
         centralWidget()->setUpdatesEnabled(false);
-    frameTimer_.restart();
 }
 
 void TMainWin::EndRunPainting()
@@ -637,22 +647,24 @@ void TMainWin::RunSimulator()
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
 
+    // Commands handled in the loop's event processing may close (and a test
+    // may delete) the window.
     QPointer<TMainWin> self(this);
     BeginRunPainting();
     int r = ExecOk;
     try {
         while (r == ExecOk && BreakButton->isEnabled()) {
             r = machine_->RunInstructions(1);
-            RunPaintingFrame();
-            if (!self)
-                return;
+            const bool frame = RunPaintingFrameDue();
             QCoreApplication::processEvents();
             if (!self)
                 return;
+            if (frame)
+                EndRunPaintingFrame();
         }
     } catch (...) {
-        // Back to idle before the error is shown, so the window is not left
-        // looking as if it still ran.
+        // Back to idle before the error is shown, so the window does not
+        // look as if it still ran.
         EndRunPainting();
         RunButton->setEnabled(true);
         BreakButton->setEnabled(false);

@@ -125,7 +125,8 @@ private:
     void Guarded(const std::function<void()>& command);
     // Painting during a run is served at about the display's pace.
     void BeginRunPainting();
-    void RunPaintingFrame();
+    bool RunPaintingFrameDue();
+    void EndRunPaintingFrame();
     void EndRunPainting();
 
     // Components, named as on screen.

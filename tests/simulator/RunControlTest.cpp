@@ -1,0 +1,264 @@
+// Run, Step, Break, Clear and =0, with the run loop's re-entrancy rules.
+#include "MainWinFixture.h"
+
+#include <QDialog>
+
+namespace {
+
+const QColor Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
+
+// An endless loop at 00: jmpEQ R0=R0,00.
+constexpr std::initializer_list<int> EndlessLoop = {0xB0, 0x00};
+
+TEST_F(MainWinTest, RunReportsHowTheProgramEnded)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<int> program;
+        const char* status;
+        QColor color;
+        int pc;
+    } cases[] = {
+        {"zeros", {0x00, 0x00}, "Invalid instruction", Red, 2},
+        {"halt", {0xC0, 0x00}, "Halted", Red, 2},
+        {"bad halt", {0xC0, 0x01}, "Invalid instruction", Red, 2},
+        {"loads then halt", {0x21, 0x05, 0x22, 0x06, 0xC0, 0x00}, "Halted", Red, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Memory()->SetContents(0, 0);
+        Memory()->SetContents(1, 0);
+        Poke(c.program);
+        Sys()->SetContents(0, 0);
+        Click(Button("RunButton"));
+        EXPECT_EQ(win->StatusText(), QString(c.status));
+        EXPECT_EQ(win->StatusColor(), c.color);
+        EXPECT_EQ(PC(), c.pc);
+        EXPECT_TRUE(Button("RunButton")->isEnabled());
+        EXPECT_FALSE(Button("BreakButton")->isEnabled());
+    }
+}
+
+TEST_F(MainWinTest, RunAfterHaltContinuesWithTheNextInstruction)
+{
+    Poke({0xC0, 0x00, 0x2F, 0x41, 0xC0, 0x00});
+    Click(Button("RunButton"));
+    EXPECT_EQ(PC(), 2);
+    Click(Button("RunButton"));
+    EXPECT_EQ(PC(), 6);
+    EXPECT_EQ(Output(), "A");
+    EXPECT_EQ(win->StatusText(), "Halted");
+}
+
+TEST_F(MainWinTest, WhileRunningOnlyBreakIsOffered)
+{
+    Poke(EndlessLoop);
+    bool runEnabled = true, breakEnabled = false;
+    QString status;
+    QColor color;
+    Soon([&] {
+        runEnabled = Button("RunButton")->isEnabled();
+        breakEnabled = Button("BreakButton")->isEnabled();
+        status = win->StatusText();
+        color = win->StatusColor();
+        Click(Button("BreakButton"));
+    });
+    Click(Button("RunButton"));
+    EXPECT_FALSE(runEnabled);
+    EXPECT_TRUE(breakEnabled);
+    EXPECT_EQ(status, "Running...");
+    EXPECT_EQ(color, Green);
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_EQ(win->StatusColor(), Black);
+    EXPECT_TRUE(Button("RunButton")->isEnabled());
+    EXPECT_FALSE(Button("BreakButton")->isEnabled());
+}
+
+TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
+{
+    // 00: load R1,1   02: addi R2,R2,R1   04: jmp 02
+    Poke({0x21, 0x01, 0x52, 0x21, 0xB0, 0x02});
+    int passes = 0;
+    std::function<void()> tick = [&] {
+        if (++passes < 200)
+            Soon(tick);
+        else
+            Click(Button("BreakButton"));
+    };
+    Soon(tick);
+    Click(Button("RunButton"));
+    // One instruction per pass of event processing: 200 instructions, the
+    // first a load, then addi and jmp in turn; the 200th was an addi.
+    EXPECT_EQ(Regs()->GetContents(2), 100);
+    EXPECT_EQ(PC(), 4);
+    EXPECT_EQ(win->StatusText(), "Ready");
+}
+
+TEST_F(MainWinTest, CommandsDuringARunTakeEffectBeforeTheNextInstruction)
+{
+    // 00: load RF,41 (prints A)   02: jmp 00
+    Poke({0x2F, 0x41, 0xB0, 0x00});
+    Soon([&] {
+        Regs()->SetContents(15, 'x');   // prints x
+        Memory()->SetContents(1, 0x42); // the next load prints B
+        Soon([&] { Click(Button("BreakButton")); });
+    });
+    Click(Button("RunButton"));
+    // load (A), [x], jmp, load (B), then Break.
+    EXPECT_EQ(Output(), "AxB");
+}
+
+TEST_F(MainWinTest, StepDuringARunExecutesOneExtraInstruction)
+{
+    Poke({0x21, 0x01, 0x22, 0x02, 0x23, 0x03, 0xB0, 0x06});
+    Soon([&] {
+        Click(Button("StepButton")); // runs the load at 02 between two of the run's
+        EXPECT_EQ(PC(), 4);
+        Click(Button("BreakButton"));
+    });
+    Click(Button("RunButton"));
+    EXPECT_EQ(PC(), 4);
+    EXPECT_EQ(Regs()->GetContents(2), 2);
+    EXPECT_EQ(Regs()->GetContents(3), 0);
+}
+
+TEST_F(MainWinTest, ASecondRunEndsBothLoopsAndReportsReady)
+{
+    Poke({0xB0, 0x00, 0xC0, 0x00});
+    QString innerStatus;
+    Soon([&] {
+        Soon([&] {
+            // Inside the nested run: leave the loop for a halt.
+            Memory()->SetContents(0, 0xC0);
+        });
+        win->RunSimulator(); // F9 while running
+        innerStatus = win->StatusText();
+    });
+    Click(Button("RunButton"));
+    EXPECT_EQ(innerStatus, "Halted");
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_EQ(win->StatusColor(), Black);
+    EXPECT_TRUE(Button("RunButton")->isEnabled());
+    EXPECT_FALSE(Button("BreakButton")->isEnabled());
+}
+
+TEST_F(MainWinTest, RunAndStepMenuItemsStayAvailableDuringARun)
+{
+    Poke(EndlessLoop);
+    bool runItem = false, stepItem = false, stepButton = false;
+    Soon([&] {
+        runItem = Action("MenuRun")->isEnabled();
+        stepItem = Action("MenuStep")->isEnabled();
+        stepButton = Button("StepButton")->isEnabled();
+        Click(Button("BreakButton"));
+    });
+    QTest::keyClick(win.get(), Qt::Key_F9);
+    EXPECT_TRUE(runItem);
+    EXPECT_TRUE(stepItem);
+    EXPECT_TRUE(stepButton);
+}
+
+TEST_F(MainWinTest, StepReportsEachInstruction)
+{
+    Poke({0x21, 0x05, 0xC0, 0x00, 0x00, 0x00});
+    struct Expect {
+        const char* status;
+        QColor color;
+        int pc;
+    } steps[] = {{"Ready", Black, 2}, {"Halted", Red, 4}, {"Invalid instruction", Red, 6}};
+    for (const Expect& e : steps) {
+        SCOPED_TRACE(e.status);
+        QTest::keyClick(win.get(), Qt::Key_F8);
+        EXPECT_EQ(win->StatusText(), QString(e.status));
+        EXPECT_EQ(win->StatusColor(), e.color);
+        EXPECT_EQ(PC(), e.pc);
+        EXPECT_TRUE(Button("RunButton")->isEnabled());
+        EXPECT_FALSE(Button("BreakButton")->isEnabled());
+    }
+    EXPECT_EQ(Regs()->GetContents(1), 5);
+}
+
+TEST_F(MainWinTest, ZeroPCSetsTheProgramCounterToZero)
+{
+    Sys()->SetContents(0, 0x37);
+    Sys()->SetContents(1, 0x1234);
+    Click(Button("ZeroPC"));
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Sys()->GetContents(1), 0x1234);
+    EXPECT_EQ(Disasm()->ItemIndex(), 0);
+}
+
+TEST_F(MainWinTest, ClosingDuringARunBreaksItFirst)
+{
+    Poke(EndlessLoop);
+    bool closed = false;
+    QObject::connect(win.get(), &TMainWin::Closed, [&] { closed = true; });
+    Soon([&] { win->close(); });
+    Click(Button("RunButton"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_FALSE(Button("BreakButton")->isEnabled());
+}
+
+TEST_F(MainWinTest, DeletingTheWindowDuringARunEndsTheLoopSafely)
+{
+    Poke(EndlessLoop);
+    Soon([&] { win.reset(); });
+    TMainWin* raw = win.get();
+    raw->RunSimulator();
+    EXPECT_EQ(win, nullptr);
+}
+
+TEST_F(MainWinTest, ARunPaintsTheFinalState)
+{
+    Poke({0x2F, 0x41, 0x21, 0x07, 0xC0, 0x00});
+    Click(Button("RunButton"));
+    EXPECT_TRUE(win->centralWidget()->updatesEnabled());
+    EXPECT_TRUE(Memory()->updatesEnabled());
+    EXPECT_TRUE(Disasm()->updatesEnabled());
+}
+
+TEST_F(MainWinTest, ClearDialogCancelledLeavesEverythingAndSaysReady)
+{
+    Poke({0x21, 0x05});
+    Regs()->SetContents(3, 7);
+    Sys()->SetContents(0, 4);
+    win->SetStatus("Halted", Red);
+    bool sawDialog = false;
+    Soon([&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        sawDialog = d != nullptr;
+        if (d)
+            d->reject();
+    });
+    Click(Button("ResetButton"));
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_EQ(Memory()->GetContents(0), 0x21);
+    EXPECT_EQ(Regs()->GetContents(3), 7);
+    EXPECT_EQ(PC(), 4);
+}
+
+TEST_F(MainWinTest, ClearDialogAcceptedClearsThroughTheWindow)
+{
+    Poke({0x21, 0x05});
+    win->SetMemoryModified(true);
+    Regs()->SetContents(3, 7);
+    Sys()->SetContents(0, 4);
+    Sys()->SetContents(1, 0x2105);
+    Soon([&] {
+        auto* ok = QApplication::activeModalWidget()->findChild<QPushButton*>("OkButton");
+        ASSERT_NE(ok, nullptr);
+        Click(ok);
+    });
+    QTest::keyClick(win.get(), Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(Memory()->GetContents(0), 0);
+    EXPECT_EQ(Regs()->GetContents(3), 0);
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Sys()->GetContents(1), 0x2105);
+    EXPECT_FALSE(win->MemoryModified());
+    EXPECT_TRUE(Disasm()->isVisible());
+    EXPECT_EQ(win->StatusText(), "Ready");
+}
+
+} // namespace

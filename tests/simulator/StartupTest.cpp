@@ -1,0 +1,282 @@
+// Start-up: temporary directory, version text, the settings read at start and
+// written at exit, the new-version help topic and a broken settings value.
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "Version.h"
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/Dialogs.h"
+#include "simulator/MainWin.h"
+#include "simulator/Startup.h"
+
+namespace {
+
+// Sets or removes an environment variable for the life of the object.
+class TEnvVar {
+public:
+    TEnvVar(const char* name, std::optional<QByteArray> value) : name_(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            old_ = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~TEnvVar()
+    {
+        if (old_)
+            qputenv(name_, *old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
+
+TEST(StartupTempDir, FromTmpThenTempElseSystemDirectory)
+{
+    const QString sep = QDir::separator();
+    struct Case {
+        std::optional<QByteArray> tmp, temp;
+        QString expected;
+    } cases[] = {
+        {"/t", "/u", "/t" + sep},
+        {"", "/u", "/u" + sep},
+        {std::nullopt, "/u", "/u" + sep},
+        {"/t/", std::nullopt, "/t/" + sep}, // appended even after a separator
+        {std::nullopt, std::nullopt, QDir::toNativeSeparators(QDir::tempPath()) + sep},
+        {"", "", QDir::toNativeSeparators(QDir::tempPath()) + sep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QString("TMP=%1 TEMP=%2")
+                .arg(c.tmp ? QString(*c.tmp) : "(unset)", c.temp ? QString(*c.temp) : "(unset)")
+                .toStdString());
+        TEnvVar tmp("TMP", c.tmp), temp("TEMP", c.temp);
+        EXPECT_EQ(Startup::ComputeTempDir(), c.expected);
+    }
+}
+
+TEST(StartupVersion, CutBeforeSecondFullStopWithBuildLetter)
+{
+    struct Case {
+        const char* fileVersion;
+        unsigned flags;
+        const char* expected;
+    } cases[] = {
+        {"2.4.2.287", 0, "2.4"},
+        {"2.4.2.287", Startup::VersionFlagDebug, "2.4a"},
+        {"2.4.2.287", Startup::VersionFlagPreRelease, "2.4b"},
+        {"2.4.2.287", Startup::VersionFlagDebug | Startup::VersionFlagPreRelease, "2.4a"},
+        {"10.12.0.0", 0, "10.12"},
+        {"3.1", 0, "3.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileVersion);
+        EXPECT_EQ(Startup::VersionText(c.fileVersion, c.flags), QString(c.expected));
+    }
+}
+
+TEST(StartupVersion, BuildFlagsFollowTheBuildType)
+{
+#ifdef NDEBUG
+    EXPECT_FALSE(Startup::BuildVersionFlags() & Startup::VersionFlagDebug);
+#else
+    EXPECT_TRUE(Startup::BuildVersionFlags() & Startup::VersionFlagDebug);
+#endif
+}
+
+class StartupRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dialogs::ResetTestState();
+        Store().clear();
+        Store().sync();
+    }
+    void TearDown() override
+    {
+        Store().clear();
+        Store().sync();
+        Dialogs::ResetTestState();
+        AppSettings = TAppSettings{};
+    }
+
+    static QSettings& Store()
+    {
+        static QSettings s(Startup::SettingsOrganization, Startup::SettingsApplication);
+        return s;
+    }
+    static QString RunningVersion()
+    {
+        return Startup::VersionText(QUORBEL_FILE_VERSION, Startup::BuildVersionFlags());
+    }
+    static QStringList StoredKeys()
+    {
+        Store().sync();
+        QStringList keys = Store().allKeys();
+        keys.sort();
+        return keys;
+    }
+
+    // Runs the entry procedure; the loop hook sees the window and the
+    // settings record, then may change fields like a user session would.
+    int Run(std::function<void(TMainWin&)> session = {})
+    {
+        helpRequests.clear();
+        loopRan = false;
+        TEntryHooks hooks;
+        hooks.afterCreate = [this](TMainWin& w) {
+            SetAppHelpHandler([this, &w](int command, int data) {
+                helpRequests.append({command, data, w.isVisible()});
+                return true;
+            });
+        };
+        hooks.messageLoop = [this, session](TMainWin& w) {
+            loopRan = true;
+            shownAtLoop = w.isVisible();
+            if (session)
+                session(w);
+        };
+        const int result = VantleMain(hooks);
+        Store().sync();
+        return result;
+    }
+
+    struct HelpRequest {
+        int command, data;
+        bool mainWindowShown;
+    };
+    QList<HelpRequest> helpRequests;
+    bool loopRan = false;
+    bool shownAtLoop = false;
+};
+
+TEST_F(StartupRun, FirstRunShowsTopic700BeforeTheWindowAndWritesEverything)
+{
+    EXPECT_EQ(Run(), 0);
+    ASSERT_TRUE(loopRan);
+    EXPECT_TRUE(shownAtLoop);
+    ASSERT_EQ(helpRequests.size(), 1);
+    EXPECT_EQ(helpRequests[0].command, 8);
+    EXPECT_EQ(helpRequests[0].data, 700);
+    EXPECT_FALSE(helpRequests[0].mainWindowShown);
+
+    EXPECT_EQ(StoredKeys(), QStringList({"Author", "Copyright", "CurrentAsmFile", "CurrentMemFile",
+                                         "Default", "DefaultWebHelpAddress", "EMail", "TempLstFile",
+                                         "Version", "WebHelpAddress"}));
+    struct Expect {
+        const char* key;
+        QString value;
+    } values[] = {
+        {"Default", "Quorbel Trainer"},
+        {"Version", RunningVersion()},
+        {"Copyright", QUORBEL_COPYRIGHT},
+        {"EMail", Startup::ContactEMail},
+        {"Author", Startup::AuthorName},
+        {"CurrentMemFile", ""},
+        {"CurrentAsmFile", ""},
+        {"WebHelpAddress", Startup::WebHelpAddress},
+        {"DefaultWebHelpAddress", Startup::WebHelpAddress},
+        {"TempLstFile", "ZKasm.lst"},
+    };
+    for (const Expect& e : values) {
+        SCOPED_TRACE(e.key);
+        EXPECT_EQ(Store().value(e.key).toString(), e.value);
+    }
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
+}
+
+TEST_F(StartupRun, SameVersionShowsNoTopicAndWritesOnlyTheFiveSettings)
+{
+    Store().setValue("Version", RunningVersion());
+    Store().sync();
+    Run([](TMainWin&) { AppSettings.CurrentAsmFile = "/work/a.asm"; });
+    EXPECT_TRUE(helpRequests.isEmpty());
+    EXPECT_EQ(StoredKeys(),
+              QStringList({"CurrentAsmFile", "CurrentMemFile", "DefaultWebHelpAddress",
+                           "TempLstFile", "Version", "WebHelpAddress"}));
+    EXPECT_EQ(Store().value("CurrentAsmFile").toString(), "/work/a.asm");
+}
+
+TEST_F(StartupRun, StoredValuesReplaceTheDefaultsAlsoWhenEmpty)
+{
+    Store().setValue("CurrentMemFile", "/p/a.prg");
+    Store().setValue("CurrentAsmFile", "/p/b.asm");
+    Store().setValue("WebHelpAddress", "https://example.org/w");
+    Store().setValue("DefaultWebHelpAddress", "https://example.org/d");
+    Store().setValue("TempLstFile", "");
+    Store().setValue("Version", RunningVersion());
+    Store().sync();
+    TAppSettings seen;
+    Run([&](TMainWin&) { seen = AppSettings; });
+    EXPECT_EQ(seen.CurrentMemFile, "/p/a.prg");
+    EXPECT_EQ(seen.CurrentAsmFile, "/p/b.asm");
+    EXPECT_EQ(seen.WebHelpAddress, "https://example.org/w");
+    EXPECT_EQ(seen.DefaultWebHelpAddress, "https://example.org/d");
+    EXPECT_EQ(seen.TempLstFile, "");
+    EXPECT_EQ(seen.EMail, Startup::ContactEMail);
+    EXPECT_EQ(seen.Version, RunningVersion());
+    EXPECT_TRUE(seen.TempDir.endsWith(QDir::separator()));
+}
+
+TEST_F(StartupRun, MissingValuesKeepTheDefaults)
+{
+    TAppSettings seen;
+    Run([&](TMainWin&) { seen = AppSettings; });
+    EXPECT_EQ(seen.CurrentMemFile, "");
+    EXPECT_EQ(seen.TempLstFile, "ZKasm.lst");
+    EXPECT_EQ(seen.WebHelpAddress, Startup::WebHelpAddress);
+    EXPECT_EQ(seen.DefaultWebHelpAddress, Startup::WebHelpAddress);
+}
+
+TEST_F(StartupRun, AnOlderStoredVersionCountsAsNew)
+{
+    Store().setValue("Version", "1.0");
+    Store().setValue("Author", "someone else");
+    Store().sync();
+    Run();
+    ASSERT_EQ(helpRequests.size(), 1);
+    EXPECT_EQ(Store().value("Version").toString(), RunningVersion());
+    EXPECT_EQ(Store().value("Author").toString(), Startup::AuthorName);
+}
+
+TEST_F(StartupRun, ANonTextValueIsShownAndNothingRunsOrIsWritten)
+{
+    const char* keys[] = {"CurrentMemFile", "TempLstFile", "Version"};
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        Store().clear();
+        Store().setValue(key, QStringList{"a", "b"});
+        Store().sync();
+        Dialogs::ResetTestState();
+        Dialogs::QueueAnswer(Dialogs::IdOk);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_FALSE(loopRan);
+        ASSERT_EQ(Dialogs::Shown().size(), 1);
+        EXPECT_TRUE(Dialogs::Shown()[0].text.contains(key));
+        EXPECT_EQ(StoredKeys(), QStringList({key}));
+    }
+}
+
+TEST_F(StartupRun, TheWindowIsTheMainFormAndClosingItEndsTheLoop)
+{
+    bool closed = false;
+    Run([&](TMainWin& w) {
+        QObject::connect(&w, &TMainWin::Closed, [&] { closed = true; });
+        EXPECT_EQ(w.windowTitle(), "Quorbel");
+        EXPECT_TRUE(w.close());
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(QApplication::applicationName(), "Quorbel");
+}
+
+} // namespace
