@@ -160,7 +160,8 @@ void TDisasmList::paintEvent(QPaintEvent* event)
 
 void TDisasmList::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = viewport()->mapFrom(this, event->position().toPoint());
+    // Mouse events arrive through the viewport, in its coordinates.
+    const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         const int index = ItemAtPos(pos);
         if (index >= 0)
@@ -174,7 +175,7 @@ void TDisasmList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const int index = ItemAtPos(viewport()->mapFrom(this, event->position().toPoint()));
+    const int index = ItemAtPos(event->position().toPoint());
     if (index >= 0)
         SetItemIndex(index);
     if (OnDblClick)

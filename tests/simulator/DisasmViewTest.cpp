@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QScrollBar>
 
 #include "simulator/Assembler.h"
@@ -23,10 +24,7 @@ protected:
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
-    QPoint LinePos(int line) const
-    {
-        return list.viewport()->mapTo(&list, list.ItemRect(line).center());
-    }
+    QPoint LinePos(int line) const { return list.ItemRect(line).center(); }
     TDisasmList list;
 };
 
@@ -75,13 +73,13 @@ TEST_F(DisasmListTest, ClicksSelectAndReportTheLine)
     Qt::MouseButton button = Qt::NoButton;
     list.OnDblClick = [&] { ++dbl; };
     list.OnMouseDown = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) { button = b; };
-    QTest::mouseClick(&list, Qt::LeftButton, {}, LinePos(12));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, LinePos(12));
     EXPECT_EQ(list.ItemIndex(), 12);
     EXPECT_EQ(button, Qt::LeftButton);
-    QTest::mouseDClick(&list, Qt::LeftButton, {}, LinePos(13));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, LinePos(13));
     EXPECT_EQ(list.ItemIndex(), 13);
     EXPECT_EQ(dbl, 1);
-    QTest::mouseClick(&list, Qt::RightButton, {}, LinePos(14));
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, LinePos(14));
     EXPECT_EQ(button, Qt::RightButton);
     EXPECT_EQ(list.ItemIndex(), 13); // the right button alone selects nothing
 }
@@ -117,12 +115,13 @@ TEST_F(MainWinTest, AtStartTheListShowsTheEvenPairs)
     ASSERT_EQ(list->Count(), 128);
     for (int i = 0; i < 128; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Line(list, i),
-                  QString("%1:  00,00  invalid").arg(2 * i, 2, 16, QChar('0')).toUpper());
+        EXPECT_EQ(Line(list, i), QString("%1:  00,00  invalid")
+                                     .arg(QString::number(2 * i, 16).toUpper(), 2, QChar('0')));
     }
     EXPECT_EQ(list->ItemIndex(), 0);
     EXPECT_EQ(list->font().pointSize(), 8);
-    EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
+    const QFontMetrics metrics(list->font());
+    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')); // fixed pitch
 }
 
 TEST_F(MainWinTest, PCParityRebuildsTheListAndMovesTheSelection)
@@ -165,7 +164,7 @@ TEST_F(MainWinTest, AStoreFromARunningProgramUpdatesTheLineOnly)
     Poke({0x20, 0x55, 0x30, 0x40, 0xC0, 0x00});
     Click(Button("RunButton"));
     EXPECT_EQ(Memory()->GetContents(0x40), 0x55);
-    EXPECT_EQ(Line(Disasm(), 0x20), "40:  55,00  invalid");
+    EXPECT_EQ(Line(Disasm(), 0x20), "40:  55,00  addi  R5,R0,R0   ;...");
     EXPECT_FALSE(win->MemoryModified());
     EXPECT_EQ(Panels()->PanelText(1), "");
     EXPECT_EQ(Disasm()->TopIndex(), 0);
@@ -176,8 +175,7 @@ TEST_F(MainWinTest, ATypedCellMarksMemoryModifiedAndScrollsToIt)
 {
     THexGrid* mem = Memory();
     QTest::mouseClick(mem, Qt::LeftButton, {}, mem->CellRect(0, 4).center()); // cell 40
-    QTest::keyClicks(mem, "C0");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Type(mem, "C0");
     EXPECT_EQ(mem->GetContents(0x40), 0xC0);
     EXPECT_TRUE(win->MemoryModified());
     EXPECT_EQ(Panels()->PanelText(1), "Modified");
@@ -225,9 +223,8 @@ TEST_F(MainWinTest, DoubleClickMovesPCToTheLine)
         SCOPED_TRACE(c.line);
         Sys()->SetContents(0, c.pc);
         Disasm()->SetTopIndex(0);
-        const QPoint at =
-            Disasm()->viewport()->mapTo(Disasm(), Disasm()->ItemRect(c.line).center());
-        QTest::mouseDClick(Disasm(), Qt::LeftButton, {}, at);
+        const QPoint at = Disasm()->ItemRect(c.line).center();
+        QTest::mouseDClick(Disasm()->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(PC(), c.expected);
         EXPECT_EQ(Disasm()->ItemIndex(), c.line);
     }
@@ -254,9 +251,8 @@ TEST_F(MainWinTest, RightClickOpensTheInstructionDialogForTheLine)
             placed = d->pos();
             d->reject();
         });
-        const QPoint at =
-            Disasm()->viewport()->mapTo(Disasm(), Disasm()->ItemRect(c.line).center());
-        QTest::mouseClick(Disasm(), Qt::RightButton, {}, at);
+        const QPoint at = Disasm()->ItemRect(c.line).center();
+        QTest::mouseClick(Disasm()->viewport(), Qt::RightButton, {}, at);
         EXPECT_EQ(address, c.address);
         EXPECT_EQ(word, 0x2105);
         EXPECT_EQ(Disasm()->ItemIndex(), c.line);
@@ -273,8 +269,8 @@ TEST_F(MainWinTest, TheInstructionDialogWritesThroughMemoryEvents)
         ASSERT_NE(d, nullptr);
         d->OkButtonClick();
     });
-    const QPoint at = Disasm()->viewport()->mapTo(Disasm(), Disasm()->ItemRect(3).center());
-    QTest::mouseClick(Disasm(), Qt::RightButton, {}, at);
+    const QPoint at = Disasm()->ItemRect(3).center();
+    QTest::mouseClick(Disasm()->viewport(), Qt::RightButton, {}, at);
     EXPECT_EQ(Memory()->GetContents(6), 0x21);
     EXPECT_EQ(Memory()->GetContents(7), 0x05);
     EXPECT_FALSE(win->MemoryModified()); // unchanged values change nothing

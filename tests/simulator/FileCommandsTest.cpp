@@ -253,29 +253,30 @@ TEST_F(FileCommandsTest, SaveAsPrefersTheNameLastSavedTo)
 
 TEST_F(FileCommandsTest, ASuccessfulSaveRecordsTheNameAndAFailedOneChangesNothing)
 {
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("sub"));
     MakeModified();
-    const QString good = File("s.prg");
+    const QString good = File("sub/s.prg");
     Dialogs::QueueFileName(good);
     Action("MenuSaveAsFile")->trigger();
     EXPECT_EQ(win->windowTitle(), "Quorbel - " + good);
     EXPECT_EQ(win->LastSavedMemFile(), good);
     EXPECT_EQ(AppSettings.CurrentMemFile, good);
     EXPECT_FALSE(win->MemoryModified());
-    const QByteArray before = Read(good);
-    ASSERT_EQ(before.size(), 1024);
+    EXPECT_EQ(Read(good).size(), 1024);
 
-    MakeModified();
+    // The folder goes away: the next Save cannot write.
+    ASSERT_TRUE(QDir(tmp.path()).rename("sub", "gone"));
     Memory()->SetContents(0x11, 0x42);
-    QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner);
+    AppSettings.CurrentMemFile = "/other.prg";
     Dialogs::QueueAnswer(Dialogs::IdOk);
     Click(Button("SaveButton"));
-    QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(tmp.path()).isWritable() && Dialogs::Shown().isEmpty())
-        GTEST_SKIP() << "running with rights that ignore directory permissions";
     EXPECT_EQ(Dialogs::Shown().size(), 1);
     EXPECT_TRUE(win->MemoryModified());
+    EXPECT_TRUE(Button("SaveButton")->isEnabled());
     EXPECT_EQ(win->windowTitle(), "Quorbel - " + good);
-    EXPECT_EQ(Read(good), before); // the previous file is intact
+    EXPECT_EQ(win->LastSavedMemFile(), good);
+    EXPECT_EQ(AppSettings.CurrentMemFile, "/other.prg");
+    EXPECT_FALSE(QFile::exists(good));
 }
 
 TEST_F(FileCommandsTest, SaveWithoutANameAsksForOne)

@@ -75,6 +75,15 @@ protected:
         win->SetMemoryModified(false);
     }
 
+    // Types hex digits into the grid's current cell as a user does (the first
+    // opens the in-place editor, the rest go to it) and commits with Enter.
+    static void Type(THexGrid* grid, const QString& digits)
+    {
+        QTest::keyClick(grid, digits.at(0).toLatin1());
+        QTest::keyClicks(QApplication::focusWidget(), digits.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Runs f from inside the next pass of event processing (a run loop's,

@@ -196,8 +196,7 @@ TEST_F(MainWinTest, TheIRCellCannotBeSelectedButPCCan)
 
     // PC takes typed digits.
     QTest::mouseClick(sys, Qt::LeftButton, {}, sys->CellRect(0, 0).center());
-    QTest::keyClicks(sys, "1A");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Type(sys, "1A");
     EXPECT_EQ(PC(), 0x1A);
 }
 

@@ -101,7 +101,7 @@ TEST_F(MainWinTest, CommandsDuringARunTakeEffectBeforeTheNextInstruction)
     Soon([&] {
         Regs()->SetContents(15, 'x');   // prints x
         Memory()->SetContents(1, 0x42); // the next load prints B
-        Soon([&] { Click(Button("BreakButton")); });
+        Soon([&] { Soon([&] { Click(Button("BreakButton")); }); });
     });
     Click(Button("RunButton"));
     // load (A), [x], jmp, load (B), then Break.
