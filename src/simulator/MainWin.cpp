@@ -20,6 +20,7 @@
 #include "help/About.h"
 #include "help/HelpDia.h"
 #include "help/OptDia.h"
+#include "help/WebHelp.h"
 #include "help/WhatsThis.h"
 #endif
 
@@ -1088,6 +1089,9 @@ void TMainWin::HelpButtonClick()
 
 void TMainWin::MenuWWWHelpClick()
 {
+#if QUORBEL_HAVE_HELP
+    OpenWebHelp(this);
+#else
     // The desktop reports only success or failure; a failure is the case of
     // an address no program is associated with.
     if (!Dialogs::OpenUrl(QUrl(AppSettings.WebHelpAddress)))
@@ -1096,6 +1100,7 @@ void TMainWin::MenuWWWHelpClick()
                                 QStringLiteral("There is no application ") +
                                 QStringLiteral("associated with the given filename extension."),
                             QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+#endif
 }
 
 void TMainWin::MenuOptionsClick()

@@ -9,6 +9,10 @@ if(TARGET quorbel_simulator)
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClipboardTest.cpp
   )
+  # The wiring of the other windows, once their rooms are built.
+  if(TARGET quorbel_editor AND TARGET quorbel_help)
+    target_sources(simulator_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WindowsWiringTest.cpp)
+  endif()
   target_link_libraries(simulator_window_tests PRIVATE
     quorbel_simulator quorbel_gui_test_main GTest::gtest Qt6::Widgets Qt6::Test)
   gtest_discover_tests(simulator_window_tests

@@ -1,0 +1,170 @@
+// The commands that open the other windows: assembler editors, examples,
+// help, "What's this?", options and about, and the close query over them.
+#include "MainWinFixture.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QToolButton>
+
+#include "controls/AppHelp.h"
+#include "editor/AsmEdit.h"
+#include "help/About.h"
+#include "help/HelpDia.h"
+
+namespace {
+
+class WindowsWiringTest : public MainWinTest {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != win.get() && (dynamic_cast<TAssemblerEditor*>(w) ||
+                                   dynamic_cast<THelpDialog*>(w) || dynamic_cast<TAboutForm*>(w)))
+                delete w;
+        MainWinTest::TearDown();
+    }
+    template <class T> static QList<T*> Windows()
+    {
+        QList<T*> result;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<T*>(w); t && w->isVisible())
+                result << t;
+        return result;
+    }
+    TAssemblerEditor* Newest() const
+    {
+        return static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    }
+    QStringList EditorLines(TAssemblerEditor* e) const
+    {
+        QStringList lines = e->Editor()->toPlainText().split('\n');
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(WindowsWiringTest, AsmTwiceOpensTwoEditorsAndRemembersTheNewest)
+{
+    Click(Button("AssemblerButton"));
+    TAssemblerEditor* first = Newest();
+    Click(Button("AssemblerButton"));
+    ASSERT_NE(Newest(), nullptr);
+    EXPECT_NE(Newest(), first);
+    EXPECT_EQ(Windows<TAssemblerEditor>().size(), 2);
+}
+
+TEST_F(WindowsWiringTest, ExamplesGoToANewEditorAsUnnamedSources)
+{
+    struct Case {
+        const char* action;
+        QStringList lines;
+    } cases[] = {
+        {"MenuHelloWorldExample", TMainWin::HelloWorldExample()},
+        {"MenuOutputtestExample", TMainWin::OutputtestExample()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        TAssemblerEditor* before = Newest();
+        Action(c.action)->trigger();
+        ASSERT_NE(Newest(), nullptr);
+        EXPECT_NE(Newest(), before);
+        QStringList expected = c.lines;
+        while (!expected.isEmpty() && expected.last().isEmpty())
+            expected.removeLast();
+        EXPECT_EQ(EditorLines(Newest()), expected);
+        EXPECT_FALSE(Newest()->FileModified());
+        EXPECT_EQ(Newest()->SourceFileName(), "");
+    }
+}
+
+TEST_F(WindowsWiringTest, AnAssemblySourceFromOpenGoesToANewEditor)
+{
+    const QString path = File("src.asm");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("         halt\r\n");
+    f.close();
+    Memory()->SetContents(0, 0x21);
+    win->SetMemoryModified(false);
+    Dialogs::QueueFileName(path, 2);
+    Click(Button("OpenButton"));
+    ASSERT_NE(Newest(), nullptr);
+    EXPECT_EQ(Newest()->SourceFileName(), path);
+    EXPECT_EQ(EditorLines(Newest()), QStringList({"         halt"}));
+    EXPECT_EQ(Memory()->GetContents(0), 0x21);
+}
+
+TEST_F(WindowsWiringTest, AnEditorThatRefusesToCloseKeepsTheMainWindowOpen)
+{
+    Click(Button("AssemblerButton"));
+    Newest()->Editor()->setPlainText("load R1,1");
+    Newest()->SetFileModified(true);
+    win->SetMemoryModified(true);
+    Dialogs::QueueAnswer(Dialogs::IdCancel); // the editor's own save question
+    EXPECT_FALSE(win->close());
+    EXPECT_TRUE(win->isVisible());
+    ASSERT_EQ(Dialogs::Shown().size(), 1); // nothing asked about memory
+    EXPECT_TRUE(Dialogs::Shown()[0].text.startsWith("Assembly File Changed."));
+}
+
+TEST_F(WindowsWiringTest, EditorsAreAskedNewestFirstThenMemory)
+{
+    Click(Button("AssemblerButton"));
+    TAssemblerEditor* older = Newest();
+    Click(Button("AssemblerButton"));
+    TAssemblerEditor* newer = Newest();
+    older->SetFileModified(true);
+    newer->SetFileModified(true);
+    win->SetMemoryModified(true);
+    Dialogs::QueueAnswer(Dialogs::IdNo);
+    Dialogs::QueueAnswer(Dialogs::IdNo);
+    Dialogs::QueueAnswer(Dialogs::IdNo);
+    EXPECT_TRUE(win->close());
+    const auto shown = Dialogs::Shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[0].text.startsWith("Assembly File Changed."));
+    EXPECT_TRUE(shown[1].text.startsWith("Assembly File Changed."));
+    EXPECT_EQ(shown[2].text, "Memory Changed.\nDo you want to save before you exit?");
+}
+
+TEST_F(WindowsWiringTest, HelpRequestsOpenOneMoreHelpWindowEach)
+{
+    const int before = Windows<THelpDialog>().size();
+    Action("MenuInstructions")->trigger();
+    Action("MenuAsmSyntax")->trigger();
+    EXPECT_EQ(Windows<THelpDialog>().size(), before + 2);
+}
+
+TEST_F(WindowsWiringTest, WhatsThisOnTheMemoryGridAsksForItsTopic)
+{
+    QList<int> asked;
+    SetAppHelpHandler([&](int command, int data) {
+        if (command == 8)
+            asked << data;
+        return true;
+    });
+    auto* help = Child<QToolButton>("HelpButton");
+    Click(help);
+    QTest::mouseClick(Memory(), Qt::LeftButton, {}, Memory()->CellRect(3, 3).center());
+    EXPECT_EQ(asked, QList<int>({1}));
+    EXPECT_FALSE(help->isChecked());
+}
+
+TEST_F(WindowsWiringTest, AboutIsModelessAndOptionsModal)
+{
+    Action("MenuAbout")->trigger();
+    EXPECT_EQ(Windows<TAboutForm>().size(), 1);
+
+    bool modal = false;
+    Soon([&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        modal = d != nullptr;
+        if (d)
+            d->reject();
+    });
+    Action("MenuOptions")->trigger();
+    EXPECT_TRUE(modal);
+}
+
+} // namespace
