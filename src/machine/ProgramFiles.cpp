@@ -67,7 +67,7 @@ private:
 };
 
 // Creates a new file beside the target whose name no other file has.
-std::FILE* CreateTempBeside(const fs::path& target, fs::path& tempName)
+std::FILE* CreateTempBeside(const fs::path& target, const fs::path& shownName, fs::path& tempName)
 {
     std::random_device seed;
     std::mt19937 random(seed());
@@ -83,19 +83,26 @@ std::FILE* CreateTempBeside(const fs::path& target, fs::path& tempName)
         if (errno != EEXIST)
             break;
     }
-    throw EFileError("Cannot create file " + Quoted(target) + ": " + SystemReason(errno) + ".");
+    throw EFileError("Cannot create file " + Quoted(shownName) + ": " + SystemReason(errno) + ".");
 }
 
 // Writes the bytes to a temporary file in the target's folder and only then
 // renames it over the target, so a failure never leaves a half-written file.
-void WriteFileSafely(const fs::path& target, const std::string& bytes)
+void WriteFileSafely(const fs::path& name, const std::string& bytes)
 {
     std::error_code ec;
+    // A link keeps being a link: the file it points to is the one replaced.
+    fs::path target = name;
+    if (fs::is_symlink(name, ec)) {
+        const fs::path resolved = fs::weakly_canonical(name, ec);
+        if (!ec)
+            target = resolved;
+    }
     if (fs::is_directory(target, ec))
-        throw EFileError("Cannot create file " + Quoted(target) + ": it is a folder.");
+        throw EFileError("Cannot create file " + Quoted(name) + ": it is a folder.");
 
     fs::path tempName;
-    std::FILE* file = CreateTempBeside(target, tempName);
+    std::FILE* file = CreateTempBeside(target, name, tempName);
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     int error = errno;
     if (written && std::fflush(file) != 0) {
@@ -108,13 +115,17 @@ void WriteFileSafely(const fs::path& target, const std::string& bytes)
     }
     if (!written) {
         fs::remove(tempName, ec);
-        throw EFileError("Cannot write file " + Quoted(target) + ": " + SystemReason(error) + ".");
+        throw EFileError("Cannot write file " + Quoted(name) + ": " + SystemReason(error) + ".");
     }
+    // The replacement keeps the permissions of the file it replaces.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(tempName, old.permissions(), ec);
     fs::rename(tempName, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(tempName, ignored);
-        throw EFileError("Cannot write file " + Quoted(target) + ": " + ec.message() + ".");
+        throw EFileError("Cannot write file " + Quoted(name) + ": " + ec.message() + ".");
     }
 }
 

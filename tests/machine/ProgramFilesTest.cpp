@@ -390,3 +390,22 @@ TEST_F(ProgramFilesTest, WriteListingFileWritesTheTextAndKeepsOldOnFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramFilesTest, SaveThroughALinkReplacesTheLinkedFileAndKeepsPermissions)
+{
+    const fs::path real = Dir / "real.prg";
+    const fs::path link = Dir / "link.prg";
+    WriteAll(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real, link);
+    SaveMemoryImage(Memory, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(real), MemoryImageBytes(Memory));
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.prg", "real.prg"}));
+}
+
+} // namespace
