@@ -73,7 +73,7 @@ int EncodeFloat(int value)
 
 namespace {
 
-// One instruction, every access through Store in the documented order.
+// One instruction, every access through Store in its fixed order.
 template <class Store> int Execute(Store Memory, Store Registers, Store SysRegs)
 {
     const int p = SysRegs.Get(0);

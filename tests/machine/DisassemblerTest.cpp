@@ -12,7 +12,7 @@ struct TLineCase {
     const char* line;
 };
 
-// The documented examples and the edge cases around them.
+// Reference lines and the edge cases around them.
 const TLineCase LineCases[] = {
     {0x00, 0x25, 0x8A, "00:  25,8A  load  R5,8A      ;... ($8A=-118)"},
     {0x02, 0x40, 0x25, "02:  40,25  move  R5,R2      ;..."},
