@@ -401,6 +401,12 @@ void TMainWin::CreateMenus()
     EditMenu = bar->addMenu(QStringLiteral("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     connect(EditMenu, &QMenu::aboutToShow, this, [this] { EditMenuClick(); });
+    // Outside the open menu the shortcuts act as the memory grid's popup
+    // items do, which are always enabled; the handlers check for themselves.
+    connect(EditMenu, &QMenu::aboutToHide, this, [this] {
+        for (QAction* a : {MenuCut, MenuCopy, MenuPaste})
+            a->setEnabled(true);
+    });
     MenuCut = item(EditMenu, "MenuCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "",
                    &TMainWin::MenuCutClick);
     MenuCopy = item(EditMenu, "MenuCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "",
@@ -915,8 +921,6 @@ void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
     else
         text = QStringLiteral("Selected: %1-%2").arg(ASelEnd).arg(ASelStart);
     SetStatus(text, StatusBlue);
-    // Kept current so the shortcuts see what the opened menu would show.
-    EditMenuClick();
 }
 
 void TMainWin::EditMenuClick()
@@ -939,7 +943,6 @@ void TMainWin::MenuCopyClick()
     for (int a = lo; a <= hi; ++a)
         clip.push_back(MainMemoryGrid->GetContents(a));
     memClipboard_ = std::move(clip);
-    EditMenuClick();
 }
 
 void TMainWin::MenuCutClick()

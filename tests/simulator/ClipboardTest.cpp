@@ -102,6 +102,21 @@ TEST_F(ClipboardTest, EditMenuOffersWhatCanBeDone)
     }
 }
 
+TEST_F(ClipboardTest, ShortcutsStayLiveOutsideTheOpenMenu)
+{
+    auto* edit = Child<QMenu>("EditMenu");
+    edit->popup(QPoint(0, 0));
+    EXPECT_FALSE(Action("MenuPaste")->isEnabled()); // nothing copied yet
+    edit->hide();
+    EXPECT_TRUE(Action("MenuPaste")->isEnabled());
+    Select(9, 9);
+    Memory()->setFocus();
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    QTest::keyClick(Memory(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs::Shown().size(), 1);
+    EXPECT_EQ(Dialogs::Shown()[0].text, NothingToPaste);
+}
+
 TEST_F(ClipboardTest, CopyFillsTheClipboardInAscendingOrder)
 {
     for (auto [s, e] : {std::pair{10, 13}, std::pair{13, 10}}) {

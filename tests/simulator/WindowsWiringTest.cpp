@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QToolButton>
 
 #include "controls/AppHelp.h"
@@ -17,10 +18,14 @@ class WindowsWiringTest : public MainWinTest {
 protected:
     void TearDown() override
     {
+        // Deleting a window may delete others, so hold them by guarded pointers.
+        QList<QPointer<QWidget>> others;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != win.get() && (dynamic_cast<TAssemblerEditor*>(w) ||
                                    dynamic_cast<THelpDialog*>(w) || dynamic_cast<TAboutForm*>(w)))
-                delete w;
+                others << w;
+        for (const QPointer<QWidget>& w : others)
+            delete w.data();
         MainWinTest::TearDown();
     }
     template <class T> static QList<T*> Windows()
