@@ -65,7 +65,9 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     resizeRequest_ = connect(
         HelpText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
         this, [this](const QSizeF& size) {
-            HelpTextResizeRequest(QRect(0, 0, qCeil(size.width()), qCeil(size.height())));
+            // The bottom as the platform reports it: the height the text needs.
+            HelpTextResizeRequest(
+                QRect(QPoint(0, 0), QPoint(qCeil(size.width()), qCeil(size.height()))));
         });
 }
 
@@ -174,7 +176,7 @@ bool ReadInfoLines(QIODevice& device, QStringList& lines, QString& error)
     }
     // A file the user edits: UTF-8 when it is valid, else the 8-bit text it
     // was most likely written as.
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
