@@ -20,6 +20,13 @@ const char* const WebHelpAddress = "https://quorbel-trainer.example.org/help";
 const char* const SettingsOrganization = "vexlab";
 const char* const SettingsApplication = "Vantle";
 
+std::unique_ptr<QSettings> OpenSettingsKey()
+{
+    return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                       QString::fromLatin1(SettingsOrganization),
+                                       QString::fromLatin1(SettingsApplication));
+}
+
 QString ComputeTempDir()
 {
     QString dir = qEnvironmentVariable("TMP");
@@ -117,8 +124,8 @@ int VantleMain(const TEntryHooks& hooks)
         s.TempLstFile = QStringLiteral("ZKasm.lst");
 
         {
-            QSettings settings(QString::fromLatin1(SettingsOrganization),
-                               QString::fromLatin1(SettingsApplication));
+            const auto key = OpenSettingsKey();
+            QSettings& settings = *key;
             ReadString(settings, QStringLiteral("CurrentMemFile"), s.CurrentMemFile);
             ReadString(settings, QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile);
             ReadString(settings, QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
@@ -137,8 +144,8 @@ int VantleMain(const TEntryHooks& hooks)
             QApplication::exec();
         }
 
-        QSettings settings(QString::fromLatin1(SettingsOrganization),
-                           QString::fromLatin1(SettingsApplication));
+        const auto key = OpenSettingsKey();
+        QSettings& settings = *key;
         if (ReadVersion(settings) != s.Version) {
             // "Default" is the name Qt gives a registry key's unnamed value.
             settings.setValue(QStringLiteral("Default"), QString::fromLatin1(ProductDescription));

@@ -3,7 +3,10 @@
 // loads the settings, runs the message loop and writes the settings back.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+
+class QSettings;
 
 class TMainWin;
 
@@ -18,6 +21,10 @@ extern const char* const WebHelpAddress;
 // Organisation and application of the settings store.
 extern const char* const SettingsOrganization;
 extern const char* const SettingsApplication;
+
+// The settings key: the per-user store of the default format (the registry
+// on Windows; tests point the default format at a temporary place).
+std::unique_ptr<QSettings> OpenSettingsKey();
 
 // Version flags as a version resource would give them.
 constexpr unsigned VersionFlagDebug = 1u;

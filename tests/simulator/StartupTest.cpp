@@ -112,8 +112,8 @@ protected:
 
     static QSettings& Store()
     {
-        static QSettings s(Startup::SettingsOrganization, Startup::SettingsApplication);
-        return s;
+        static const std::unique_ptr<QSettings> s = Startup::OpenSettingsKey();
+        return *s;
     }
     static QString RunningVersion()
     {
