@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "machine/Machine.h"
+
 namespace {
 
 const QColor Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
@@ -259,6 +261,38 @@ TEST_F(MainWinTest, ClearDialogAcceptedClearsThroughTheWindow)
     EXPECT_FALSE(win->MemoryModified());
     EXPECT_TRUE(Disasm()->isVisible());
     EXPECT_EQ(win->StatusText(), "Ready");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWinTest, AnOutOfBoundsErrorInsideACommandIsShownAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* button;
+    } cases[] = {{"RunButton"}, {"StepButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Dialogs::ResetTestState();
+        // load R1,[R5] with R5 beyond the memory.
+        Poke({0xD0, 0x15});
+        Sys()->SetContents(0, 0);
+        Regs()->SetContents(5, 300);
+        Dialogs::QueueAnswer(Dialogs::IdOk);
+        Click(Button(c.button));
+        ASSERT_EQ(Dialogs::Shown().size(), 1);
+        EXPECT_EQ(Dialogs::Shown()[0].text,
+                  "THexGrid::GetContents: Address (300) out of bounds (0..255)");
+        EXPECT_TRUE(Button("RunButton")->isEnabled());
+        EXPECT_FALSE(Button("BreakButton")->isEnabled());
+        EXPECT_TRUE(win->centralWidget()->updatesEnabled());
+        EXPECT_TRUE(MachineIdle);
+        // A user edit afterwards still counts as one.
+        Memory()->SetContents(0x50, 1);
+        EXPECT_TRUE(win->MemoryModified());
+        Memory()->SetContents(0x50, 0);
+    }
 }
 
 } // namespace
