@@ -205,6 +205,15 @@ void TAssemblerEditor::CreateComponents()
     AssembleButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     AssembleButton->setAutoRaise(true);
     AssembleButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    {
+        // The caption must fit the narrow panel whole; a substituted window
+        // font can be wider than the one the layout was made for.
+        QFont font = AssembleButton->font();
+        while (font.pointSizeF() > 6 &&
+               QFontMetrics(font).horizontalAdvance(AssembleButton->text()) > 53 - 8)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        AssembleButton->setFont(font);
+    }
     buttonLayout->addWidget(AssembleButton);
     connect(AssembleButton, &QToolButton::clicked, this, &TAssemblerEditor::AssembleButtonClick);
 

@@ -460,6 +460,53 @@ TEST_F(AsmEditTest, Keys)
     }
 }
 
+TEST_F(AsmEditTest, ShortcutsReachTheirCommands)
+{
+    QTest::keyClicks(text, "halt 5");
+    const struct {
+        Qt::Key key;
+        const char* dialog;
+    } cases[] = {{Qt::Key_O, "Open Assembly File"}, {Qt::Key_S, "Save Assembly File"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Dialogs::ResetTestState();
+        Dialogs::QueueAnswer(Dialogs::IdNo); // Open asks about the changes first
+        Dialogs::QueueFileName(QString());
+        QTest::keyClick(text, c.key, Qt::ControlModifier);
+        ASSERT_EQ(Dialogs::FileDialogsShown().size(), 1);
+        EXPECT_EQ(Dialogs::FileDialogsShown()[0].title, QString::fromLatin1(c.dialog));
+    }
+    QTest::keyClick(text, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(Find<QListWidget>("ErrorBox")->count(), 1);
+}
+
+TEST_F(AsmEditTest, UndoTakesBackEditsButNeverALoad)
+{
+    editor->LoadSourceLines({QStringLiteral("halt")});
+    QTest::keyClicks(text, "x");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (QStringList{"halt", ""}));
+}
+
+TEST_F(AsmEditTest, UndoAfterASaveCountsAsAChange)
+{
+    // The saved file holds "xhalt"; the text after the undo differs from it.
+    const QString name = WriteFile("u.asm", "halt\r\n");
+    for (bool highlight : {true, false}) {
+        SCOPED_TRACE(highlight);
+        if (Action("MenuUseSyntaxHighlight")->isChecked() != highlight)
+            editor->MenuUseSyntaxHighlightClick();
+        editor->LoadSourceFile(name);
+        QTest::keyClicks(text, "x");
+        editor->SaveSourceFile(Path("saved.asm"));
+        ASSERT_FALSE(editor->FileModified());
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Lines().front(), QStringLiteral("halt"));
+        EXPECT_TRUE(editor->FileModified());
+    }
+}
+
 TEST_F(AsmEditTest, CtrlYOnTheLastLineEmptiesIt)
 {
     text->setPlainText(QStringLiteral("halt\nload R1,1"));
