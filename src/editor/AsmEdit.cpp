@@ -393,9 +393,10 @@ void TAssemblerEditor::ReplaceByLines(const QStringList& lines)
     QTextDocument* doc = TextEditor->document();
     TextEditor->setUpdatesEnabled(false);
     doc->setUndoRedoEnabled(false);
-    TextEditor->clear();
     QTextCursor block(doc);
     block.beginEditBlock();
+    block.select(QTextCursor::Document);
+    block.removeSelectedText();
     for (const QString& line : lines)
         AppendLine(line);
     block.endEditBlock();

@@ -113,6 +113,7 @@ public:
     const QString& SourceFileName() const { return sourceFileName_; }
     const std::vector<TErrorPosition>& ErrorPositions() const { return errorPositions_; }
     TAsmParser& Parser() { return *parser_; }
+    const TAsmHighlighter& Highlighter() const { return *highlighter_; }
     QPlainTextEdit* Editor() const { return TextEditor; }
     // Text of status panel 0, 1 or 2.
     QString StatusText(int panel) const;

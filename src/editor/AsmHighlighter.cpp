@@ -53,6 +53,7 @@ void TAsmHighlighter::highlightBlock(const QString& text)
 
 void TAsmHighlighter::FormatLine(const QString& text)
 {
+    ++formattedLines_;
     // One byte per character, so token offsets are character offsets.
     line_ = text.toLatin1();
     parser_.SetText(line_.constData());

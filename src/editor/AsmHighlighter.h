@@ -27,6 +27,8 @@ public:
     // own font, which is NormalFormat. Takes effect with the next rehighlight.
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Enabled() const { return enabled_; }
+    // How many lines have been tokenized and formatted so far.
+    long long FormattedLines() const { return formattedLines_; }
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -37,5 +39,6 @@ private:
 
     TAsmParser& parser_;
     bool enabled_ = true;
+    long long formattedLines_ = 0;
     QByteArray line_; // the parser borrows it until its next line
 };

@@ -168,3 +168,45 @@ TEST_F(HighlightTest, PrintedCopyCarriesTheHighlighting)
 }
 
 } // namespace
+
+namespace {
+
+// How many lines each action tokenizes: a keystroke only its line(s), a load
+// every line once, the option only when switched on.
+TEST_F(HighlightTest, EachActionFormatsOnlyTheLinesItChanged)
+{
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("         load    R1,%1 ;c").arg(i);
+    const auto formatted = [this] { return editor->Highlighter().FormattedLines(); };
+
+    long long before = formatted();
+    editor->LoadSourceLines(lines);
+    QApplication::processEvents();
+    EXPECT_EQ(formatted() - before, 1001); // each line once, and the empty last line
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        long long lines;
+    } cases[] = {
+        {"a character", [this] { QTest::keyClick(text, Qt::Key_X); }, 1},
+        {"a backspace", [this] { QTest::keyClick(text, Qt::Key_Backspace); }, 1},
+        {"Enter", [this] { QTest::keyClick(text, Qt::Key_Return); }, 2},
+        {"joining lines", [this] { QTest::keyClick(text, Qt::Key_Backspace); }, 1},
+        {"moving the caret", [this] { QTest::keyClick(text, Qt::Key_Down); }, 0},
+        {"switching off", [this] { editor->MenuUseSyntaxHighlightClick(); }, 0},
+        {"typing while off", [this] { QTest::keyClick(text, Qt::Key_X); }, 0},
+        {"switching on", [this] { editor->MenuUseSyntaxHighlightClick(); }, 1001},
+    };
+    PlaceCaret(500, 12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        before = formatted();
+        c.act();
+        QApplication::processEvents();
+        EXPECT_EQ(formatted() - before, c.lines);
+    }
+}
+
+} // namespace
