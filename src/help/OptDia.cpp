@@ -4,6 +4,7 @@
 #include "controls/AppSettings.h"
 #include "help/WhatsThis.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,17 @@ template <class T> T* Named(T* widget, const char* name, int x, int y, int w, in
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(x, y, w, h);
     return widget;
+}
+// The layout was drawn for a narrow font; where the system's is wider a
+// label gets smaller type rather than losing its first letters.
+void ShrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
 }
 } // namespace
 
@@ -39,6 +51,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
         auto* l =
             Named(new QLabel(QString::fromLatin1(text), PathsOptionsGroup), name, x, y, w, 21);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ShrinkToFit(l);
         return l;
     };
     const auto input = [this](const char* name, int y, int help) {

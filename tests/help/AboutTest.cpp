@@ -152,6 +152,17 @@ TEST_F(AboutTest, LongTextsGrowAroundTheirCentre)
     EXPECT_LE(r.right(), 427);
 }
 
+TEST_F(AboutTest, LabelsShowTheirWholeText)
+{
+    TAboutForm about;
+    for (QLabel* l : std::initializer_list<QLabel*>{about.AboutL1, about.Versie, about.CRight,
+                                                    about.EMailLabel}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(l->fontMetrics().height(), l->height() + 1);
+    }
+}
+
 TEST_F(AboutTest, MailLinkOpensANewMessage)
 {
     std::vector<QUrl> opened;

@@ -89,6 +89,14 @@ TEST_F(OptionsDialogTest, Layout)
     EXPECT_TRUE(d.OkButton->isDefault());
 }
 
+TEST_F(OptionsDialogTest, LabelsShowTheirWholeText)
+{
+    TOptionsDialog d;
+    for (QLabel* l : {d.WebHelpAdrLabel, d.TempLstFileLabel})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+            << l->text().toStdString();
+}
+
 TEST_F(OptionsDialogTest, TabOrder)
 {
     TOptionsDialog d;
