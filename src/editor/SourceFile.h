@@ -16,9 +16,10 @@ public:
     QString Message;
 };
 
-// Larger files are refused: a source for 256 bytes of memory never comes
-// near it, and a text control holding gigabytes would exhaust the memory.
-constexpr qint64 MaxSourceFileSize = 16 * 1024 * 1024;
+// Larger files are refused with a message: a source for 256 bytes of memory
+// never comes near it (100,000 lines of 40 characters), and a text control
+// laying out a single line of many megabytes takes seconds and gigabytes.
+constexpr qint64 MaxSourceFileSize = 4 * 1024 * 1024;
 
 // The whole file; throws ESourceFileError.
 QByteArray ReadSourceFile(const QString& name);
