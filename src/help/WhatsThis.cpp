@@ -65,6 +65,9 @@ int HelpContextAt(const QPoint& s)
 
 namespace {
 
+class TWhatsThisMode;
+TWhatsThisMode* Mode = nullptr;
+
 class TWhatsThisMode : public QObject {
 public:
     TWhatsThisMode(QWidget* mainWindow, QAbstractButton* button)
@@ -78,6 +81,8 @@ public:
             button_->setCursor(Qt::WhatsThisCursor);
         QApplication::setOverrideCursor(Qt::WhatsThisCursor);
         QCoreApplication::processEvents();
+        if (Mode != this)
+            return; // ended while the pending events ran
         qApp->installEventFilter(this);
         hot_ = true;
     }
@@ -105,8 +110,6 @@ private:
     bool hot_ = false;
     bool forwarding_ = false;
 };
-
-TWhatsThisMode* Mode = nullptr;
 
 void TWhatsThisMode::SetButtonHot(bool hot)
 {
