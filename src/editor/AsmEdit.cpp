@@ -538,19 +538,19 @@ void TAssemblerEditor::SaveFile()
 void TAssemblerEditor::SaveAsFile()
 {
     const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
-    Dialogs::FileDialogSpec spec;
-    spec.title = QStringLiteral("Save Assembly File");
-    spec.filters = {QStringLiteral("Assembly Files (*.asm)")};
-    spec.defaultSuffix = QStringLiteral("asm");
+    Dialogs::FileDialogSpec dialog;
+    dialog.title = QStringLiteral("Save Assembly File");
+    dialog.filters = {QStringLiteral("Assembly Files (*.asm)")};
+    dialog.defaultSuffix = QStringLiteral("asm");
     if (n.isEmpty()) {
-        spec.initialDir = AppSettings.TempDir;
+        dialog.initialDir = AppSettings.TempDir;
     } else {
         const qsizetype b = LastSeparator(n);
         const qsizetype d = n.lastIndexOf(QLatin1Char('.'));
-        spec.initialDir = b >= 0 ? n.left(b) : QString();
-        spec.fileName = d > b ? n.mid(b + 1, d - b - 1) : QString();
+        dialog.initialDir = b >= 0 ? n.left(b) : QString();
+        dialog.fileName = d > b ? n.mid(b + 1, d - b - 1) : QString();
     }
-    const QString chosen = Dialogs::GetSaveFileName(this, spec);
+    const QString chosen = Dialogs::GetSaveFileName(this, dialog);
     if (!chosen.isEmpty())
         SaveSourceFile(chosen);
 }
@@ -569,12 +569,12 @@ void TAssemblerEditor::OpenFileClick()
             return;
     }
     const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
-    Dialogs::FileDialogSpec spec;
-    spec.title = QStringLiteral("Open Assembly File");
-    spec.filters = {QStringLiteral("Assembly Files (*.asm)"), QStringLiteral("All Files (*)")};
-    spec.initialDir =
+    Dialogs::FileDialogSpec dialog;
+    dialog.title = QStringLiteral("Open Assembly File");
+    dialog.filters = {QStringLiteral("Assembly Files (*.asm)"), QStringLiteral("All Files (*)")};
+    dialog.initialDir =
         n.isEmpty() ? AppSettings.TempDir : n.left(std::max<qsizetype>(0, LastSeparator(n)));
-    const QString chosen = Dialogs::GetOpenFileName(this, spec);
+    const QString chosen = Dialogs::GetOpenFileName(this, dialog);
     if (!chosen.isEmpty())
         LoadSourceFile(chosen);
 }

@@ -84,7 +84,8 @@ public:
 
     // --- highlighting ---
     // Appends one line and its line break at the end of the text; the
-    // highlighter formats it as it arrives.
+    // highlighter formats it as it arrives. The caret follows to the end,
+    // except inside the window's own bulk loads, which place it afterwards.
     void AppendLine(const QString& text);
     // Re-formats line n in place (text, selection and caret unchanged).
     void FormatLine(int n);

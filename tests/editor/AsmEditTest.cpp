@@ -354,11 +354,11 @@ TEST_F(AsmEditTest, OpenDialogStartsInTheFileFolder)
         Dialogs::QueueFileName(QString());
         Action("MenuOpenFile")->trigger();
         ASSERT_EQ(Dialogs::FileDialogsShown().size(), 1);
-        const Dialogs::FileDialogSpec spec = Dialogs::FileDialogsShown()[0];
-        EXPECT_EQ(spec.title, QStringLiteral("Open Assembly File"));
-        EXPECT_EQ(spec.filters, (QStringList{"Assembly Files (*.asm)", "All Files (*)"}));
-        EXPECT_EQ(spec.initialDir, c.folder);
-        EXPECT_TRUE(spec.fileName.isEmpty());
+        const Dialogs::FileDialogSpec shown = Dialogs::FileDialogsShown()[0];
+        EXPECT_EQ(shown.title, QStringLiteral("Open Assembly File"));
+        EXPECT_EQ(shown.filters, (QStringList{"Assembly Files (*.asm)", "All Files (*)"}));
+        EXPECT_EQ(shown.initialDir, c.folder);
+        EXPECT_TRUE(shown.fileName.isEmpty());
         EXPECT_TRUE(Dialogs::Shown().isEmpty()); // not modified: no question
     }
 }
