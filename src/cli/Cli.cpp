@@ -12,9 +12,7 @@
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
-#if QUORBEL_CLI_ASM
 #include "cli/AsmCommand.h"
-#endif
 
 namespace {
 
@@ -42,10 +40,8 @@ const char HelpText[] =
     "      Prints the 128 lines of the disassembly list for the parity of PC.\n"
     "  listing IMAGE.prg [--pc HH] [-o FILE]\n"
     "      Writes the listing file (CR LF lines) to FILE, or to standard output.\n"
-#if QUORBEL_CLI_ASM
     "  asm SOURCE.asm [-o IMAGE.prg]\n"
     "      Assembles a source file into a memory image.\n"
-#endif
     "\n"
     "Options:\n"
     "  --help      Shows this text.\n"
@@ -259,10 +255,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << "vantle-cli " << VersionText() << '\n';
         return 0;
     }
-#if QUORBEL_CLI_ASM
     if (command == "asm")
         return AsmCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-#endif
     (void)err;
     if (command != "run" && command != "disasm" && command != "listing") {
         if (command.size() > 1 && command[0] == '-')

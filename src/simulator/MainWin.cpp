@@ -13,16 +13,12 @@
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 
-#if QUORBEL_HAVE_EDITOR
 #include "editor/AsmEdit.h"
-#endif
-#if QUORBEL_HAVE_HELP
 #include "help/About.h"
 #include "help/HelpDia.h"
 #include "help/OptDia.h"
 #include "help/WebHelp.h"
 #include "help/WhatsThis.h"
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -790,10 +786,8 @@ void TMainWin::OpenFileClick()
 
     if (spec.filterIndex == 2) {
         AssemblerButtonClick();
-#if QUORBEL_HAVE_EDITOR
         if (assemblerEditor_)
             static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
-#endif
         return;
     }
 
@@ -863,13 +857,11 @@ void TMainWin::MenuSaveAsFileClick()
 
 bool TMainWin::FormCloseQuery()
 {
-#if QUORBEL_HAVE_EDITOR
     for (qsizetype i = editors_.size() - 1; i >= 0; --i) {
         QWidget* w = editors_.at(i);
         if (w && w->isVisible() && !static_cast<TAssemblerEditor*>(w)->FormCloseQuery())
             return false;
     }
-#endif
     int answer = Dialogs::IdYes;
     if (memoryModified_) {
         setFocus();
@@ -1006,12 +998,10 @@ void TMainWin::ClearRegisters()
 
 void TMainWin::AssemblerButtonClick()
 {
-#if QUORBEL_HAVE_EDITOR
     auto* editor = new TAssemblerEditor(this);
     editors_.append(editor);
     assemblerEditor_ = editor;
     editor->show();
-#endif
 }
 
 QStringList TMainWin::HelloWorldExample()
@@ -1047,32 +1037,24 @@ QStringList TMainWin::OutputtestExample()
 void TMainWin::MenuHelloWorldExampleClick()
 {
     AssemblerButtonClick();
-#if QUORBEL_HAVE_EDITOR
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())
             ->LoadSourceLines(HelloWorldExample());
-#endif
 }
 
 void TMainWin::MenuOutputtestExampleClick()
 {
     AssemblerButtonClick();
-#if QUORBEL_HAVE_EDITOR
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())
             ->LoadSourceLines(OutputtestExample());
-#endif
 }
 
 bool TMainWin::FormHelp(int command, int data)
 {
     if (command != HelpContextPopup)
         return false;
-#if QUORBEL_HAVE_HELP
     OpenHelpWindow(data);
-#else
-    (void)data;
-#endif
     return true;
 }
 
@@ -1083,41 +1065,22 @@ void TMainWin::HelpMenuItemClick(QAction* item)
 
 void TMainWin::HelpButtonClick()
 {
-#if QUORBEL_HAVE_HELP
     StartWhatsThisMode(this, HelpButton);
-#else
-    HelpButton->setChecked(false);
-#endif
 }
 
 void TMainWin::MenuWWWHelpClick()
 {
-#if QUORBEL_HAVE_HELP
     OpenWebHelp(this);
-#else
-    // The desktop reports only success or failure; a failure is the case of
-    // an address no program is associated with.
-    if (!Dialogs::OpenUrl(QUrl(AppSettings.WebHelpAddress)))
-        Dialogs::MessageBox(this,
-                            QStringLiteral("Cannot open Web help.\n") +
-                                QStringLiteral("There is no application ") +
-                                QStringLiteral("associated with the given filename extension."),
-                            QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
-#endif
 }
 
 void TMainWin::MenuOptionsClick()
 {
-#if QUORBEL_HAVE_HELP
     TOptionsDialog dialog(this);
     dialog.exec();
-#endif
 }
 
 void TMainWin::MenuAboutClick()
 {
-#if QUORBEL_HAVE_HELP
     auto* about = new TAboutForm(this);
     about->show();
-#endif
 }

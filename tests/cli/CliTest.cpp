@@ -219,9 +219,7 @@ TEST_F(CliTest, HelpAndVersion)
         SCOPED_TRACE(usage);
         EXPECT_NE(help.out.find(usage), std::string::npos);
     }
-#if QUORBEL_CLI_ASM
     EXPECT_NE(help.out.find("asm SOURCE.asm [-o IMAGE.prg]"), std::string::npos);
-#endif
     EXPECT_EQ(Run({"run", "--help"}).out, help.out);
 
     const std::string full = QUORBEL_FILE_VERSION;
