@@ -279,11 +279,18 @@ void TMainWin::CreateComponents()
         pal.setColor(QPalette::Text, Qt::white);
         OutputBox->setPalette(pal);
     }
-    OutputBox->setFont(SubstitutePixelFont(QStringLiteral("Lucida Console"), 12, true));
     OutputBox->viewport()->setCursor(Qt::ArrowCursor);
     OutputBox->setCursor(Qt::ArrowCursor);
     OutputBox->setFocusPolicy(Qt::NoFocus);
     place(OutputBox, 456, 312, 153, 57);
+    // The box is laid out for four rows of Lucida Console; a substitute with a
+    // taller line gets a smaller size rather than losing a row.
+    for (int pixels = 12; pixels >= 9; --pixels) {
+        OutputBox->setFont(SubstitutePixelFont(QStringLiteral("Lucida Console"), pixels, true));
+        OutputBox->CalcWinSize();
+        if (OutputBox->Rows() >= 4)
+            break;
+    }
     tip(OutputBox, "Output Window");
     SetHelpContext(OutputBox, 11);
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
 #include <QToolButton>
 
@@ -154,6 +155,60 @@ TEST_F(WindowsWiringTest, WhatsThisOnTheMemoryGridAsksForItsTopic)
     QTest::mouseClick(Memory(), Qt::LeftButton, {}, Memory()->CellRect(3, 3).center());
     EXPECT_EQ(asked, QList<int>({1}));
     EXPECT_FALSE(help->isChecked());
+}
+
+TEST_F(WindowsWiringTest, WhatsThisOverTheRealWindow)
+{
+    QList<int> asked;
+    SetAppHelpHandler([&](int command, int data) {
+        if (command == 8)
+            asked << data;
+        return true;
+    });
+    auto* help = Child<QToolButton>("HelpButton");
+    const struct {
+        const char* target;
+        Qt::MouseButton button;
+        QList<int> expected;
+    } cases[] = {
+        {"MainMemory", Qt::LeftButton, {1}},
+        {"LabelMem", Qt::LeftButton, {20}}, // a label has no window: the form's topic
+        {"OutputBox", Qt::LeftButton, {11}},
+        {"RunButton", Qt::LeftButton, {7}},
+        {"MainMemory", Qt::RightButton, {}}, // any other button ends the mode
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + (c.button == Qt::RightButton ? " right" : ""));
+        asked.clear();
+        Click(help);
+        ASSERT_TRUE(help->isChecked());
+        auto* target = win->findChild<QWidget*>(QString::fromLatin1(c.target));
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, c.button, {}, target->rect().center());
+        EXPECT_EQ(asked, c.expected);
+        EXPECT_FALSE(help->isChecked());
+    }
+}
+
+// As a student would: Help > Examples > Hello World, assemble, Run, read the output.
+TEST_F(WindowsWiringTest, HelloWorldFromTheExamplesMenuPrintsItsGreeting)
+{
+    Action("MenuHelloWorldExample")->trigger();
+    TAssemblerEditor* editor = Newest();
+    ASSERT_NE(editor, nullptr);
+    Click(editor->findChild<QAbstractButton*>(QStringLiteral("AssembleButton")));
+    auto* errors = editor->findChild<QListWidget*>(QStringLiteral("ErrorBox"));
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(errors->count(), 0);
+    EXPECT_EQ(Memory()->Values()[0], 0x21); // load R1,Text
+    EXPECT_FALSE(win->MemoryModified());
+    EXPECT_EQ(PC(), 0);
+
+    Click(Button("RunButton"));
+    EXPECT_EQ(win->StatusText(), "Halted");
+    auto* box = Child<TShowText>("OutputBox");
+    ASSERT_GE(box->Rows(), 4);
+    EXPECT_EQ(box->Lines().mid(0, 3), QStringList({"Hello world !!", "    from the", "  Quorbel"}));
 }
 
 TEST_F(WindowsWiringTest, AboutIsModelessAndOptionsModal)
