@@ -8,7 +8,10 @@ THelpHandler& handler()
 }
 } // namespace
 
-void SetAppHelpHandler(THelpHandler h) { handler() = std::move(h); }
+void SetAppHelpHandler(THelpHandler h)
+{
+    handler() = std::move(h);
+}
 
 bool AppHelpCommand(int command, int data)
 {
@@ -19,7 +22,10 @@ bool AppHelpCommand(int command, int data)
 #include <QObject>
 #include <QVariant>
 
-void SetHelpContext(QObject* object, int id) { object->setProperty("helpContext", id); }
+void SetHelpContext(QObject* object, int id)
+{
+    object->setProperty("helpContext", id);
+}
 
 int HelpContextOf(const QObject* object)
 {

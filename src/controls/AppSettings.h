@@ -4,7 +4,7 @@
 #include <QString>
 
 struct TAppSettings {
-    QString TempDir;             // always ends with a directory separator
+    QString TempDir; // always ends with a directory separator
     QString CurrentMemFile;
     QString CurrentAsmFile;
     QString WebHelpAddress;

@@ -45,7 +45,10 @@ int defaultAnswer(Buttons buttons)
     return buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel ? IdCancel : IdOk;
 }
 
-QString filterString(const FileDialogSpec& spec) { return spec.filters.join(QStringLiteral(";;")); }
+QString filterString(const FileDialogSpec& spec)
+{
+    return spec.filters.join(QStringLiteral(";;"));
+}
 } // namespace
 
 int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
@@ -57,7 +60,9 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon 
     QMessageBox::StandardButtons std;
     switch (buttons) {
     case Buttons::Ok: std = QMessageBox::Ok; break;
-    case Buttons::YesNoCancel: std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::YesNoCancel:
+        std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
     case Buttons::YesNo: std = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::OkCancel: std = QMessageBox::Ok | QMessageBox::Cancel; break;
     }
@@ -125,10 +130,22 @@ bool OpenUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-void QueueAnswer(int answer) { answers.enqueue(answer); }
-void QueueFileName(const QString& name, int filterIndex) { files.enqueue({name, filterIndex}); }
-void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler) { openUrlHandler = std::move(handler); }
-void QueuePrintAnswer(bool confirmed) { printAnswers.enqueue(confirmed); }
+void QueueAnswer(int answer)
+{
+    answers.enqueue(answer);
+}
+void QueueFileName(const QString& name, int filterIndex)
+{
+    files.enqueue({name, filterIndex});
+}
+void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler)
+{
+    openUrlHandler = std::move(handler);
+}
+void QueuePrintAnswer(bool confirmed)
+{
+    printAnswers.enqueue(confirmed);
+}
 bool TakePrintAnswer(bool* confirmed)
 {
     if (printAnswers.isEmpty())
@@ -136,8 +153,14 @@ bool TakePrintAnswer(bool* confirmed)
     *confirmed = printAnswers.dequeue();
     return true;
 }
-QList<Record> Shown() { return shown; }
-QList<FileDialogSpec> FileDialogsShown() { return fileDialogs; }
+QList<Record> Shown()
+{
+    return shown;
+}
+QList<FileDialogSpec> FileDialogsShown()
+{
+    return fileDialogs;
+}
 void ResetTestState()
 {
     answers.clear();

@@ -31,10 +31,10 @@ void ShowException(QWidget* parent, const std::exception& e);
 
 struct FileDialogSpec {
     QString title;
-    QStringList filters;  // e.g. {"Program Files (*.prg)", "Assembly Files (*.asm)"}
-    int filterIndex = 1;  // 1-based, in and out
+    QStringList filters; // e.g. {"Program Files (*.prg)", "Assembly Files (*.asm)"}
+    int filterIndex = 1; // 1-based, in and out
     QString initialDir;
-    QString fileName;     // proposed bare name (save) or empty
+    QString fileName;      // proposed bare name (save) or empty
     QString defaultSuffix; // without the dot, e.g. "prg" (save only)
 };
 
@@ -46,7 +46,6 @@ QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec);
 
 // QDesktopServices::openUrl, through the seam.
 bool OpenUrl(const QUrl& url);
-
 
 // ---- Test side --------------------------------------------------------
 // Queued answers are taken first-in first-out; with none queued the real
