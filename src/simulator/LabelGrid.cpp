@@ -37,7 +37,8 @@ void TLabelGrid::paintEvent(QPaintEvent*)
     if (horzLines_)
         for (int r = 1; r < rows_; ++r)
             p.drawLine(0, r * pitchY - 1, width(), r * pitchY - 1);
-    p.setPen(pal.color(QPalette::Disabled, QPalette::WindowText));
+    // Disabled only so they take no input: the names stay as readable as the cells.
+    p.setPen(pal.color(QPalette::Active, QPalette::WindowText));
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < cols_; ++c)
             p.drawText(QRect(c * pitchX + 3, r * pitchY + 1, colWidth_ - 3, rowHeight_),
