@@ -142,21 +142,6 @@ TEST_F(WindowsWiringTest, HelpRequestsOpenOneMoreHelpWindowEach)
     EXPECT_EQ(Windows<THelpDialog>().size(), before + 2);
 }
 
-TEST_F(WindowsWiringTest, WhatsThisOnTheMemoryGridAsksForItsTopic)
-{
-    QList<int> asked;
-    SetAppHelpHandler([&](int command, int data) {
-        if (command == 8)
-            asked << data;
-        return true;
-    });
-    auto* help = Child<QToolButton>("HelpButton");
-    Click(help);
-    QTest::mouseClick(Memory(), Qt::LeftButton, {}, Memory()->CellRect(3, 3).center());
-    EXPECT_EQ(asked, QList<int>({1}));
-    EXPECT_FALSE(help->isChecked());
-}
-
 TEST_F(WindowsWiringTest, WhatsThisOverTheRealWindow)
 {
     QList<int> asked;
@@ -171,10 +156,9 @@ TEST_F(WindowsWiringTest, WhatsThisOverTheRealWindow)
         Qt::MouseButton button;
         QList<int> expected;
     } cases[] = {
-        {"MainMemory", Qt::LeftButton, {1}},
-        {"LabelMem", Qt::LeftButton, {20}}, // a label has no window: the form's topic
-        {"OutputBox", Qt::LeftButton, {11}},
-        {"RunButton", Qt::LeftButton, {7}},
+        {"MainMemory", Qt::LeftButton, {1}}, // the mode also captures clicks on cells
+        {"LabelMem", Qt::LeftButton, {20}},  // a label has no window: the form's topic
+        {"OutputBox", Qt::LeftButton, {11}}, {"RunButton", Qt::LeftButton, {7}},
         {"MainMemory", Qt::RightButton, {}}, // any other button ends the mode
     };
     for (const auto& c : cases) {
