@@ -1,9 +1,8 @@
-#include <QApplication>
-
+#include "controls/Application.h"
 #include "simulator/Startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     return VantleMain();
 }

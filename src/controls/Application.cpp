@@ -1,0 +1,22 @@
+#include "controls/Application.h"
+
+#include <exception>
+
+#include "controls/Dialogs.h"
+
+bool DeliverShowingExceptions(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(QApplication::activeWindow(), e);
+    } catch (...) {
+        Dialogs::ShowException(QApplication::activeWindow(), QStringLiteral("Unknown error."));
+    }
+    return true;
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    return DeliverShowingExceptions([&] { return QApplication::notify(receiver, event); });
+}

@@ -1,0 +1,52 @@
+// An exception escaping an event handler is shown and the program goes on.
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "controls/Application.h"
+#include "controls/Dialogs.h"
+#include "machine/CellStore.h"
+
+namespace {
+
+class TThrowingWidget : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++presses;
+        TArrayStore store(256);
+        store.GetContents(256);
+    }
+};
+
+TEST(ApplicationTest, ExceptionFromAHandlerIsShownAndTheProgramGoesOn)
+{
+    ASSERT_NE(dynamic_cast<TApplication*>(QCoreApplication::instance()), nullptr);
+    Dialogs::ResetTestState();
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    TThrowingWidget w;
+    w.resize(40, 40);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    QTest::mouseClick(&w, Qt::LeftButton);
+    QTest::mouseClick(&w, Qt::LeftButton);
+
+    EXPECT_EQ(w.presses, 2);
+    const QList<Dialogs::Record> shown = Dialogs::Shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, "THexGrid::GetContents: Address (256) out of bounds (0..255)");
+    Dialogs::ResetTestState();
+}
+
+TEST(ApplicationTest, DeliveryResultPassesThrough)
+{
+    EXPECT_FALSE(DeliverShowingExceptions([] { return false; }));
+    EXPECT_TRUE(DeliverShowingExceptions([] { return true; }));
+}
+
+} // namespace
