@@ -98,13 +98,16 @@ void TAsmParser::LoadLine(int n)
     }
     char* buf = buffer_.get();
     std::string text = inside ? source_.LineText(n) : std::string();
-    const int copied = std::min(LineLength, static_cast<int>(text.size()));
+    // The text as far as the buffer holds it, a line break after the line's
+    // length included.
+    const int copied = std::min(capacity, static_cast<int>(text.size()));
     if (copied > 0)
         std::memcpy(buf, text.data(), static_cast<std::size_t>(copied));
     std::memset(buf + copied, 0, static_cast<std::size_t>(capacity - copied));
 
     // A source may hand over a line break with the line: cut the line where
-    // its last run of CR/LF begins, unless that run opens the line.
+    // the last run of CR/LF in the copied text begins, unless that run opens
+    // the line.
     int last = copied - 1;
     while (last >= 0 && buf[last] != '\r' && buf[last] != '\n')
         --last;

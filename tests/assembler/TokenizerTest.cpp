@@ -318,6 +318,7 @@ TEST(TokenizerLoadLine, CutsAtTheLastRunOfLineBreaks)
         {"ab\r\ncd\r\n", 8, "ab\r\ncd"}, // the last run is cut, an inner one stays
         {"ab\n\r\n", 5, "ab"},           // a run of mixed breaks
         {"\r\nab", 4, "\r\nab"},         // a run at offset 0 stays
+        {"ab\rcd\r", 5, "ab\rcd"},       // a break beyond the length is the last run
         {"ab", 5, "ab"},                 // shorter text than the length
     };
     for (const auto& c : cases) {
