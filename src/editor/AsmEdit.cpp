@@ -231,6 +231,7 @@ void TAssemblerEditor::CreateComponents()
 
     EditorStatusBar = new QStatusBar;
     EditorStatusBar->setObjectName(QStringLiteral("EditorStatusBar"));
+    EditorStatusBar->setFixedHeight(19);
     SetHelpContext(EditorStatusBar, 905);
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(EditorStatusBar);

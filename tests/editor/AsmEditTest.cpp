@@ -63,6 +63,13 @@ TEST_F(AsmEditTest, NewWindowState)
     EXPECT_EQ(HelpContextOf(editor), 904);
 }
 
+TEST_F(AsmEditTest, StatusBarIsNineteenPixelsHigh)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QStatusBar>("EditorStatusBar")->height(), 19);
+    EXPECT_EQ(Find<QWidget>("BottomPanel")->height(), 57);
+}
+
 TEST_F(AsmEditTest, MenuItemsAndShortcuts)
 {
     const struct {
