@@ -55,7 +55,7 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             image = args[++i];
             haveImage = true;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
-            err << "vantle-cli asm: unknown option " << a << '\n' << Usage << '\n';
+            err << "vantle-cli asm: unknown option " << a << "; " << Usage << '\n';
             return 1;
         } else if (source.empty()) {
             source = a;

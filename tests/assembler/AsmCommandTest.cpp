@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,9 @@ TEST_F(AsmCommandTest, BadArgumentsShowTheUsage)
         EXPECT_EQ(Run(args), 1);
         EXPECT_NE(err.str().find("usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]"),
                   std::string::npos);
+        // One line, as every usage error of the command line.
+        const std::string message = err.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
     EXPECT_FALSE(fs::exists(dir / "p.prg"));
 }
