@@ -799,6 +799,13 @@ bool THexGrid::event(QEvent* event)
 
 void THexGrid::keyPressEvent(QKeyEvent* event)
 {
+    // A key the open editor left unused (Ctrl+Home, ...) reaches the grid as
+    // its parent; the grid does not act on it, or the current cell would
+    // move away from the cell being edited.
+    if (HasEditorFocus()) {
+        event->ignore();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Left: MoveCurrent(col_ - 1, row_); return;

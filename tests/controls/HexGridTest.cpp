@@ -600,6 +600,35 @@ TEST_F(HexGridTest, EnterAtRowEndGoesToNextRowAndAsksEachMove)
     EXPECT_EQ(asked, (Log{"0,0", "0,1"}));
 }
 
+TEST_F(HexGridTest, EditingKeysStayInTheEditor)
+{
+    // Keys a line edit has no use for must not move the grid's current cell
+    // away from the cell being edited.
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"ctrl+home", Qt::Key_Home, Qt::ControlModifier},
+        {"ctrl+end", Qt::Key_End, Qt::ControlModifier},
+        {"up", Qt::Key_Up, {}},
+        {"page down", Qt::Key_PageDown, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickCell(0x55);
+        TypeIntoGrid("9");
+        QTest::keyClick(Editor(), c.key, c.mods);
+        EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 0x55);
+        ASSERT_TRUE(EditorOpen());
+        EXPECT_EQ(EditAdr(), 0x55);
+        QTest::keyClick(Editor(), Qt::Key_Return);
+        EXPECT_EQ(grid->Values()[0x55], 9);
+        EXPECT_EQ(EditAdr(), 0x56);
+        grid->HideEditor();
+    }
+}
+
 TEST_F(HexGridTest, NonHexPasteCommitsNothing)
 {
     grid->SetContents(0x60, 0x12);
