@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -115,6 +116,10 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
 
     CreateComponents();
     CreateMenus();
+    // "&Run" is the accelerator of both the Run button and the Run menu.
+    menuBar()->installEventFilter(this);
+    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>())
+        b->installEventFilter(this);
     machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
 
     // 1.
@@ -903,6 +908,25 @@ void TMainWin::closeEvent(QCloseEvent* event)
     FormClose();
     event->accept();
     emit Closed();
+}
+
+bool TMainWin::eventFilter(QObject* watched, QEvent* event)
+{
+    // An accelerator shared by a button and a menu title belongs to the
+    // button while it is enabled (the menu gets it otherwise); Qt would take
+    // turns between them and only focus the button.
+    if (event->type() == QEvent::Shortcut) {
+        const auto* se = static_cast<QShortcutEvent*>(event);
+        if (se->isAmbiguous()) {
+            for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) {
+                if (b->isEnabled() && b->isVisible() && b->shortcut() == se->key()) {
+                    b->click();
+                    return true;
+                }
+            }
+        }
+    }
+    return TZForm<QMainWindow>::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------

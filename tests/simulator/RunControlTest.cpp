@@ -160,6 +160,41 @@ TEST_F(MainWinTest, RunAndStepMenuItemsStayAvailableDuringARun)
     EXPECT_TRUE(stepButton);
 }
 
+TEST_F(MainWinTest, AltRClicksTheRunButtonWhileItIsEnabled)
+{
+    // The button's accelerator wins over the Run menu's; every press counts.
+    Poke({0xC0, 0x00, 0xC0, 0x00});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    Memory()->setFocus();
+    for (int pc : {2, 4}) {
+        SCOPED_TRACE(pc);
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(PC(), pc);
+        EXPECT_EQ(win->StatusText(), "Halted");
+        EXPECT_FALSE(Child<QMenu>("RunMenu")->isVisible());
+    }
+}
+
+TEST_F(MainWinTest, AltRDuringARunOpensTheRunMenu)
+{
+    Poke(EndlessLoop);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    bool menuShown = false, runEnabled = true;
+    QString status;
+    Soon([&] {
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::AltModifier);
+        menuShown = Child<QMenu>("RunMenu")->isVisible();
+        Child<QMenu>("RunMenu")->hide();
+        runEnabled = Button("RunButton")->isEnabled();
+        status = win->StatusText();
+        win->BreakSimulator();
+    });
+    Click(Button("RunButton"));
+    EXPECT_TRUE(menuShown);
+    EXPECT_FALSE(runEnabled);
+    EXPECT_EQ(status, "Running...");
+}
+
 TEST_F(MainWinTest, StepReportsEachInstruction)
 {
     Poke({0x21, 0x05, 0xC0, 0x00, 0x00, 0x00});
