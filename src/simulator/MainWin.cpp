@@ -910,6 +910,15 @@ void TMainWin::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
+bool TMainWin::event(QEvent* event)
+{
+    // The menu items' hints are not shown in the status bar: its three
+    // panels (address, modified state, status) always stay in place.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return TZForm<QMainWindow>::event(event);
+}
+
 bool TMainWin::eventFilter(QObject* watched, QEvent* event)
 {
     // An accelerator shared by a button and a menu title belongs to the

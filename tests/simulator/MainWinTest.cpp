@@ -266,6 +266,17 @@ TEST_F(MainWinTest, MenusHaveTheirItemsShortcutsAndTips)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Run", "&Help"}));
 }
 
+TEST_F(MainWinTest, MenuHintsLeaveTheStatusPanelsInPlace)
+{
+    // Hovering a menu item sends its hint as a status tip through the menu bar.
+    EXPECT_TRUE(Action("MenuOpenFile")->showStatusText(win->menuBar()));
+    auto* bar = Child<QStatusBar>("StatusBar");
+    EXPECT_TRUE(Panels()->isVisible());
+    EXPECT_EQ(bar->currentMessage(), "");
+    EXPECT_EQ(Panels()->PanelText(0), "Address:");
+    EXPECT_EQ(win->StatusText(), "Ready");
+}
+
 TEST_F(MainWinTest, HelpMenuItemsAskForTheirTopic)
 {
     QList<int> asked;
