@@ -40,7 +40,9 @@ bool KeyText(const QKeyEvent* e, QChar& c)
 THexGrid::THexGrid(QWidget* parent)
     : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(255, 96, 96)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab focus only: a left press focuses the grid itself, the other
+    // buttons leave the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize((colCount_ + 1) * colWidth_, (rowCount_ + 1) * rowHeight_);

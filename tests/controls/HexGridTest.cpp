@@ -690,6 +690,24 @@ TEST_F(HexGridTest, FocusLeavingTheGridCommitsAndClosesTheEditor)
     EXPECT_EQ(grid->Values()[0x21], 0xC);
 }
 
+TEST_F(HexGridTest, OnlyTheLeftButtonTakesTheFocus)
+{
+    if (!window->isActiveWindow())
+        GTEST_SKIP() << "window activation is not available on this platform";
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        other->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(other->hasFocus());
+        QTest::mousePress(grid, button, Qt::NoModifier, CellCenter(3));
+        QTest::mouseRelease(grid, button, Qt::NoModifier, CellCenter(3));
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 0);
+    }
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, CellCenter(3));
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 3);
+}
+
 TEST_F(HexGridTest, AlwaysShowEditorKeepsItOpenWhenFocusLeaves)
 {
     if (!window->isActiveWindow())
