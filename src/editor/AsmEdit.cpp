@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -34,6 +35,8 @@
 namespace {
 
 const QString Caption = QStringLiteral("Quorbel Assembler");
+constexpr int OuterWidth = 562;
+constexpr int OuterHeight = 451;
 
 class TWaitCursor {
 public:
@@ -118,7 +121,7 @@ TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
     setWindowFlag(Qt::Window);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     SetHelpContext(this, 904);
-    resize(562, 451);
+    resize(OuterWidth, OuterHeight);
 
     CreateComponents();
     CreateMenu();
@@ -605,6 +608,19 @@ void TAssemblerEditor::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TAssemblerEditor::showEvent(QShowEvent* event)
+{
+    // The window's size is its outer size, frame included; the frame is
+    // known only once the window is shown.
+    if (!outerSized_) {
+        outerSized_ = true;
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.width() > 0 || frame.height() > 0)
+            resize(OuterWidth - frame.width(), OuterHeight - frame.height());
+    }
+    TZForm<QMainWindow>::showEvent(event);
 }
 
 void TAssemblerEditor::MenuExitFileClick()

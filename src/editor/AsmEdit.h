@@ -129,6 +129,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -182,5 +183,6 @@ private:
     bool fileModified_ = false;
     bool insertMode_ = true;
     bool closeApproved_ = false;
+    bool outerSized_ = false;
     QString sourceFileName_;
 };

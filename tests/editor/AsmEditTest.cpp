@@ -70,6 +70,11 @@ TEST_F(AsmEditTest, StatusBarIsNineteenPixelsHigh)
     EXPECT_EQ(Find<QWidget>("BottomPanel")->height(), 57);
 }
 
+TEST_F(AsmEditTest, OuterSizeIncludesTheFrame)
+{
+    EXPECT_EQ(editor->frameGeometry().size(), QSize(562, 451));
+}
+
 TEST_F(AsmEditTest, MenuItemsAndShortcuts)
 {
     const struct {
