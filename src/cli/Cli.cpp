@@ -255,8 +255,18 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << "vantle-cli " << VersionText() << '\n';
         return 0;
     }
-    if (command == "asm")
+    if (command == "asm") {
+        // --help stands alone; the word after -o is a file name.
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "-o")
+                ++i;
+            else if (args[i] == "--help") {
+                out << HelpText;
+                return 0;
+            }
+        }
         return AsmCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    }
     (void)err;
     if (command != "run" && command != "disasm" && command != "listing") {
         if (command.size() > 1 && command[0] == '-')

@@ -221,6 +221,14 @@ TEST_F(CliTest, HelpAndVersion)
     }
     EXPECT_NE(help.out.find("asm SOURCE.asm [-o IMAGE.prg]"), std::string::npos);
     EXPECT_EQ(Run({"run", "--help"}).out, help.out);
+    // asm takes --help like the other commands.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"asm", "--help"}, {"asm", "x.asm", "--help"}}) {
+        const TRun asmHelp = Run(args);
+        EXPECT_EQ(asmHelp.status, 0);
+        EXPECT_EQ(asmHelp.err, "");
+        EXPECT_EQ(asmHelp.out, help.out);
+    }
 
     const std::string full = QUORBEL_FILE_VERSION;
     const std::string majorMinor = full.substr(0, full.find('.', full.find('.') + 1));
