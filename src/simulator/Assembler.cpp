@@ -2,11 +2,13 @@
 
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
+#include "help/WhatsThis.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWhatsThis>
 #include <exception>
 #include <functional>
 
@@ -128,6 +130,18 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
         move(parent->window()->frameGeometry().topLeft() + QPoint(150, 242));
 
     ShowInstruction();
+}
+
+bool TAssembleDialog::event(QEvent* e)
+{
+    // The title bar's help button: the next click on a control opens its
+    // topic, as the main window's "What's this?" mode does.
+    if (e->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        StartWhatsThisMode(this, nullptr);
+        return true;
+    }
+    return TZForm<QDialog>::event(e);
 }
 
 void TAssembleDialog::SetAddress(int address)

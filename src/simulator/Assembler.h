@@ -39,6 +39,9 @@ public:
     int InstructionAddress() const { return InstructionAddress_; }
     int InstructionWord() const { return InstructionWord_; }
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     TCellStore& memory_;
     int InstructionAddress_ = 0;

@@ -6,6 +6,7 @@
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "controls/Zform.h"
+#include "help/WhatsThis.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -409,6 +411,38 @@ TEST_F(AssembleDialogTest, IsAFormOfTheProgram)
 {
     open(0, 0, 0);
     EXPECT_NE(FormLinkOf(dialog), nullptr);
+}
+
+TEST_F(AssembleDialogTest, TheTitleBarHelpButtonOpensTheTopicOfTheNextClickedControl)
+{
+    std::vector<int> contexts;
+    SetAppHelpHandler([&](int command, int data) {
+        EXPECT_EQ(command, HelpContextPopup);
+        contexts.push_back(data);
+        return true;
+    });
+    open(0x10, 0x21, 0x05);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->Activate();
+    const struct {
+        const char* name;
+        int context;
+    } cases[] = {{"opcode", 101}, {"op1", 102}, {"op2", 103}, {"OkButton", 9999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        contexts.clear();
+        QWhatsThis::enterWhatsThisMode(); // what the title bar's help button does
+        EXPECT_TRUE(WhatsThisModeActive());
+        EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::fromLatin1(c.name)), Qt::LeftButton);
+        EXPECT_EQ(contexts, std::vector<int>{c.context});
+        EXPECT_FALSE(WhatsThisModeActive());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(writes.empty());
+    }
+    if (QWhatsThis::inWhatsThisMode())
+        QWhatsThis::leaveWhatsThisMode();
+    SetAppHelpHandler(nullptr);
 }
 
 TEST_F(AssembleDialogTest, FillOperandWithoutListIsADisabledNA)
