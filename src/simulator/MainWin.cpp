@@ -916,6 +916,12 @@ bool TMainWin::event(QEvent* event)
     // panels (address, modified state, status) always stay in place.
     if (event->type() == QEvent::StatusTip)
         return true;
+    // A modal window opened during a run (Clear, the instruction dialog, a
+    // message box) pauses the run: the window paints normally meanwhile.
+    if (runDepth_ > 0 && event->type() == QEvent::WindowBlocked)
+        centralWidget()->setUpdatesEnabled(true);
+    else if (runDepth_ > 0 && event->type() == QEvent::WindowUnblocked)
+        centralWidget()->setUpdatesEnabled(false);
     return TZForm<QMainWindow>::event(event);
 }
 

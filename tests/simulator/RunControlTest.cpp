@@ -76,6 +76,26 @@ TEST_F(MainWinTest, WhileRunningOnlyBreakIsOffered)
     EXPECT_FALSE(Button("BreakButton")->isEnabled());
 }
 
+TEST_F(MainWinTest, AModalWindowDuringARunLetsTheWindowPaint)
+{
+    Poke(EndlessLoop);
+    bool paintsWhileBlocked = false, coalescedAgain = true;
+    Soon([&] {
+        QDialog dialog(win.get());
+        Soon([&] {
+            paintsWhileBlocked = win->centralWidget()->updatesEnabled();
+            dialog.accept();
+        });
+        dialog.exec();
+        coalescedAgain = !win->centralWidget()->updatesEnabled();
+        Click(Button("BreakButton"));
+    });
+    Click(Button("RunButton"));
+    EXPECT_TRUE(paintsWhileBlocked);
+    EXPECT_TRUE(coalescedAgain);
+    EXPECT_TRUE(win->centralWidget()->updatesEnabled());
+}
+
 TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
 {
     // 00: load R1,1   02: addi R2,R2,R1   04: jmp 02
