@@ -1,6 +1,9 @@
 #include "controls/Dialogs.h"
 
+#include "controls/AppSettings.h"
+
 #include <QDesktopServices>
+#include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QQueue>
@@ -81,6 +84,22 @@ void ShowException(QWidget* parent, const QString& message)
 void ShowException(QWidget* parent, const std::exception& e)
 {
     ShowException(parent, QString::fromLocal8Bit(e.what()));
+}
+
+void StartAt(FileDialogSpec& spec, const QString& name, bool bareName)
+{
+    spec.fileName.clear();
+    if (name.isEmpty()) {
+        spec.initialDir = AppSettings.TempDir;
+        return;
+    }
+    // Names from the dialogs use '/'; names typed by hand may use '\'.
+    const qsizetype p =
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    spec.initialDir = p >= 0 ? name.left(p) : QString();
+    const qsizetype q = name.lastIndexOf(QLatin1Char('.'));
+    if (bareName && q > p)
+        spec.fileName = name.mid(p + 1, q - p - 1);
 }
 
 QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)

@@ -38,6 +38,12 @@ struct FileDialogSpec {
     QString defaultSuffix; // without the dot, e.g. "prg" (save only)
 };
 
+// Where a file dialog starts for the file `name`: the temporary directory when
+// name is empty, else the folder before its last separator ('/' or '\\',
+// empty when it has none). With bareName the proposed name is the part after
+// that separator and before the last full stop (empty without an extension).
+void StartAt(FileDialogSpec& spec, const QString& name, bool bareName);
+
 // Open: the chosen existing file, or empty when cancelled; spec.filterIndex
 // holds the filter the user left the dialog with.
 QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec);

@@ -74,12 +74,6 @@ public:
     }
 };
 
-// Paths from the dialogs use '/', names typed by hand may use '\'.
-qsizetype LastSeparator(const QString& name)
-{
-    return std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-}
-
 QIcon AssembleIcon()
 {
     // A source page turning into memory cells.
@@ -546,14 +540,7 @@ void TAssemblerEditor::SaveAsFile()
     dialog.title = QStringLiteral("Save Assembly File");
     dialog.filters = {QStringLiteral("Assembly Files (*.asm)")};
     dialog.defaultSuffix = QStringLiteral("asm");
-    if (n.isEmpty()) {
-        dialog.initialDir = AppSettings.TempDir;
-    } else {
-        const qsizetype b = LastSeparator(n);
-        const qsizetype d = n.lastIndexOf(QLatin1Char('.'));
-        dialog.initialDir = b >= 0 ? n.left(b) : QString();
-        dialog.fileName = d > b ? n.mid(b + 1, d - b - 1) : QString();
-    }
+    Dialogs::StartAt(dialog, n, true);
     const QString chosen = Dialogs::GetSaveFileName(this, dialog);
     if (!chosen.isEmpty())
         SaveSourceFile(chosen);
@@ -576,8 +563,7 @@ void TAssemblerEditor::OpenFileClick()
     Dialogs::FileDialogSpec dialog;
     dialog.title = QStringLiteral("Open Assembly File");
     dialog.filters = {QStringLiteral("Assembly Files (*.asm)"), QStringLiteral("All Files (*)")};
-    dialog.initialDir =
-        n.isEmpty() ? AppSettings.TempDir : n.left(std::max<qsizetype>(0, LastSeparator(n)));
+    Dialogs::StartAt(dialog, n, false);
     const QString chosen = Dialogs::GetOpenFileName(this, dialog);
     if (!chosen.isEmpty())
         LoadSourceFile(chosen);

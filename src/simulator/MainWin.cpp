@@ -70,16 +70,6 @@ QString FromPath(const std::filesystem::path& path)
 #endif
 }
 
-// The position of the last directory separator, -1 when there is none.
-qsizetype LastDirSeparator(const QString& name)
-{
-    qsizetype p = name.lastIndexOf(QLatin1Char('/'));
-#ifdef _WIN32
-    p = std::max(p, name.lastIndexOf(QLatin1Char('\\')));
-#endif
-    return p;
-}
-
 template <class T> T* Named(T* object, const char* name)
 {
     object->setObjectName(QString::fromLatin1(name));
@@ -784,14 +774,7 @@ void TMainWin::OpenFileClick()
     spec.filters = {QStringLiteral("Program Files (*.prg)"),
                     QStringLiteral("Assembly Files (*.asm)")};
     spec.filterIndex = 1;
-    const QString& current = AppSettings.CurrentMemFile;
-    if (current.isEmpty()) {
-        spec.initialDir = AppSettings.TempDir;
-    } else {
-        const qsizetype p = LastDirSeparator(current);
-        spec.initialDir = p >= 0 ? current.left(p) : QString();
-    }
-    spec.fileName.clear();
+    Dialogs::StartAt(spec, AppSettings.CurrentMemFile, false);
     const QString name = Dialogs::GetOpenFileName(this, spec);
     if (name.isEmpty())
         return;
@@ -854,14 +837,7 @@ void TMainWin::MenuSaveAsFileClick()
     spec.filters = {QStringLiteral("Program Files (*.prg)")};
     spec.filterIndex = 1;
     spec.defaultSuffix = QStringLiteral("prg");
-    if (base.isEmpty()) {
-        spec.initialDir = AppSettings.TempDir;
-    } else {
-        const qsizetype p = LastDirSeparator(base); // -1: none
-        const qsizetype q = base.lastIndexOf(QLatin1Char('.'));
-        spec.initialDir = p >= 0 ? base.left(p) : QString();
-        spec.fileName = q > p ? base.mid(p + 1, q - p - 1) : QString();
-    }
+    Dialogs::StartAt(spec, base, true);
     const QString name = Dialogs::GetSaveFileName(this, spec);
     if (!name.isEmpty())
         SaveMemoryFile(name);
