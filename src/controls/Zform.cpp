@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 
 TZFormLink* FormListHead = nullptr;
@@ -98,4 +99,11 @@ QFont SubstitutePixelFont(const QString& family, int pixelSize, bool fixedPitch)
     QFont f(family);
     f.setPixelSize(pixelSize);
     return Substitute(f, fixedPitch);
+}
+
+QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
+        font.setStretch(stretch);
+    return font;
 }

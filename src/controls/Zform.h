@@ -8,7 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <type_traits>
+#include <functional>
 #include <utility>
+
+class QFontMetrics;
 
 class TZFormLink {
 public:
@@ -48,6 +51,11 @@ QFont SubstitutePixelFont(const QString& family, int pixelSize, bool fixedPitch 
 // Whether every character of the font has the same advance. Judged by the
 // glyphs, since some monospaced fonts do not declare themselves so.
 bool IsFixedPitchFont(const QFont& font);
+
+// The window layouts were drawn for a narrow 8 point font; where the font at
+// hand is wider, condense it (down to 60 % stretch) until fits() holds, so
+// captions are not cut off.
+QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits);
 
 // TBase is QMainWindow, QDialog or QWidget.
 template <class TBase> class TZForm : public TBase, public TZFormLink {

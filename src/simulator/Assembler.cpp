@@ -15,16 +15,6 @@
 namespace {
 constexpr int HelpGeneral = 9999;
 
-// The layout was drawn for a narrow 8 point dialog font; where the font at
-// hand is wider, condense it until the widest caption fits its component
-// instead of cutting the caption off.
-QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
-{
-    for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
-        font.setStretch(stretch);
-    return font;
-}
-
 QStringList SplitCommaText(const QString& text)
 {
     return text.split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -16,16 +16,6 @@
 namespace {
 constexpr int HelpGeneral = 9999;
 
-// The layout was drawn for a narrow 8 point dialog font; where the font at
-// hand is wider, condense it until the widest caption fits its component
-// instead of cutting the caption off.
-QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
-{
-    for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
-        font.setStretch(stretch);
-    return font;
-}
-
 // Shows the disassembly list again and puts back its top line even when a
 // write throws half-way, so the main window is never left without its list.
 class TDisasmHiddenScope {
