@@ -9,6 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
+
 #include "machine/Disassembler.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +57,27 @@ std::FILE* OpenFile(const fs::path& fileName, const char* mode)
 #endif
 }
 
+// Opens a file for writing only if no file of that name exists yet.
+std::FILE* CreateNewFile(const fs::path& fileName)
+{
+#ifdef _WIN32
+    // Not every Windows C runtime knows the "x" mode (msvcrt.dll refuses it).
+    const int fd =
+        _wopen(fileName.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        _close(fd);
+        errno = error;
+    }
+    return file;
+#else
+    return OpenFile(fileName, "wbx");
+#endif
+}
+
 class TFileCloser {
 public:
     explicit TFileCloser(std::FILE* file) : file_(file) {}
@@ -78,7 +105,7 @@ std::FILE* CreateTempBeside(const fs::path& target, const fs::path& shownName, f
         std::snprintf(suffix, sizeof suffix, "%08X.tmp", static_cast<unsigned>(random()));
         tempName = folder / FromUtf8(base + suffix);
         errno = 0;
-        if (std::FILE* file = OpenFile(tempName, "wbx"))
+        if (std::FILE* file = CreateNewFile(tempName))
             return file;
         if (errno != EEXIST)
             break;
