@@ -745,8 +745,9 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
 
 void TMainWin::ViewAsmButtonClick()
 {
-    const std::filesystem::path file = ListFileName(ToPath(AppSettings.TempDir).string(),
-                                                    ToPath(AppSettings.TempLstFile).string());
+    // ListFileName takes UTF-8; a narrow path would be in the ANSI code page on Windows.
+    const std::filesystem::path file =
+        ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
     WriteListingFile(*MainMemoryGrid, SysRegsGrid->GetContents(0), file);
     // The viewer's outcome is not reported.
     Dialogs::OpenUrl(QUrl::fromLocalFile(FromPath(file)));

@@ -326,6 +326,23 @@ TEST_F(ListingTest, APathIsUsedAsItIsAndFollowsPCParity)
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
 }
 
+// Temporary folders of users with such names are common on Windows, where a
+// narrow path would go through the ANSI code page.
+TEST_F(ListingTest, ATemporaryDirectoryWithANonAsciiNameIsUsedAsItIs)
+{
+    const QString folder = QString::fromUtf8("\xc3\x9c"
+                                             "bung-\xce\xbb-\xe6\x96\x87");
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(folder));
+    AppSettings.TempDir = tmp.filePath(folder) + "/";
+    AppSettings.TempLstFile = "list.lst";
+    Click(Button("ViewAsmButton"));
+    const QString path = tmp.filePath(folder + "/list.lst");
+    EXPECT_TRUE(Read(path).startsWith("00:  00,00  invalid\r\n"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
+}
+
 TEST_F(ListingTest, AnUnwritableTargetShowsTheErrorAndOpensNothing)
 {
     struct Case {
