@@ -83,7 +83,8 @@ void ShowException(QWidget* parent, const QString& message)
 
 void ShowException(QWidget* parent, const std::exception& e)
 {
-    ShowException(parent, QString::fromLocal8Bit(e.what()));
+    // The program's messages are UTF-8 (file names included), whatever the locale.
+    ShowException(parent, QString::fromUtf8(e.what()));
 }
 
 void StartAt(FileDialogSpec& spec, const QString& name, bool bareName)

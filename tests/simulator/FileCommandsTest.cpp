@@ -135,6 +135,18 @@ TEST_F(FileCommandsTest, BadImagesAreRefusedWithOneMessageAndMemoryKept)
     }
 }
 
+TEST_F(FileCommandsTest, TheErrorNamesANonAsciiFileAsItIs)
+{
+    const QString path = tmp.filePath(QString::fromUtf8("\xc3\x9c"
+                                                        "bung-\xce\xbb-\xe6\x96\x87.prg"));
+    Dialogs::QueueFileName(path);
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    win->OpenFileClick();
+    ASSERT_EQ(Dialogs::Shown().size(), 1);
+    EXPECT_TRUE(Dialogs::Shown()[0].text.contains("\"" + path + "\""))
+        << Dialogs::Shown()[0].text.toStdString();
+}
+
 TEST_F(FileCommandsTest, ALongImageLoadsItsFirst1024Bytes)
 {
     const QString path = WriteImage("long.prg", Pattern, 2000);
