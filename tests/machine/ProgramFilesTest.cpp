@@ -185,6 +185,9 @@ TEST_F(ProgramFilesTest, MissingFileAndFolderAreNamedInTheError)
 
 TEST_F(ProgramFilesTest, UnreadableFileIsRefused)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "permissions on Windows only set the read-only attribute";
+#endif
     if (RunningAsRoot())
         GTEST_SKIP() << "permissions do not bind root";
     const fs::path file = Dir / "locked.prg";
@@ -266,6 +269,9 @@ TEST_F(ProgramFilesTest, FailedSaveKeepsTheOldFile)
 
 TEST_F(ProgramFilesTest, SaveIntoUnwritableFolderKeepsTheOldFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a read-only folder on Windows still takes new files";
+#endif
     if (RunningAsRoot())
         GTEST_SKIP() << "permissions do not bind root";
     const fs::path file = Dir / "keep.prg";
@@ -395,6 +401,9 @@ namespace {
 
 TEST_F(ProgramFilesTest, SaveThroughALinkReplacesTheLinkedFileAndKeepsPermissions)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and permissions are one attribute";
+#endif
     const fs::path real = Dir / "real.prg";
     const fs::path link = Dir / "link.prg";
     WriteAll(real, "old");

@@ -46,14 +46,14 @@ TEST(StartupTempDir, FromTmpThenTempElseSystemDirectory)
     const QString sep = QDir::separator();
     struct Case {
         std::optional<QByteArray> tmp, temp;
-        QString expected;
+        QString expected; // empty: the system directory under these TMP and TEMP
     } cases[] = {
         {"/t", "/u", "/t" + sep},
         {"", "/u", "/u" + sep},
         {std::nullopt, "/u", "/u" + sep},
         {"/t/", std::nullopt, "/t/" + sep}, // appended even after a separator
-        {std::nullopt, std::nullopt, QDir::toNativeSeparators(QDir::tempPath()) + sep},
-        {"", "", QDir::toNativeSeparators(QDir::tempPath()) + sep},
+        {std::nullopt, std::nullopt, QString()},
+        {"", "", QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
@@ -61,7 +61,10 @@ TEST(StartupTempDir, FromTmpThenTempElseSystemDirectory)
                 .arg(c.tmp ? QString(*c.tmp) : "(unset)", c.temp ? QString(*c.temp) : "(unset)")
                 .toStdString());
         TEnvVar tmp("TMP", c.tmp), temp("TEMP", c.temp);
-        EXPECT_EQ(Startup::ComputeTempDir(), c.expected);
+        // On Windows the system directory itself comes from TMP and TEMP.
+        const QString expected =
+            c.expected.isEmpty() ? QDir::toNativeSeparators(QDir::tempPath()) + sep : c.expected;
+        EXPECT_EQ(Startup::ComputeTempDir(), expected);
     }
 }
 
