@@ -2,6 +2,7 @@
 // headless core, and how soon Break ends a run. Run under the offscreen
 // platform:  QT_QPA_PLATFORM=offscreen ./run_speed
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AppSettings.TempDir = QStringLiteral("/tmp/");
+    AppSettings.TempDir = QDir::tempPath() + QLatin1Char('/');
 
     TMainWin win;
     win.show();
