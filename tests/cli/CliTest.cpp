@@ -25,6 +25,13 @@ struct TRun {
     std::string out, err;
 };
 
+// How the messages name a file: its UTF-8 text, which .string() is not on Windows.
+std::string Utf8(const fs::path& file)
+{
+    const std::u8string text = file.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ReadAll(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -301,7 +308,7 @@ TEST_F(CliTest, BadFilesGiveOneClearErrorAndWriteNothing)
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {"missing", {"run", missing.string()}, "\"" + missing.string() + "\""},
+        {"missing", {"run", missing.string()}, "\"" + Utf8(missing) + "\""},
         {"folder", {"disasm", Dir.string()}, "it is a folder"},
         {"short", {"listing", shortImage.string()}, "this file only 1023"},
         {"out of range",
@@ -309,7 +316,7 @@ TEST_F(CliTest, BadFilesGiveOneClearErrorAndWriteNothing)
          "Cell 17 holds 300; a memory image holds bytes 00-FF only."},
         {"unwritable listing target",
          {"listing", good, "-o", lstTarget.string()},
-         "\"" + lstTarget.string() + "\""},
+         "\"" + Utf8(lstTarget) + "\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

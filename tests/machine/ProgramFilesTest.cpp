@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How the messages name a file: its UTF-8 text, which .string() is not on Windows.
+std::string Utf8(const fs::path& file)
+{
+    const std::u8string text = file.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ReadAll(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -170,7 +177,7 @@ TEST_F(ProgramFilesTest, RefusesBadFilesAndLeavesMemoryUntouched)
         WriteAll(file, c.bytes);
         std::string message = c.message;
         if (const size_t at = message.find("NAME"); at != std::string::npos)
-            message.replace(at, 4, "\"" + file.string() + "\"");
+            message.replace(at, 4, "\"" + Utf8(file) + "\"");
         ExpectLoadRefused(file, message);
     }
 }
@@ -179,8 +186,8 @@ TEST_F(ProgramFilesTest, MissingFileAndFolderAreNamedInTheError)
 {
     const fs::path missing = Dir / "nothere.prg";
     ExpectLoadRefused(missing,
-                      "Cannot open file \"" + missing.string() + "\": no such file or directory.");
-    ExpectLoadRefused(Dir, "Cannot open file \"" + Dir.string() + "\": it is a folder.");
+                      "Cannot open file \"" + Utf8(missing) + "\": no such file or directory.");
+    ExpectLoadRefused(Dir, "Cannot open file \"" + Utf8(Dir) + "\": it is a folder.");
 }
 
 TEST_F(ProgramFilesTest, UnreadableFileIsRefused)
@@ -193,7 +200,7 @@ TEST_F(ProgramFilesTest, UnreadableFileIsRefused)
     const fs::path file = Dir / "locked.prg";
     WriteAll(file, MemoryImageBytes(Memory));
     fs::permissions(file, fs::perms::none);
-    ExpectLoadRefused(file, "Cannot open file \"" + file.string() + "\": permission denied.");
+    ExpectLoadRefused(file, "Cannot open file \"" + Utf8(file) + "\": permission denied.");
 }
 
 TEST(LoadMemoryImageTest, DecodesBytesWithTheSameChecks)
@@ -245,9 +252,9 @@ TEST_F(ProgramFilesTest, FailedSaveKeepsTheOldFile)
         std::string message;
     } cases[] = {
         {"target is a folder", Dir / "folder.prg",
-         "Cannot create file \"" + (Dir / "folder.prg").string() + "\": it is a folder."},
+         "Cannot create file \"" + Utf8(Dir / "folder.prg") + "\": it is a folder."},
         {"folder does not exist", Dir / "missing" / "x.prg",
-         "Cannot create file \"" + (Dir / "missing" / "x.prg").string() +
+         "Cannot create file \"" + Utf8(Dir / "missing" / "x.prg") +
              "\": no such file or directory."},
     };
     for (const auto& c : cases) {
