@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/FileTestSupport.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -25,18 +27,8 @@ struct TRun {
     std::string out, err;
 };
 
-// How the messages name a file: its UTF-8 text, which .string() is not on Windows.
-std::string Utf8(const fs::path& file)
-{
-    const std::u8string text = file.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::ReadAll;
+using test_support::Utf8;
 
 class CliTest : public testing::Test {
 protected:

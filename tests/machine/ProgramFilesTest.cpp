@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/FileTestSupport.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -18,18 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How the messages name a file: its UTF-8 text, which .string() is not on Windows.
-std::string Utf8(const fs::path& file)
-{
-    const std::u8string text = file.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::ReadAll;
+using test_support::Utf8;
 
 void WriteAll(const fs::path& file, const std::string& bytes)
 {
