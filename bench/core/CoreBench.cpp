@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 
 namespace {
@@ -201,6 +203,58 @@ void BM_RawByteArrays(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Batch);
 }
 BENCHMARK(BM_RawByteArrays);
+
+// A 16-bit counter in R3:R2 that halts when it wraps: about 197,000 steps
+// with no repeated state, so loop detection only pays its per-step checks.
+const uint8_t Counter[] = {
+    0x21, 0x01, // 00 load  R1,01
+    0x52, 0x21, // 02 addi  R2,R2,R1
+    0xB2, 0x08, // 04 jmpEQ R2=R0,08
+    0xB0, 0x02, // 06 jmpEQ R0=R0,02
+    0x53, 0x31, // 08 addi  R3,R3,R1
+    0xB3, 0x0E, // 0A jmpEQ R3=R0,0E
+    0xB0, 0x02, // 0C jmpEQ R0=R0,02
+    0xC0, 0x00, // 0E halt
+};
+
+// One whole run to the halt as the CLI does it, with or without detection.
+void RunCounter(benchmark::State& state, bool detect)
+{
+    uint64_t steps = 0;
+    for (auto _ : state) {
+        TArrayStore memory(256), registers(16), sysRegs(2);
+        for (int a = 0; a < int(sizeof Counter); ++a)
+            memory.SetContents(a, Counter[a]);
+        long long rfWrites = 0;
+        registers.OnCellChanged = [&](TCellStore*, int a, int, int) { rfWrites += a == 15; };
+        TMachine machine(memory, registers, sysRegs);
+        std::optional<TLoopDetector> detector;
+        if (detect)
+            detector.emplace(memory, registers, sysRegs);
+        int result = ExecOk;
+        steps = 0;
+        while (result == ExecOk) {
+            result = machine.ExecInstruction();
+            ++steps;
+            if (result == ExecOk && detector && detector->AfterStep())
+                std::abort(); // the counter never repeats a state
+        }
+        benchmark::DoNotOptimize(rfWrites);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(steps));
+}
+
+void BM_RunToHaltPlain(benchmark::State& state)
+{
+    RunCounter(state, false);
+}
+BENCHMARK(BM_RunToHaltPlain);
+
+void BM_RunToHaltDetectingLoops(benchmark::State& state)
+{
+    RunCounter(state, true);
+}
+BENCHMARK(BM_RunToHaltDetectingLoops);
 
 } // namespace
 

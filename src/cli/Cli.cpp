@@ -9,6 +9,7 @@
 
 #include "Version.h"
 #include "machine/Disassembler.h"
+#include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -29,13 +30,16 @@ const char HelpText[] =
     "Checks Quorbel programs without a window.\n"
     "\n"
     "Commands:\n"
-    "  run IMAGE.prg [--pc HH] [--max-steps N] [--json]\n"
+    "  run IMAGE.prg [--pc HH] [--max-steps N] [--json] [--detect-loops]\n"
     "      Runs from PC (hexadecimal, default 00) until a halt, an invalid\n"
     "      instruction or N instructions (default 10000000; 0 = no limit).\n"
     "      Standard output receives the low 8 bits of every value written to RF,\n"
     "      one byte per write; with --json one JSON object instead: result, steps,\n"
     "      pc, ir, registers, memory and output.\n"
     "      Exit status: 0 halted, 3 invalid instruction, 4 step limit, 1 error.\n"
+    "      --detect-loops stops as soon as the state (memory, registers, PC)\n"
+    "      repeats, which means the program never halts: exit status 5, JSON\n"
+    "      result \"loop\".\n"
     "  disasm IMAGE.prg [--pc HH]\n"
     "      Prints the 128 lines of the disassembly list for the parity of PC.\n"
     "  listing IMAGE.prg [--pc HH] [-o FILE]\n"
@@ -62,6 +66,7 @@ struct TCommandLine {
     int pc = 0;
     uint64_t maxSteps = DefaultMaxSteps;
     bool json = false;
+    bool detectLoops = false;
     std::optional<std::string> outFile;
     bool help = false;
 };
@@ -132,6 +137,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             if (line.json)
                 throw EUsageError("--json is given twice");
             line.json = true;
+        } else if (word == "--detect-loops" && isRun && !attached) {
+            if (line.detectLoops)
+                throw EUsageError("--detect-loops is given twice");
+            line.detectLoops = true;
         } else if (word == "-o" && isListing) {
             if (line.outFile)
                 throw EUsageError("-o is given twice");
@@ -175,7 +184,7 @@ template <typename Values> void WriteJsonArray(std::ostream& out, const Values& 
     out << ']';
 }
 
-int RunCommand(const TCommandLine& line, std::ostream& out)
+int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
 {
     TArrayStore memory(256), registers(16), sysRegs(2);
     LoadMemoryFile(memory, line.image);
@@ -193,25 +202,38 @@ int RunCommand(const TCommandLine& line, std::ostream& out)
     };
 
     TMachine machine(memory, registers, sysRegs);
+    std::optional<TLoopDetector> detector;
+    if (line.detectLoops)
+        detector.emplace(memory, registers, sysRegs);
     uint64_t steps = 0;
     int result = ExecOk;
     while (line.maxSteps == 0 || steps < line.maxSteps) {
         result = machine.ExecInstruction();
         ++steps;
-        if (result != ExecOk)
+        if (result != ExecOk || (detector && detector->AfterStep()))
             break;
     }
+    const TLoopReport* loop = detector && detector->Loop() ? &*detector->Loop() : nullptr;
 
     if (line.json) {
-        out << "{\"result\": \"" << ResultName(result) << "\", \"steps\": " << steps
-            << ", \"pc\": " << sysRegs.GetContents(0) << ", \"ir\": " << sysRegs.GetContents(1)
-            << ", \"registers\": ";
+        out << "{\"result\": \"" << (loop ? "loop" : ResultName(result))
+            << "\", \"steps\": " << steps << ", \"pc\": " << sysRegs.GetContents(0)
+            << ", \"ir\": " << sysRegs.GetContents(1) << ", \"registers\": ";
         WriteJsonArray(out, registers.Values());
         out << ", \"memory\": ";
         WriteJsonArray(out, memory.Values());
         out << ", \"output\": ";
         WriteJsonArray(out, output);
+        if (loop)
+            out << ", \"loop\": {\"start\": " << loop->start << ", \"length\": " << loop->length
+                << ", \"writes_output\": " << (loop->writesOutput ? "true" : "false")
+                << ", \"message\": \"" << LoopMessage(*loop) << "\"}";
         out << "}\n";
+    }
+    if (loop) {
+        if (!line.json)
+            err << "vantle-cli: " << LoopMessage(*loop) << '\n';
+        return CliLoop;
     }
     switch (result) {
     case ExecHalted: return CliHalted;
@@ -279,7 +301,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (command == "run")
-        return RunCommand(line, out);
+        return RunCommand(line, out, err);
     if (command == "disasm")
         return DisasmCommand(line, out);
     return ListingCommand(line, out);

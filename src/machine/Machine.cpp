@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <typeinfo>
 
-bool MachineIdle = true;
+thread_local bool MachineIdle = true;
 
 namespace {
 

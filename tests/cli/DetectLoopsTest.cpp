@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "machine/ProgramFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DetectLoopsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir =
+            fs::temp_directory_path() / ("quorbel-loops-" + std::to_string(std::random_device()()));
+        fs::create_directories(Dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(Dir, ec);
+    }
+    std::string Image(const std::vector<int>& bytes)
+    {
+        TArrayStore memory(256);
+        for (size_t a = 0; a < bytes.size(); ++a)
+            memory.SetContents(static_cast<int>(a), bytes[a]);
+        const fs::path file = Dir / "prog.prg";
+        SaveMemoryImage(memory, file);
+        return file.string();
+    }
+    int Run(const std::vector<std::string>& args)
+    {
+        std::ostringstream o, e;
+        const int status = RunCli(args, o, e);
+        Out = o.str();
+        Err = e.str();
+        return status;
+    }
+    fs::path Dir;
+    std::string Out, Err;
+};
+
+// Prints "A" forever.
+const std::vector<int> Printer = {0x21, 0x41, 0x40, 0x1F, 0xB0, 0x02};
+
+TEST_F(DetectLoopsTest, EndlessLoopExitsWithFiveAndSaysSo)
+{
+    const std::string image = Image(Printer);
+    EXPECT_EQ(Run({"run", image, "--detect-loops"}), CliLoop);
+    EXPECT_EQ(Out, "AA");
+    EXPECT_EQ(Err, "vantle-cli: endless loop: the state at step 2 repeats every 2 steps (it writes "
+                   "to RF on every round, so its output grows without end)\n");
+}
+
+TEST_F(DetectLoopsTest, JsonResultIsLoop)
+{
+    const std::string image = Image(Printer);
+    EXPECT_EQ(Run({"run", image, "--json", "--detect-loops"}), CliLoop);
+    EXPECT_NE(Out.find("\"result\": \"loop\""), std::string::npos) << Out;
+    EXPECT_NE(Out.find("\"loop\": {\"start\": 2, \"length\": 2, \"writes_output\": true"),
+              std::string::npos)
+        << Out;
+    EXPECT_EQ(Err, "");
+}
+
+TEST_F(DetectLoopsTest, WithoutTheOptionTheStepLimitStops)
+{
+    const std::string image = Image(Printer);
+    EXPECT_EQ(Run({"run", image, "--max-steps", "10"}), CliLimit);
+    EXPECT_EQ(Out, "AAAAA");
+}
+
+TEST_F(DetectLoopsTest, HaltingProgramIsUnchanged)
+{
+    const std::string image = Image({0x2F, 0x48, 0xC0, 0x00});
+    EXPECT_EQ(Run({"run", image, "--detect-loops"}), CliHalted);
+    EXPECT_EQ(Out, "H");
+}
+
+TEST_F(DetectLoopsTest, GivenTwiceIsAUsageError)
+{
+    const std::string image = Image(Printer);
+    EXPECT_NE(Run({"run", image, "--detect-loops", "--detect-loops"}), CliHalted);
+    EXPECT_NE(Err.find("--detect-loops is given twice"), std::string::npos) << Err;
+}
+
+} // namespace
