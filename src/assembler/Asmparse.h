@@ -249,6 +249,10 @@ public:
     TToken* Tokens = nullptr;
     int LastLineX = 0;
     std::array<TCodeCell, 256> CodeImage{};
+    // Source map: the line (0-based) whose statement produced each byte, -1
+    // where nothing was emitted. A label operand filled in later belongs to
+    // the line that used the label.
+    std::array<int, 256> SourceLine{};
     std::string LastError;
 
 private:

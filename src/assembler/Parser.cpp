@@ -78,6 +78,7 @@ bool TAsmParser::EmitByte(int byte)
         Report(LineNumber, 0, LastError);
         return false;
     }
+    SourceLine[static_cast<std::size_t>(locationCounter_)] = LineNumber;
     ++locationCounter_;
     return true;
 }
@@ -88,6 +89,8 @@ bool TAsmParser::ReserveForLabel(const TToken* t)
         Report(LineNumber, 0, LastError);
         return false;
     }
+    if (locationCounter_ >= 0 && locationCounter_ <= 255)
+        SourceLine[static_cast<std::size_t>(locationCounter_)] = LineNumber;
     ++locationCounter_;
     return true;
 }
@@ -119,6 +122,7 @@ void TAsmParser::Assemble(TAsmErrorEvent onError)
     onError_ = std::move(onError);
     locationCounter_ = 0;
     CodeImage.fill(TCodeCell{});
+    SourceLine.fill(-1);
     FreeLabels();
 
     const int count = source_.LineCount();

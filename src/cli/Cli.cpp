@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "machine/Disassembler.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
+#include "machine/Narration.h"
 #include "machine/ProgramFiles.h"
 
 #include "cli/AsmCommand.h"
@@ -31,11 +33,14 @@ const char HelpText[] =
     "\n"
     "Commands:\n"
     "  run IMAGE.prg [--pc HH] [--max-steps N] [--json] [--detect-loops]\n"
+    "      [--trace | --trace-file F]\n"
     "      Runs from PC (hexadecimal, default 00) until a halt, an invalid\n"
     "      instruction or N instructions (default 10000000; 0 = no limit).\n"
     "      Standard output receives the low 8 bits of every value written to RF,\n"
     "      one byte per write; with --json one JSON object instead: result, steps,\n"
-    "      pc, ir, registers, memory and output.\n"
+    "      pc, ir, registers, memory and output. --trace writes one line per\n"
+    "      instruction to standard error (--trace-file: to F): step, address,\n"
+    "      word, disassembly and its changes, then the result.\n"
     "      Exit status: 0 halted, 3 invalid instruction, 4 step limit, 1 error.\n"
     "      --detect-loops stops as soon as the state (memory, registers, PC)\n"
     "      repeats, which means the program never halts: exit status 5, JSON\n"
@@ -67,6 +72,8 @@ struct TCommandLine {
     uint64_t maxSteps = DefaultMaxSteps;
     bool json = false;
     bool detectLoops = false;
+    bool trace = false;
+    std::optional<std::string> traceFile;
     std::optional<std::string> outFile;
     bool help = false;
 };
@@ -141,6 +148,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             if (line.detectLoops)
                 throw EUsageError("--detect-loops is given twice");
             line.detectLoops = true;
+        } else if ((word == "--trace" && !attached) || word == "--trace-file") {
+            if (!isRun)
+                throw EUsageError("unknown option \"" + args[i] + "\" for " + line.command);
+            if (line.trace)
+                throw EUsageError("--trace or --trace-file is given twice");
+            line.trace = true;
+            if (word == "--trace-file") {
+                line.traceFile = value();
+                if (line.traceFile->empty())
+                    throw EUsageError("--trace-file needs a file name");
+            }
         } else if (word == "-o" && isListing) {
             if (line.outFile)
                 throw EUsageError("-o is given twice");
@@ -190,8 +208,30 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     LoadMemoryFile(memory, line.image);
     sysRegs.SetContents(0, line.pc);
 
+    std::ofstream traceFile;
+    std::ostream* trace = nullptr;
+    if (line.traceFile) {
+        traceFile.open(*line.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile)
+            throw std::runtime_error("cannot write the trace file \"" + *line.traceFile + "\"");
+        trace = &traceFile;
+    } else if (line.trace) {
+        trace = &err;
+    }
+    TInstructionRecorder recorder;
+    if (trace) {
+        memory.OnCellChanged = [&](TCellStore*, int AAdr, int OldValue, int Value) {
+            recorder.Write(TStoreId::Memory, AAdr, OldValue, Value);
+        };
+        sysRegs.OnCellChanged = [&](TCellStore*, int AAdr, int OldValue, int Value) {
+            recorder.Write(TStoreId::SysRegs, AAdr, OldValue, Value);
+        };
+    }
+
     std::vector<unsigned char> output;
-    registers.OnCellChanged = [&](TCellStore*, int AAdr, int, int Value) {
+    registers.OnCellChanged = [&](TCellStore*, int AAdr, int OldValue, int Value) {
+        if (trace)
+            recorder.Write(TStoreId::Registers, AAdr, OldValue, Value);
         if (AAdr != 15)
             return;
         const auto byte = static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu);
@@ -208,12 +248,24 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     uint64_t steps = 0;
     int result = ExecOk;
     while (line.maxSteps == 0 || steps < line.maxSteps) {
+        if (trace)
+            recorder.Begin(sysRegs.GetContents(0));
         result = machine.ExecInstruction();
         ++steps;
+        if (trace) {
+            recorder.End(result);
+            *trace << TraceLine(steps, recorder.Last()) << '\n';
+        }
         if (result != ExecOk || (detector && detector->AfterStep()))
             break;
     }
     const TLoopReport* loop = detector && detector->Loop() ? &*detector->Loop() : nullptr;
+    if (trace) {
+        *trace << (loop ? LoopMessage(*loop) : TraceResult(result, steps)) << '\n';
+        trace->flush();
+        if (!*trace && line.traceFile)
+            throw std::runtime_error("cannot write the trace file \"" + *line.traceFile + "\"");
+    }
 
     if (line.json) {
         out << "{\"result\": \"" << (loop ? "loop" : ResultName(result))
@@ -289,7 +341,6 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         return AsmCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     }
-    (void)err;
     if (command != "run" && command != "disasm" && command != "listing") {
         if (command.size() > 1 && command[0] == '-')
             throw EUsageError("unknown option \"" + command + "\"");

@@ -330,3 +330,55 @@ TEST_F(CliTest, FailingOutputStreamIsAnError)
 }
 
 } // namespace
+
+namespace {
+
+const char HelloTrace[] = "1  00  2041  load R0,41  R0 00->41, PC 02\n"
+                          "2  02  2F48  load RF,48  RF 00->48, PC 04\n"
+                          "3  04  2F69  load RF,69  RF 48->69, PC 06\n"
+                          "4  06  C000  halt  PC 08\n"
+                          "halted after 4 steps\n";
+
+TEST_F(CliTest, TraceWritesOneLinePerInstructionThenTheResult)
+{
+    const TRun run = Run({"run", Image(Hello), "--trace"});
+    EXPECT_EQ(run.status, CliHalted);
+    EXPECT_EQ(run.out, "Hi");
+    EXPECT_EQ(run.err, HelloTrace);
+}
+
+TEST_F(CliTest, TraceFileReceivesTheTraceAndStandardErrorStaysQuiet)
+{
+    const std::string file = (Dir / "run.trace").string();
+    const TRun run = Run({"run", Image({0x11, 0x08, 0x31, 0x09, 0xB0, 0x04, 0, 0, 0x5A}),
+                          "--trace-file", file, "--max-steps", "5"});
+    EXPECT_EQ(run.status, CliLimit);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadAll(Dir / "run.trace"), "1  00  1108  load R1,[08]  R1 00->5A, PC 02\n"
+                                          "2  02  3109  store R1,[09]  [09] 00->5A, PC 04\n"
+                                          "3  04  B004  jmpEQ R0=R0,04  PC 04\n"
+                                          "4  04  B004  jmpEQ R0=R0,04  PC 04\n"
+                                          "5  04  B004  jmpEQ R0=R0,04  PC 04\n"
+                                          "step limit after 5 steps\n");
+}
+
+TEST_F(CliTest, TraceOptionsAreCheckedLikeTheOthers)
+{
+    const std::string image = Image(Hello);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"run", image, "--trace", "--trace"},
+          {"run", image, "--trace", "--trace-file", "x"},
+          {"run", image, "--trace-file"},
+          {"run", image, "--trace-file="},
+          {"disasm", image, "--trace"}}) {
+        SCOPED_TRACE(args.back());
+        const TRun run = Run(args);
+        EXPECT_NE(run.status, CliHalted);
+        EXPECT_NE(run.err.find("see vantle-cli --help"), std::string::npos) << run.err;
+    }
+    const TRun unwritable = Run({"run", image, "--trace-file", (Dir / "no" / "t.txt").string()});
+    EXPECT_NE(unwritable.status, CliHalted);
+    EXPECT_NE(unwritable.err.find("cannot write the trace file"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Step-back history: a journal of the cell writes of every executed
+// instruction, so the newest instructions can be undone exactly. Its memory
+// is bounded; when it is full the oldest instructions fall off first.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "machine/CellStore.h"
+#include "machine/Narration.h"
+
+class THistory {
+public:
+    static constexpr std::size_t DefaultBytes = std::size_t{64} << 20;
+
+    explicit THistory(std::size_t maxBytes = DefaultBytes);
+
+    // The next write opens a new instruction.
+    void BeginInstruction() { opening_ = true; }
+    // One write of the current instruction; the old value is what undo restores.
+    void Record(TStoreId store, int address, int oldValue)
+    {
+        if (size_ == capacity_)
+            DropOldest();
+        Entry e{static_cast<std::uint16_t>((static_cast<unsigned>(store) << 8) |
+                                           (static_cast<unsigned>(address) & 0xFFu) |
+                                           (opening_ ? StartBit : 0u)),
+                oldValue};
+        if (opening_)
+            ++instructions_;
+        opening_ = false;
+        Push(e);
+    }
+
+    std::size_t Instructions() const { return instructions_; }
+    bool Empty() const { return instructions_ == 0; }
+    void Clear();
+    // Bytes held by the journal now, and at most.
+    std::size_t Bytes() const { return entries_.capacity() * sizeof(Entry); }
+    std::size_t MaxBytes() const { return capacity_ * sizeof(Entry); }
+
+    // Undoes the newest instruction through the stores, newest write first,
+    // and returns its writes in the order they were made (value = the value
+    // undone). Empty when there is no history.
+    std::vector<TCellWrite> StepBack(TCellStore& memory, TCellStore& registers,
+                                     TCellStore& sysRegs);
+
+private:
+    static constexpr unsigned StartBit = 0x8000u;
+    struct Entry {
+        std::uint16_t where; // start bit, store << 8, address
+        std::int32_t old;
+    };
+    void Push(const Entry& e)
+    {
+        const std::size_t slot = (head_ + size_) % capacity_;
+        if (slot == entries_.size())
+            entries_.push_back(e);
+        else
+            entries_[slot] = e;
+        ++size_;
+    }
+    void DropOldest();
+
+    std::vector<Entry> entries_; // a ring of up to capacity_ entries from head_
+    std::size_t capacity_;
+    std::size_t head_ = 0;
+    std::size_t size_ = 0;
+    std::size_t instructions_ = 0;
+    bool opening_ = false;
+};
