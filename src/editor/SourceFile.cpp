@@ -1,7 +1,23 @@
 #include "editor/SourceFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <filesystem>
+#include <string_view>
+
+#include "machine/SaveFile.h"
+
+namespace {
+
+std::filesystem::path ToPath(const QString& name)
+{
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
+} // namespace
 
 QByteArray ReadSourceFile(const QString& name)
 {
@@ -23,13 +39,17 @@ QByteArray ReadSourceFile(const QString& name)
 
 void WriteSourceFile(const QString& name, const QByteArray& bytes)
 {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ESourceFileError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(name, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ESourceFileError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(name, file.errorString()));
+    try {
+        SaveFileContents(ToPath(name),
+                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    } catch (const ESaveError& e) {
+        // The editor's messages give the reason as a sentence of its own.
+        QString reason = QString::fromStdString(e.Reason);
+        if (!reason.isEmpty())
+            reason[0] = reason[0].toUpper();
+        throw ESourceFileError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                                   .arg(QString::fromStdString(e.Action), name, reason));
+    }
 }
 
 QStringList SplitSourceLines(const QByteArray& bytes)

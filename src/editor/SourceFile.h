@@ -23,8 +23,8 @@ constexpr qint64 MaxSourceFileSize = 4 * 1024 * 1024;
 
 // The whole file; throws ESourceFileError.
 QByteArray ReadSourceFile(const QString& name);
-// Replaces the file only once the new contents are safely written; a
-// failure leaves the previous file as it was. Throws ESourceFileError.
+// Saves through SaveFileContents (links, devices and hard links are kept;
+// a failure leaves the previous file as it was). Throws ESourceFileError.
 void WriteSourceFile(const QString& name, const QByteArray& bytes);
 
 // Lines of an 8-bit text: a line ends at CR LF, LF or CR, and a final line

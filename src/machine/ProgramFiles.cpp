@@ -5,15 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <system_error>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#endif
 
 #include "machine/Disassembler.h"
 
@@ -57,27 +50,6 @@ std::FILE* OpenFile(const fs::path& fileName, const char* mode)
 #endif
 }
 
-// Opens a file for writing only if no file of that name exists yet.
-std::FILE* CreateNewFile(const fs::path& fileName)
-{
-#ifdef _WIN32
-    // Not every Windows C runtime knows the "x" mode (msvcrt.dll refuses it).
-    const int fd =
-        _wopen(fileName.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (fd < 0)
-        return nullptr;
-    std::FILE* file = _fdopen(fd, "wb");
-    if (!file) {
-        const int error = errno;
-        _close(fd);
-        errno = error;
-    }
-    return file;
-#else
-    return OpenFile(fileName, "wbx");
-#endif
-}
-
 class TFileCloser {
 public:
     explicit TFileCloser(std::FILE* file) : file_(file) {}
@@ -92,69 +64,6 @@ public:
 private:
     std::FILE* file_;
 };
-
-// Creates a new file beside the target whose name no other file has.
-std::FILE* CreateTempBeside(const fs::path& target, const fs::path& shownName, fs::path& tempName)
-{
-    std::random_device seed;
-    std::mt19937 random(seed());
-    const fs::path folder = target.parent_path();
-    const std::string base = "." + DisplayName(target.filename()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08X.tmp", static_cast<unsigned>(random()));
-        tempName = folder / FromUtf8(base + suffix);
-        errno = 0;
-        if (std::FILE* file = CreateNewFile(tempName))
-            return file;
-        if (errno != EEXIST)
-            break;
-    }
-    throw EFileError("Cannot create file " + Quoted(shownName) + ": " + SystemReason(errno) + ".");
-}
-
-// Writes the bytes to a temporary file in the target's folder and only then
-// renames it over the target, so a failure never leaves a half-written file.
-void WriteFileSafely(const fs::path& name, const std::string& bytes)
-{
-    std::error_code ec;
-    // A link keeps being a link: the file it points to is the one replaced.
-    fs::path target = name;
-    if (fs::is_symlink(name, ec)) {
-        const fs::path resolved = fs::weakly_canonical(name, ec);
-        if (!ec)
-            target = resolved;
-    }
-    if (fs::is_directory(target, ec))
-        throw EFileError("Cannot create file " + Quoted(name) + ": it is a folder.");
-
-    fs::path tempName;
-    std::FILE* file = CreateTempBeside(target, name, tempName);
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = errno;
-    if (written && std::fflush(file) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        fs::remove(tempName, ec);
-        throw EFileError("Cannot write file " + Quoted(name) + ": " + SystemReason(error) + ".");
-    }
-    // The replacement keeps the permissions of the file it replaces.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(old))
-        fs::permissions(tempName, old.permissions(), ec);
-    fs::rename(tempName, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tempName, ignored);
-        throw EFileError("Cannot write file " + Quoted(name) + ": " + ec.message() + ".");
-    }
-}
 
 } // namespace
 
@@ -214,7 +123,7 @@ std::string MemoryImageBytes(TCellStore& memory)
 
 void SaveMemoryImage(TCellStore& memory, const fs::path& fileName)
 {
-    WriteFileSafely(fileName, MemoryImageBytes(memory));
+    SaveFileContents(fileName, MemoryImageBytes(memory));
 }
 
 std::string ListingText(TCellStore& memory, int pc)
@@ -244,5 +153,5 @@ fs::path ListFileName(const std::string& tempDir, const std::string& tempLstFile
 
 void WriteListingFile(TCellStore& memory, int pc, const fs::path& fileName)
 {
-    WriteFileSafely(fileName, ListingText(memory, pc));
+    SaveFileContents(fileName, ListingText(memory, pc));
 }

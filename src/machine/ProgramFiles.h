@@ -2,16 +2,10 @@
 // The .prg memory image (256 little-endian 32-bit cells) and the listing file.
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "machine/CellStore.h"
-
-// Every failure to read or write a file; the text is meant for the user.
-class EFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "machine/SaveFile.h"
 
 constexpr int MemoryImageSize = 1024;
 
@@ -26,8 +20,7 @@ void LoadMemoryImage(TCellStore& memory, const unsigned char* data, size_t size)
 // The 1024 bytes of the image of memory, as SaveMemoryImage writes them.
 std::string MemoryImageBytes(TCellStore& memory);
 
-// Writes the image to a temporary file beside the target and renames it over
-// the target only when complete, so a failed save keeps the previous file.
+// Writes the image with SaveFileContents; a failed save keeps the previous file.
 void SaveMemoryImage(TCellStore& memory, const std::filesystem::path& fileName);
 
 // The listing text (CR LF lines) for the given PC's parity.
@@ -37,5 +30,5 @@ std::string ListingText(TCellStore& memory, int pc);
 // separator, else tempDir (ending with a separator) followed by it.
 std::filesystem::path ListFileName(const std::string& tempDir, const std::string& tempLstFile);
 
-// Writes ListingText to the file; throws EFileError on failure.
+// Writes ListingText to the file with SaveFileContents; throws EFileError.
 void WriteListingFile(TCellStore& memory, int pc, const std::filesystem::path& fileName);

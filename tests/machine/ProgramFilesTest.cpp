@@ -273,8 +273,11 @@ TEST_F(ProgramFilesTest, SaveIntoUnwritableFolderKeepsTheOldFile)
 #endif
     if (RunningAsRoot())
         GTEST_SKIP() << "permissions do not bind root";
+    // A file we may write is written in place even here (see SaveFileTest);
+    // one we may not write stays as it was.
     const fs::path file = Dir / "keep.prg";
     WriteAll(file, "old");
+    fs::permissions(file, fs::perms::owner_read);
     fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(SaveMemoryImage(Memory, file), EFileError);
     EXPECT_THROW(WriteListingFile(Memory, 0, file), EFileError);

@@ -1,0 +1,311 @@
+#include "machine/SaveFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DisplayName(const fs::path& fileName)
+{
+    const std::u8string text = fileName.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string SystemReason(int error)
+{
+    std::string reason = std::strerror(error);
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return reason;
+}
+
+[[noreturn]] void Fail(const char* action, const fs::path& name, int error)
+{
+    throw ESaveError(action, name, SystemReason(error));
+}
+
+// A temporary name of its own, short whatever the target's length: a long
+// target name must not make the temporary one too long for the system.
+fs::path TempName(const fs::path& folder, std::mt19937& random)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, ".qtb%08X.tmp", static_cast<unsigned>(random()));
+    return folder / name;
+}
+
+} // namespace
+
+ESaveError::ESaveError(std::string action, fs::path name, std::string reason)
+    : EFileError("Cannot " + action + " file \"" + DisplayName(name) + "\": " + reason + "."),
+      Action(std::move(action)), Name(std::move(name)), Reason(std::move(reason))
+{
+}
+
+#ifdef _WIN32
+
+namespace {
+
+// Opens a file for writing only if no file of that name exists yet. Not every
+// Windows C runtime knows the "x" fopen mode (msvcrt.dll refuses it).
+std::FILE* CreateNewFile(const fs::path& fileName)
+{
+    const int fd =
+        _wopen(fileName.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        _close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+} // namespace
+
+void SaveFileContents(const fs::path& name, std::string_view bytes)
+{
+    std::error_code ec;
+    // A link keeps being a link: the file it points to is the one replaced.
+    fs::path target = name;
+    if (fs::is_symlink(name, ec)) {
+        const fs::path resolved = fs::weakly_canonical(name, ec);
+        if (!ec)
+            target = resolved;
+    }
+    if (fs::is_directory(target, ec))
+        throw ESaveError("create", name, "it is a folder");
+
+    std::random_device seed;
+    std::mt19937 random(seed());
+    fs::path tempName;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+        tempName = TempName(target.parent_path(), random);
+        errno = 0;
+        file = CreateNewFile(tempName);
+        if (!file && errno != EEXIST)
+            break;
+    }
+    if (!file)
+        Fail("create", name, errno);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int error = errno;
+    if (written && std::fflush(file) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        fs::remove(tempName, ec);
+        Fail("write", name, error);
+    }
+    // The replacement keeps the permissions of the file it replaces.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(tempName, old.permissions(), ec);
+    fs::rename(tempName, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tempName, ignored);
+        throw ESaveError("write", name, ec.message());
+    }
+}
+
+#else
+
+namespace {
+
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fd_(fd) {}
+    ~TDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now; returns 0 or the error.
+    int Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes everything; returns 0 or the error.
+int WriteAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The node the name finally leads to, following symbolic links (relative ones
+// from the link's own folder). The result may not exist yet (a dangling link).
+fs::path FollowLinks(const fs::path& name)
+{
+    fs::path current = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char buffer[PATH_MAX + 1];
+        const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer);
+        if (n < 0)
+            Fail("write", name, errno);
+        if (static_cast<size_t>(n) >= sizeof buffer)
+            Fail("write", name, ENAMETOOLONG);
+        const fs::path next(std::string(buffer, static_cast<size_t>(n)));
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    Fail("write", name, ELOOP);
+}
+
+// A device, FIFO or socket: only ever opened and written.
+void WriteToNode(const fs::path& target, const fs::path& name, std::string_view bytes)
+{
+    TDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        Fail("write", name, errno);
+    if (const int error = WriteAll(fd.Get(), bytes))
+        Fail("write", name, error);
+    if (const int error = fd.Close())
+        Fail("write", name, error);
+}
+
+// The same inode rewritten, so its links, owner and mode stay.
+void WriteInPlace(const fs::path& target, const fs::path& name, std::string_view bytes)
+{
+    TDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        Fail("write", name, errno);
+    // Written over the old bytes, then cut to length: the old blocks are reused,
+    // so a full disk fails before the file is emptied.
+    int error = WriteAll(fd.Get(), bytes);
+    if (!error && ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd.Get()) != 0 && errno != EINVAL)
+        error = errno;
+    const int closeError = fd.Close();
+    if (error || closeError)
+        Fail("write", name, error ? error : closeError);
+}
+
+// Writes a temporary file in the target's folder and renames it over the
+// target. old is the target's status, or null for a new file. Returns false,
+// having changed nothing, where the old file's owner cannot be kept or the
+// folder takes no new file; the caller then writes in place.
+bool ReplaceThroughTemp(const fs::path& target, const fs::path& name, std::string_view bytes,
+                        const struct stat* old)
+{
+    if (old && old->st_uid != ::geteuid() && ::geteuid() != 0)
+        return false;
+    std::random_device seed;
+    std::mt19937 random(seed());
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::path tempName;
+    int fdValue = -1;
+    for (int attempt = 0; attempt < 100 && fdValue < 0; ++attempt) {
+        tempName = TempName(folder, random);
+        fdValue =
+            ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fdValue < 0 && errno != EEXIST)
+            break;
+    }
+    if (fdValue < 0) {
+        const int error = errno;
+        if (old && (error == EACCES || error == EPERM))
+            return false;
+        Fail("create", name, error);
+    }
+    TDescriptor fd(fdValue);
+    auto discard = [&] { ::unlink(tempName.c_str()); };
+
+    if (old) {
+        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+            ::fchown(fd.Get(), old->st_uid, old->st_gid) != 0) {
+            discard();
+            return false;
+        }
+        if (::fchmod(fd.Get(), old->st_mode & 07777) != 0) {
+            discard();
+            return false;
+        }
+    }
+    int error = WriteAll(fd.Get(), bytes);
+    if (!error && ::fsync(fd.Get()) != 0)
+        error = errno;
+    const int closeError = fd.Close();
+    if (error || closeError) {
+        discard();
+        Fail("write", name, error ? error : closeError);
+    }
+    if (::rename(tempName.c_str(), target.c_str()) != 0) {
+        error = errno;
+        discard();
+        Fail("write", name, error);
+    }
+    return true;
+}
+
+} // namespace
+
+void SaveFileContents(const fs::path& name, std::string_view bytes)
+{
+    const fs::path target = FollowLinks(name);
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            Fail("create", name, errno);
+        ReplaceThroughTemp(target, name, bytes, nullptr);
+        return;
+    }
+    if (S_ISDIR(st.st_mode))
+        throw ESaveError("create", name, "it is a folder");
+    if (!S_ISREG(st.st_mode)) {
+        WriteToNode(target, name, bytes);
+        return;
+    }
+    if (st.st_nlink > 1 || !ReplaceThroughTemp(target, name, bytes, &st))
+        WriteInPlace(target, name, bytes);
+}
+
+#endif
