@@ -13,16 +13,53 @@ THelpTopic TitledTopic(std::vector<int> ids, int width, const std::string& title
     return {std::move(ids), width, title, Topic::Page(title, body)};
 }
 
+namespace {
+TTopicTranslator topicTranslator = nullptr;
+bool tableStale = true;
+} // namespace
+
+void SetTopicTranslator(TTopicTranslator translator)
+{
+    topicTranslator = translator;
+    tableStale = true;
+}
+
+std::string HelpText::tr(const char* text)
+{
+    return topicTranslator ? topicTranslator(text) : std::string(text);
+}
+
+std::string HelpText::Arg(std::string pattern, std::initializer_list<std::string> args)
+{
+    // %1..%9 in one pass, so an argument's own '%' stays as it is.
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                result += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 const std::vector<THelpTopic>& HelpTopics()
 {
-    static const std::vector<THelpTopic> table = [] {
+    static std::vector<THelpTopic> table;
+    if (tableStale) {
         std::vector<THelpTopic> t;
         AddSimulatorTopics(t);
         AddReferenceTopics(t);
         AddDialogTopics(t);
         AddEditorTopics(t);
-        return t;
-    }();
+        table = std::move(t);
+        tableStale = false;
+    }
     return table;
 }
 
@@ -43,7 +80,8 @@ bool HasHelpTopic(int id)
 std::string FallbackTopicHtml(int id)
 {
     using namespace Topic;
-    return PlainPage(Paragraph("No help available.") + EmptyLine() +
-                     Paragraph("Please report this error with the following details:") +
-                     EmptyLine() + Paragraph("HelpContext: " + std::to_string(id)));
+    return PlainPage(
+        Paragraph(HelpText::tr("No help available.")) + EmptyLine() +
+        Paragraph(HelpText::tr("Please report this error with the following details:")) +
+        EmptyLine() + Paragraph("HelpContext: " + std::to_string(id)));
 }

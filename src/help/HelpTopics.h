@@ -17,6 +17,12 @@ constexpr int InfoTopicId = 301;
 constexpr int StartupTopicId = 700;
 
 const std::vector<THelpTopic>& HelpTopics();
+
+// Topic texts in the user's language: the translator gets each English text
+// and gives it back translated; nullptr keeps the texts as written. The table
+// is built anew after a change, so references into it are good until then.
+using TTopicTranslator = std::string (*)(const char* text);
+void SetTopicTranslator(TTopicTranslator translator);
 // The topic of id, or nullptr when there is none.
 const THelpTopic* FindHelpTopic(int id);
 bool HasHelpTopic(int id);

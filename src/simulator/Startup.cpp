@@ -4,10 +4,12 @@
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
+#include "simulator/Language.h"
 #include "simulator/MainWin.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <memory>
 
@@ -105,6 +107,9 @@ int VantleMain(const TEntryHooks& hooks)
 {
     try {
         QApplication::setApplicationName(QStringLiteral("Quorbel"));
+        // Before any window exists: the windows take their texts when built.
+        Language::Install(Language::Effective(Language::ReadSetting(*OpenSettingsKey()),
+                                              QLocale().uiLanguages()));
 
         auto mainWin = std::make_unique<TMainWin>();
         if (hooks.afterCreate)

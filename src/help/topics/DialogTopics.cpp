@@ -7,72 +7,85 @@ using namespace Topic;
 
 namespace {
 
-const char* const CopyrightLine = "Copyright (C) 2026 Quorbel Trainer team";
-const char* const AuthorLine = "Author: the Quorbel Trainer team";
-const char* const ContactLine = "E-mail: quorbel-trainer@example.org";
-
-THelpTopic OperandTopic(int id, const char* title, const char* which)
+THelpTopic OperandTopic(int id, const std::string& title, const std::string& body)
 {
-    return {{id},
-            0,
-            title,
-            Page(title, " (if applicable)",
-                 Paragraph(std::string("The ") + which +
-                           " operand of the instruction is chosen in this combo box. An "
-                           "instruction without such an operand leaves it empty."))};
+    return {{id}, 0, title, Page(title, HelpText::tr(" (if applicable)"), Paragraph(body))};
 }
 
 } // namespace
 
 void AddDialogTopics(std::vector<THelpTopic>& t)
 {
-    t.push_back(TitledTopic({101}, 0, "Instruction box",
-                            Paragraph("The opcode of the instruction is chosen in this combo "
-                                      "box. The Instructions help (Help menu) tells what every "
-                                      "instruction does.")));
-    t.push_back(OperandTopic(102, "First instruction operand", "first"));
-    t.push_back(OperandTopic(103, "Second instruction operand", "second"));
-    t.push_back(OperandTopic(104, "Third instruction operand", "third"));
+    t.push_back(TitledTopic(
+        {101}, 0, HelpText::tr("Instruction box"),
+        Paragraph(HelpText::tr("The opcode of the instruction is chosen in this combo "
+                               "box. The Instructions help (Help menu) tells what every "
+                               "instruction does."))));
+    t.push_back(OperandTopic(102, HelpText::tr("First instruction operand"),
+                             HelpText::tr("The first operand of the instruction is chosen in this "
+                                          "combo box. An instruction without such an operand "
+                                          "leaves it empty.")));
+    t.push_back(OperandTopic(103, HelpText::tr("Second instruction operand"),
+                             HelpText::tr("The second operand of the instruction is chosen in "
+                                          "this combo box. An instruction without such an "
+                                          "operand leaves it empty.")));
+    t.push_back(OperandTopic(104, HelpText::tr("Third instruction operand"),
+                             HelpText::tr("The third operand of the instruction is chosen in this "
+                                          "combo box. An instruction without such an operand "
+                                          "leaves it empty.")));
 
     t.push_back(TitledTopic(
-        {InfoTopicId}, 500, "Quorbel Trainer",
-        Paragraph("Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a "
-                  "computer executes its instructions. A program is typed into the main memory, "
-                  "loaded from a file, or written in assembly language and assembled into "
-                  "memory; then it is run or stepped while memory and registers stay in view.") +
+        {InfoTopicId}, 500, HelpText::tr("Quorbel Trainer"),
+        Paragraph(HelpText::tr(
+            "Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a "
+            "computer executes its instructions. A program is typed into the main memory, "
+            "loaded from a file, or written in assembly language and assembled into "
+            "memory; then it is run or stepped while memory and registers stay in view.")) +
             EmptyLine() +
-            Paragraph("Where to start: read the help topics Instructions and Assembler Syntax "
-                      "in the Help menu, then press the ASM button to open the assembler editor "
-                      "and try the examples of the Help menu.") +
-            EmptyLine() + Paragraph(CopyrightLine) + Paragraph(AuthorLine) +
-            Paragraph(ContactLine) + EmptyLine() + Paragraph(InfoFileSeparator) + EmptyLine()));
+            Paragraph(HelpText::tr(
+                "Where to start: read the help topics Instructions and Assembler Syntax "
+                "in the Help menu, then press the ASM button to open the assembler editor "
+                "and try the examples of the Help menu.")) +
+            EmptyLine() + Paragraph(HelpText::tr("Copyright (C) 2026 Quorbel Trainer team")) +
+            Paragraph(HelpText::tr("Author: the Quorbel Trainer team")) +
+            Paragraph(HelpText::tr("E-mail: quorbel-trainer@example.org")) + EmptyLine() +
+            Paragraph(InfoFileSeparator) + EmptyLine()));
 
+    t.push_back(
+        TitledTopic({401}, 350, HelpText::tr("Additional help address"),
+                    Paragraph(HelpText::tr(
+                        "The address that the Web help command of the Help menu opens: an internet "
+                        "address, such as")) +
+                        Paragraph(Code("https://quorbel-trainer.example.org/help")) +
+                        Paragraph(HelpText::tr("or the path of a local help file, such as")) +
+                        Paragraph(Code("C:\\Quorbel\\Help\\index.html"))));
+    t.push_back(
+        TitledTopic({402}, 0, HelpText::tr("Set default additional help address"),
+                    Paragraph(HelpText::tr("The Default button puts the default help address back "
+                                           "into the field; OK keeps it."))));
     t.push_back(TitledTopic(
-        {401}, 350, "Additional help address",
-        Paragraph("The address that the Web help command of the Help menu opens: an internet "
-                  "address, such as") +
-            Paragraph(Code("https://quorbel-trainer.example.org/help")) +
-            Paragraph("or the path of a local help file, such as") +
-            Paragraph(Code("C:\\Quorbel\\Help\\index.html"))));
-    t.push_back(TitledTopic({402}, 0, "Set default additional help address",
-                            Paragraph("The Default button puts the default help address back "
-                                      "into the field; OK keeps it.")));
+        {403}, 0, HelpText::tr("Temporary assembly list file"),
+        Paragraph(HelpText::Arg(HelpText::tr("The name of the listing file that the Disasm button "
+                                             "writes and shows. A name without a path, such as "
+                                             "%1, is created in the temporary directory."),
+                                {Code("ZKasm.lst")}))));
     t.push_back(TitledTopic(
-        {403}, 0, "Temporary assembly list file",
-        Paragraph("The name of the listing file that the Disasm button writes and shows. A name "
-                  "without a path, such as " +
-                  Code("ZKasm.lst") + ", is created in the temporary directory.")));
-    t.push_back(TitledTopic({404}, 0, "Set default temporary assembly list file",
-                            Paragraph("The Default button puts the default name " +
-                                      Code("ZKasm.lst") + " back into the field; OK keeps it.")));
+        {404}, 0, HelpText::tr("Set default temporary assembly list file"),
+        Paragraph(HelpText::Arg(HelpText::tr("The Default button puts the default name %1 back "
+                                             "into the field; OK keeps it."),
+                                {Code("ZKasm.lst")}))));
     t.push_back(TitledTopic(
-        {501}, 0, "About Dialog",
-        Paragraph("Close closes this window; Info shows the information about the program.") +
-            Paragraph("The upper part of the information window is fixed; the lower part comes "
-                      "from the file " +
-                      Code("Vantle.info") + " in the folder of " + Code("Vantle.exe") + ".")));
-    t.push_back(TitledTopic({801}, 0, "Help Window",
-                            Paragraph("This window shows the chosen help topic. General topics "
-                                      "are in the Help menu: Instructions and Assembler "
-                                      "Syntax.")));
+        {501}, 0, HelpText::tr("About Dialog"),
+        Paragraph(HelpText::tr(
+            "Close closes this window; Info shows the information about the program.")) +
+            Paragraph(
+                HelpText::Arg(HelpText::tr("The upper part of the information window is fixed; "
+                                           "the lower part comes from the file %1 in the "
+                                           "folder of %2."),
+                              {Code("Vantle.info"), Code("Vantle.exe")}))));
+    t.push_back(TitledTopic(
+        {801}, 0, HelpText::tr("Help Window"),
+        Paragraph(HelpText::tr("This window shows the chosen help topic. General topics "
+                               "are in the Help menu: Instructions and Assembler "
+                               "Syntax."))));
 }

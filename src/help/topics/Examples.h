@@ -4,6 +4,12 @@
 // them, so what a student reads is what the assembler and the machine do.
 #include <vector>
 
+// Marks a text of these tables for the translation tools, in the spelling
+// they look for; the topics translate it where they show it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 // One example. Code lists the bytes the source assembles to, as the topic
 // shows them: "25,8A", or "60: C0,00" for bytes from address 60 on (hex).
 // Given and Expect are blank-separated cell settings checked by running:

@@ -2,10 +2,19 @@
 // The look every topic shares: a blue bold 13-point title, an empty line, the
 // body in 10 point; code and file names in Courier New; lists laid out as
 // borderless tables, as tab stops with hanging indents would lay them out.
+#include <initializer_list>
 #include <string>
 
 struct TCharFormat;
 struct THelpExample;
+
+// Topic texts go through HelpText::tr, which the translation tools find by
+// that name; the texts themselves are English.
+struct HelpText {
+    static std::string tr(const char* text);
+    // pattern with %1, %2, ... replaced by args: words a translation may move.
+    static std::string Arg(std::string pattern, std::initializer_list<std::string> args);
+};
 
 namespace Topic {
 

@@ -1,0 +1,96 @@
+// The window language: the system's UI languages, the stored choice and its
+// bad values, and the translators installed for a choice.
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "controls/Dialogs.h"
+#include "simulator/Language.h"
+
+namespace {
+
+TEST(LanguageFromSystem, FirstTranslatedUiLanguageElseEnglish)
+{
+    struct Case {
+        QStringList ui;
+        const char* expected;
+    } cases[] = {
+        {{"de-DE"}, "de"},
+        {{"de"}, "de"},
+        {{"de-AT", "en-US"}, "de"},
+        {{"fr-CA"}, "fr"},
+        {{"es-MX"}, "es"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT"}, "pt_BR"},
+        {{"zh-Hans-CN"}, "zh_CN"},
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh_SG"}, "zh_CN"},
+        {{"zh-Hant-TW", "fr-FR"}, "fr"},
+        {{"zh-TW"}, "en"},
+        {{"en-GB", "de-DE"}, "en"},
+        {{"nl-NL", "es-ES"}, "es"},
+        {{"ja-JP"}, "en"},
+        {{}, "en"},
+        {{"", "C"}, "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ui.join(',').toStdString());
+        EXPECT_EQ(Language::FromUiLanguages(c.ui), QString(c.expected));
+    }
+}
+
+TEST(LanguageSetting, KnownCodesOverrideTheSystemOthersFallBack)
+{
+    struct Case {
+        const char* setting;
+        const char* expected; // with the system in French
+    } cases[] = {
+        {"", "fr"},   {"de", "de"}, {"en", "en"}, {"pt_BR", "pt_BR"}, {"zh_CN", "zh_CN"},
+        {"xx", "fr"}, {"DE", "fr"}, {"pt", "fr"}, {"de ", "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(Language::Effective(c.setting, {"fr-FR"}), QString(c.expected));
+    }
+}
+
+TEST(LanguageSetting, StoredValuesOfAnyKindReadWithoutAMessage)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("s.ini"), QSettings::IniFormat);
+    Dialogs::ResetTestState();
+    EXPECT_EQ(Language::ReadSetting(settings), QString());
+    struct Case {
+        QVariant stored;
+        const char* expected;
+    } cases[] = {
+        {QString("es"), "es"},   {QString("klingon"), ""}, {42, ""},
+        {QStringList{"de"}, ""}, {QString(), ""},          {QString("zh_CN"), "zh_CN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        settings.setValue(Language::SettingsKey, c.stored);
+        EXPECT_EQ(Language::ReadSetting(settings), QString(c.expected));
+    }
+    Language::WriteSetting(settings, "fr");
+    EXPECT_EQ(settings.value(Language::SettingsKey).toString(), QString("fr"));
+    Language::WriteSetting(settings, "nonsense");
+    EXPECT_EQ(settings.value(Language::SettingsKey).toString(), QString());
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
+}
+
+TEST(LanguageInstall, EveryTranslationIsCompiledInAndEnglishRemovesIt)
+{
+    for (const Language::TLanguage& l : Language::Languages()) {
+        SCOPED_TRACE(l.Code);
+        Language::Install(l.Code);
+        EXPECT_EQ(Language::Installed(), QString(l.Code));
+    }
+    Language::Install("en");
+    EXPECT_EQ(Language::Installed(), QString("en"));
+    Language::Install("unknown");
+    EXPECT_EQ(Language::Installed(), QString("en"));
+}
+
+} // namespace
