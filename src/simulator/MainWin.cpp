@@ -779,8 +779,26 @@ void TMainWin::OpenFileClick()
     const QString name = Dialogs::GetOpenFileName(this, spec);
     if (name.isEmpty())
         return;
+    OpenChosenFile(name, spec.filterIndex == 2);
+}
 
-    if (spec.filterIndex == 2) {
+void TMainWin::OpenFileByName(const QString& fileName)
+{
+    if (fileName.endsWith(QLatin1String(".asm"), Qt::CaseInsensitive)) {
+        OpenChosenFile(fileName, true);
+    } else if (fileName.endsWith(QLatin1String(".prg"), Qt::CaseInsensitive)) {
+        OpenChosenFile(fileName, false);
+    } else {
+        Dialogs::ShowException(
+            this, tr("Cannot open \"%1\": Quorbel opens memory images (*.prg) and assembler "
+                     "sources (*.asm).")
+                      .arg(fileName));
+    }
+}
+
+void TMainWin::OpenChosenFile(const QString& name, bool assemblerSource)
+{
+    if (assemblerSource) {
         AssemblerButtonClick();
         if (assemblerEditor_)
             static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);

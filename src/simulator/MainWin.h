@@ -66,6 +66,10 @@ public:
     void ZeroPCClick();
 
     void OpenFileClick();
+    // Opens a file named on the command line as Open opens the chosen one:
+    // a .asm source in a new editor, a .prg image into memory; any other
+    // name is refused with a message and changes nothing.
+    void OpenFileByName(const QString& fileName);
     void SaveFileClick() override;
     void MenuSaveAsFileClick();
     bool FormCloseQuery();
@@ -120,6 +124,8 @@ private:
     void RegistersCellChanged(int AAdr, int OldValue, int Value);
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
     void RebuildDisasm(int base);
+    // What Open does with the name the dialog gave.
+    void OpenChosenFile(const QString& fileName, bool assemblerSource);
     void ReportResult(int result);
     int PC() const;
 

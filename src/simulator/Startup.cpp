@@ -2,9 +2,11 @@
 
 #include "Version.h"
 #include "controls/AppHelp.h"
+#include "controls/Application.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
 #include "simulator/Language.h"
+#include "simulator/CommandLine.h"
 #include "simulator/MainWin.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QLocale>
 #include <QSettings>
 #include <memory>
+#include <optional>
+#include <ostream>
 
 namespace Startup {
 
@@ -105,6 +109,11 @@ void CheckWritten(QSettings& settings)
 
 int VantleMain(const TEntryHooks& hooks)
 {
+    return VantleMain(QStringList(), hooks);
+}
+
+int VantleMain(const QStringList& files, const TEntryHooks& hooks)
+{
     try {
         QApplication::setApplicationName(QStringLiteral("Quorbel"));
         // Before any window exists: the windows take their texts when built.
@@ -141,6 +150,8 @@ int VantleMain(const TEntryHooks& hooks)
         }
 
         mainWin->show();
+        for (const QString& file : files)
+            mainWin->OpenFileByName(file);
         if (hooks.messageLoop) {
             hooks.messageLoop(*mainWin);
         } else {
@@ -171,4 +182,32 @@ int VantleMain(const TEntryHooks& hooks)
         Dialogs::ShowException(nullptr, QStringLiteral("Unknown error"));
     }
     return 0;
+}
+
+int VantleStart(int& argc, char** argv, std::ostream& out, std::ostream& err,
+                const TEntryHooks& hooks)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine command = ParseCommandLine(args);
+    switch (command.action) {
+    case TCommandLine::Action::Help:
+        out << CommandLineHelpText().toStdString() << std::flush;
+        return 0;
+    case TCommandLine::Action::Version:
+        out << "Vantle "
+            << VersionText(QStringLiteral(QUORBEL_FILE_VERSION), BuildVersionFlags()).toStdString()
+            << std::endl;
+        return 0;
+    case TCommandLine::Action::UsageError:
+        err << "Vantle: " << command.error.toStdString()
+            << "\nTry 'Vantle --help' for more information." << std::endl;
+        return 2;
+    case TCommandLine::Action::Run: break;
+    }
+    std::optional<TApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    return VantleMain(command.files, hooks);
 }

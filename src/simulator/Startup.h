@@ -2,7 +2,9 @@
 // The program's entry: prepares the application, creates the main window,
 // loads the settings, runs the message loop and writes the settings back.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <stdexcept>
 
@@ -57,6 +59,15 @@ struct TEntryHooks {
     std::function<void(TMainWin&)> messageLoop;
 };
 
-// The entry procedure; a QApplication must exist. Any exception is shown in
+// The entry procedure; a QApplication must exist. The files are opened as
+// File > Open opens them, once the window is shown. Any exception is shown in
 // the standard exception box. Always returns 0.
+int VantleMain(const QStringList& files, const TEntryHooks& hooks);
 int VantleMain(const TEntryHooks& hooks = {});
+
+// The program: reads the command line; --help and --version print to out and
+// return 0, a usage error is told on err and returns 2, all without a window.
+// Otherwise creates the application object (unless one exists) and runs
+// VantleMain with the files named.
+int VantleStart(int& argc, char** argv, std::ostream& out, std::ostream& err,
+                const TEntryHooks& hooks = {});

@@ -1,8 +1,8 @@
-#include "controls/Application.h"
+#include <iostream>
+
 #include "simulator/Startup.h"
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
-    return VantleMain();
+    return VantleStart(argc, argv, std::cout, std::cerr);
 }
