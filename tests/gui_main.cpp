@@ -1,11 +1,12 @@
 // Shared main of the GUI suites: the program's application object, settings in
-// a temporary place.
+// a temporary place, every dialog answered by the test or failing it.
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/DialogAnswers.h"
 #include "controls/Application.h"
 
 int main(int argc, char** argv)
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     // The suites check English texts, whatever the machine's language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
+    Dialogs::InstallTestResponder();
     return RUN_ALL_TESTS();
 }

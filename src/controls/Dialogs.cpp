@@ -6,20 +6,10 @@
 #include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QQueue>
 
 namespace Dialogs {
 namespace {
-struct QueuedFile {
-    QString name;
-    int filterIndex;
-};
-QQueue<int> answers;
-QQueue<QueuedFile> files;
-QQueue<bool> printAnswers;
-QList<Record> shown;
-QList<FileDialogSpec> fileDialogs;
-std::function<bool(const QUrl&)> openUrlHandler;
+TResponder* responder = nullptr;
 
 QMessageBox::Icon toQt(Icon icon)
 {
@@ -57,9 +47,8 @@ QString filterString(const FileDialogSpec& spec)
 int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
                Buttons buttons)
 {
-    shown.append({title, text});
-    if (!answers.isEmpty())
-        return answers.dequeue();
+    if (responder)
+        return responder->Answer(text, title, buttons);
     QMessageBox::StandardButtons std;
     switch (buttons) {
     case Buttons::Ok: std = QMessageBox::Ok; break;
@@ -105,12 +94,8 @@ void StartAt(FileDialogSpec& spec, const QString& name, bool bareName)
 
 QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)
 {
-    fileDialogs.append(spec);
-    if (!files.isEmpty()) {
-        const QueuedFile f = files.dequeue();
-        spec.filterIndex = f.filterIndex;
-        return f.name;
-    }
+    if (responder)
+        return responder->ChooseFile(spec, false);
     QFileDialog dialog(parent, spec.title, spec.initialDir, filterString(spec));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -124,12 +109,8 @@ QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)
 
 QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec)
 {
-    fileDialogs.append(spec);
-    if (!files.isEmpty()) {
-        const QueuedFile f = files.dequeue();
-        spec.filterIndex = f.filterIndex;
-        return f.name;
-    }
+    if (responder)
+        return responder->ChooseFile(spec, true);
     QString start = spec.initialDir;
     if (!spec.fileName.isEmpty())
         start = start.isEmpty() ? spec.fileName : start + QLatin1Char('/') + spec.fileName;
@@ -145,50 +126,21 @@ QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec)
 
 bool OpenUrl(const QUrl& url)
 {
-    if (openUrlHandler)
-        return openUrlHandler(url);
+    if (responder)
+        return responder->OpenUrl(url);
     return QDesktopServices::openUrl(url);
 }
 
-void QueueAnswer(int answer)
+bool ExecConfirmDialog(QDialog& dialog)
 {
-    answers.enqueue(answer);
+    if (responder)
+        return responder->Confirm(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
-void QueueFileName(const QString& name, int filterIndex)
+
+void SetResponder(TResponder* r)
 {
-    files.enqueue({name, filterIndex});
-}
-void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler)
-{
-    openUrlHandler = std::move(handler);
-}
-void QueuePrintAnswer(bool confirmed)
-{
-    printAnswers.enqueue(confirmed);
-}
-bool TakePrintAnswer(bool* confirmed)
-{
-    if (printAnswers.isEmpty())
-        return false;
-    *confirmed = printAnswers.dequeue();
-    return true;
-}
-QList<Record> Shown()
-{
-    return shown;
-}
-QList<FileDialogSpec> FileDialogsShown()
-{
-    return fileDialogs;
-}
-void ResetTestState()
-{
-    answers.clear();
-    files.clear();
-    printAnswers.clear();
-    shown.clear();
-    fileDialogs.clear();
-    openUrlHandler = nullptr;
+    responder = r;
 }
 
 } // namespace Dialogs

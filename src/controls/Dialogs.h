@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace Dialogs {
@@ -53,24 +54,23 @@ QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec);
 // QDesktopServices::openUrl, through the seam.
 bool OpenUrl(const QUrl& url);
 
-// ---- Test side --------------------------------------------------------
-// Queued answers are taken first-in first-out; with none queued the real
-// dialog is shown. Every message box shown is recorded.
-struct Record {
-    QString title;
-    QString text;
-};
-void QueueAnswer(int answer);
-// Queues the outcome of the next file dialog: an empty name means Cancel.
-void QueueFileName(const QString& name, int filterIndex = 1);
-// Replaces OpenUrl's effect (returns the given result, records the URL).
-void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler);
-// Answer of the next print dialog (true = confirmed) without showing it.
-void QueuePrintAnswer(bool confirmed);
-bool TakePrintAnswer(bool* confirmed);
+// Shows a print (or other confirming) dialog; true when accepted.
+bool ExecConfirmDialog(QDialog& dialog);
 
-QList<Record> Shown();
-QList<FileDialogSpec> FileDialogsShown();
-void ResetTestState();
+// ---- Test seam ----------------------------------------------------------
+// While a responder is installed it answers every message box, file dialog,
+// confirming dialog and URL open instead of showing it; nothing is recorded
+// otherwise. Only the test support installs one.
+class TResponder {
+public:
+    virtual ~TResponder() = default;
+    // Returns IdOk, IdCancel, IdYes or IdNo.
+    virtual int Answer(const QString& text, const QString& title, Buttons buttons) = 0;
+    // Returns the chosen name (empty: Cancel) and may set spec.filterIndex.
+    virtual QString ChooseFile(FileDialogSpec& spec, bool save) = 0;
+    virtual bool Confirm(const QDialog& dialog) = 0;
+    virtual bool OpenUrl(const QUrl& url) = 0;
+};
+void SetResponder(TResponder* responder);
 
 } // namespace Dialogs

@@ -658,13 +658,9 @@ std::unique_ptr<QTextDocument> TAssemblerEditor::PrintDocument() const
 void TAssemblerEditor::MenuPrintClick()
 {
     QPrinter* printer = Printer();
-    bool confirmed = false;
-    if (!Dialogs::TakePrintAnswer(&confirmed)) {
-        QPrintDialog AsmPrintDialog(printer, this);
-        AsmPrintDialog.setObjectName(QStringLiteral("AsmPrintDialog"));
-        confirmed = AsmPrintDialog.exec() == QDialog::Accepted;
-    }
-    if (!confirmed)
+    QPrintDialog AsmPrintDialog(printer, this);
+    AsmPrintDialog.setObjectName(QStringLiteral("AsmPrintDialog"));
+    if (!Dialogs::ExecConfirmDialog(AsmPrintDialog))
         return;
     printer->setDocName(QString());
     PrintDocument()->print(printer);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/Application.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "machine/CellStore.h"
 
 namespace {

@@ -334,7 +334,8 @@ TEST_F(AsmEditTest, OpenAsksToSaveAModifiedText)
             Dialogs::QueueAnswer(a);
         if (c.answers.front() == Dialogs::IdYes)
             Dialogs::QueueFileName(c.saveAs.isEmpty() ? QString() : Path("saved.asm"));
-        Dialogs::QueueFileName(other);
+        if (c.opened)
+            Dialogs::QueueFileName(other);
         editor->OpenFileClick();
 
         ASSERT_EQ(Dialogs::Shown().size(), 1);
@@ -478,11 +479,13 @@ TEST_F(AsmEditTest, ShortcutsReachTheirCommands)
     const struct {
         Qt::Key key;
         const char* dialog;
-    } cases[] = {{Qt::Key_O, "Open Assembly File"}, {Qt::Key_S, "Save Assembly File"}};
+        bool asksToSave;
+    } cases[] = {{Qt::Key_O, "Open Assembly File", true}, {Qt::Key_S, "Save Assembly File", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
         Dialogs::ResetTestState();
-        Dialogs::QueueAnswer(Dialogs::IdNo); // Open asks about the changes first
+        if (c.asksToSave)
+            Dialogs::QueueAnswer(Dialogs::IdNo); // Open asks about the changes first
         Dialogs::QueueFileName(QString());
         QTest::keyClick(text, c.key, Qt::ControlModifier);
         ASSERT_EQ(Dialogs::FileDialogsShown().size(), 1);

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "editor/AsmEdit.h"
 #include "machine/CellStore.h"
 

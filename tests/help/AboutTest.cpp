@@ -3,7 +3,7 @@
 
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "help/HelpDia.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "help/HelpDia.h"
 
 #include "controls/AppHelp.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "help/WebHelp.h"
 
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -84,7 +84,8 @@ TEST_F(WebHelpTest, OpensTheAddressAndReportsAFailure)
             opened.push_back(url);
             return c.opens;
         });
-        Dialogs::QueueAnswer(Dialogs::IdOk);
+        if (!c.opens)
+            Dialogs::QueueAnswer(Dialogs::IdOk);
         AppSettings.WebHelpAddress = c.address;
         OpenWebHelp(nullptr);
         ASSERT_EQ(opened.size(), 1u);

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "controls/HexGrid.h"
 #include "controls/ShowText.h"
 #include "simulator/DisasmList.h"

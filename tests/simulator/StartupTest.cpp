@@ -10,7 +10,7 @@
 #include "Version.h"
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "simulator/MainWin.h"
 #include "simulator/Startup.h"
 

@@ -4,7 +4,7 @@
 #include "simulator/Assembler.h"
 
 #include "controls/AppHelp.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "controls/Zform.h"
 #include "help/WhatsThis.h"
 

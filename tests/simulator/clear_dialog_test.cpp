@@ -3,7 +3,7 @@
 #include "simulator/Clear.h"
 
 #include "controls/AppHelp.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "controls/Zform.h"
 
 #include <QCheckBox>

@@ -1,0 +1,153 @@
+#include "common/DialogAnswers.h"
+
+#include <QDialog>
+#include <QQueue>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace Dialogs {
+namespace {
+
+struct QueuedFile {
+    QString name;
+    int filterIndex;
+};
+
+QString ButtonsText(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QStringLiteral("Ok");
+    case Buttons::YesNoCancel: return QStringLiteral("Yes/No/Cancel");
+    case Buttons::YesNo: return QStringLiteral("Yes/No");
+    case Buttons::OkCancel: return QStringLiteral("Ok/Cancel");
+    }
+    return {};
+}
+
+class TTestResponder final : public TResponder {
+public:
+    QQueue<int> answers;
+    QQueue<QueuedFile> files;
+    QQueue<bool> printAnswers;
+    QList<Record> shown;
+    QList<FileDialogSpec> fileDialogs;
+    std::function<bool(const QUrl&)> openUrlHandler;
+
+    int Answer(const QString& text, const QString& title, Buttons buttons) override
+    {
+        shown.append({title, text});
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        ADD_FAILURE() << "message box with no answer queued (" << ButtonsText(buttons).toStdString()
+                      << "): \"" << title.toStdString() << "\": " << text.toStdString();
+        return buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel ? IdCancel
+               : buttons == Buttons::YesNo                                     ? IdNo
+                                                                               : IdOk;
+    }
+
+    QString ChooseFile(FileDialogSpec& spec, bool save) override
+    {
+        fileDialogs.append(spec);
+        if (!files.isEmpty()) {
+            const QueuedFile f = files.dequeue();
+            spec.filterIndex = f.filterIndex;
+            return f.name;
+        }
+        ADD_FAILURE() << (save ? "save" : "open") << " file dialog with no file queued: \""
+                      << spec.title.toStdString() << "\"";
+        return {};
+    }
+
+    bool Confirm(const QDialog& dialog) override
+    {
+        if (!printAnswers.isEmpty())
+            return printAnswers.dequeue();
+        ADD_FAILURE() << "dialog with no answer queued: " << dialog.objectName().toStdString();
+        return false;
+    }
+
+    bool OpenUrl(const QUrl& url) override
+    {
+        if (openUrlHandler)
+            return openUrlHandler(url);
+        ADD_FAILURE() << "URL opened with no handler set: " << url.toString().toStdString();
+        return false;
+    }
+
+    void CheckAllTaken()
+    {
+        for (int a : answers)
+            ADD_FAILURE() << "queued message box answer " << a << " was never used";
+        for (const QueuedFile& f : files)
+            ADD_FAILURE() << "queued file name \"" << f.name.toStdString() << "\" was never used";
+        for (bool p : printAnswers)
+            ADD_FAILURE() << "queued print answer " << p << " was never used";
+    }
+
+    void Reset()
+    {
+        answers.clear();
+        files.clear();
+        printAnswers.clear();
+        shown.clear();
+        fileDialogs.clear();
+        openUrlHandler = nullptr;
+    }
+};
+
+TTestResponder responder;
+
+// Runs before the result printer, so a failure found at a test's end is
+// reported with that test.
+class TDialogChecks final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { responder.Reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        responder.CheckAllTaken();
+        responder.Reset();
+    }
+};
+
+} // namespace
+
+void QueueAnswer(int answer)
+{
+    responder.answers.enqueue(answer);
+}
+void QueueFileName(const QString& name, int filterIndex)
+{
+    responder.files.enqueue({name, filterIndex});
+}
+void QueuePrintAnswer(bool confirmed)
+{
+    responder.printAnswers.enqueue(confirmed);
+}
+void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler)
+{
+    responder.openUrlHandler = std::move(handler);
+}
+QList<Record> Shown()
+{
+    return responder.shown;
+}
+QList<FileDialogSpec> FileDialogsShown()
+{
+    return responder.fileDialogs;
+}
+void ResetTestState()
+{
+    responder.CheckAllTaken();
+    responder.Reset();
+}
+
+void InstallTestResponder()
+{
+    SetResponder(&responder);
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new TDialogChecks);
+    if (printer)
+        listeners.Append(printer);
+}
+
+} // namespace Dialogs

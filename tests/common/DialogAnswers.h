@@ -1,0 +1,37 @@
+#pragma once
+// The test side of the dialog seam: answers queued by a test, and what was
+// shown. An unanswered dialog fails the running test at once (with its text)
+// and gets Cancel; an answer still queued when a test ends fails that test.
+#include "controls/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace Dialogs {
+
+struct Record {
+    QString title;
+    QString text;
+};
+
+// Queued answers are taken first-in first-out.
+void QueueAnswer(int answer);
+// Queues the outcome of the next file dialog: an empty name means Cancel.
+void QueueFileName(const QString& name, int filterIndex = 1);
+// Answer of the next confirming (print) dialog: true = confirmed.
+void QueuePrintAnswer(bool confirmed);
+// Answers URL opens (returns the given result); without one an open fails the test.
+void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler);
+
+// Every message box and file dialog seen since the last reset.
+QList<Record> Shown();
+QList<FileDialogSpec> FileDialogsShown();
+// Fails the running test for answers nobody took, then forgets everything.
+void ResetTestState();
+
+// Installs the responder and the per-test checks; called once by the GUI
+// suites' main.
+void InstallTestResponder();
+
+} // namespace Dialogs
