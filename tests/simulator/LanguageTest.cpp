@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "simulator/Language.h"
 
 namespace {
