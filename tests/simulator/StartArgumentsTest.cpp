@@ -13,7 +13,7 @@
 
 #include "Version.h"
 #include "controls/AppSettings.h"
-#include "controls/Dialogs.h"
+#include "common/DialogAnswers.h"
 #include "editor/AsmEdit.h"
 #include "simulator/CommandLine.h"
 #include "simulator/MainWin.h"
