@@ -1,5 +1,6 @@
 #include "controls/Application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "controls/Dialogs.h"
@@ -11,7 +12,8 @@ bool DeliverShowingExceptions(const std::function<bool()>& deliver)
     } catch (const std::exception& e) {
         Dialogs::ShowException(QApplication::activeWindow(), e);
     } catch (...) {
-        Dialogs::ShowException(QApplication::activeWindow(), QStringLiteral("Unknown error."));
+        Dialogs::ShowException(QApplication::activeWindow(),
+                               QCoreApplication::translate("TApplication", "Unknown error."));
     }
     return true;
 }

@@ -34,7 +34,10 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Quorbel Assembler");
+QString Caption()
+{
+    return TAssemblerEditor::tr("Quorbel Assembler");
+}
 constexpr int OuterWidth = 562;
 constexpr int OuterHeight = 451;
 
@@ -195,8 +198,8 @@ void TAssemblerEditor::CreateComponents()
 
     AssembleButton = new QToolButton(AssembleButtonPanel);
     AssembleButton->setObjectName(QStringLiteral("AssembleButton"));
-    AssembleButton->setText(QStringLiteral("assemble"));
-    AssembleButton->setToolTip(QStringLiteral("Assemble source file"));
+    AssembleButton->setText(tr("assemble"));
+    AssembleButton->setToolTip(tr("Assemble source file"));
     AssembleButton->setIcon(AssembleIcon());
     AssembleButton->setIconSize(QSize(24, 24));
     AssembleButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -259,42 +262,37 @@ void TAssemblerEditor::CreateMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("AsmMainMenu"));
 
-    QMenu* fileMenu = bar->addMenu(QStringLiteral("&File"));
+    QMenu* fileMenu = bar->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    MenuOpenFile = action(fileMenu, "MenuOpenFile", QStringLiteral("&Open..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuSaveFile = action(fileMenu, "MenuSaveFile", QStringLiteral("&Save"),
-                          QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuSaveAsFile = action(fileMenu, "MenuSaveAsFile", QStringLiteral("Save &As..."));
+    MenuOpenFile =
+        action(fileMenu, "MenuOpenFile", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuSaveFile =
+        action(fileMenu, "MenuSaveFile", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuSaveAsFile = action(fileMenu, "MenuSaveAsFile", tr("Save &As..."));
     fileMenu->addSeparator();
-    MenuPrint = action(fileMenu, "MenuPrint", QStringLiteral("&Print..."));
+    MenuPrint = action(fileMenu, "MenuPrint", tr("&Print..."));
     fileMenu->addSeparator();
-    MenuExitFile = action(fileMenu, "MenuExitFile", QStringLiteral("E&xit"));
+    MenuExitFile = action(fileMenu, "MenuExitFile", tr("E&xit"));
     connect(MenuOpenFile, &QAction::triggered, this, &TAssemblerEditor::OpenFileClick);
     connect(MenuSaveFile, &QAction::triggered, this, &TAssemblerEditor::SaveFile);
     connect(MenuSaveAsFile, &QAction::triggered, this, &TAssemblerEditor::SaveAsFile);
     connect(MenuPrint, &QAction::triggered, this, &TAssemblerEditor::MenuPrintClick);
     connect(MenuExitFile, &QAction::triggered, this, &TAssemblerEditor::MenuExitFileClick);
 
-    EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+    EditMenu = bar->addMenu(tr("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     connect(EditMenu, &QMenu::aboutToShow, this, &TAssemblerEditor::EditMenuClick);
-    MenuUndo =
-        action(EditMenu, "MenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuUndo = action(EditMenu, "MenuUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     MenuUndo->setVisible(false);
     EditMenu->addSeparator()->setVisible(false);
-    MenuCut =
-        action(EditMenu, "MenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    MenuCopy =
-        action(EditMenu, "MenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    MenuPaste =
-        action(EditMenu, "MenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    MenuCut = action(EditMenu, "MenuCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    MenuCopy = action(EditMenu, "MenuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuPaste = action(EditMenu, "MenuPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     EditMenu->addSeparator();
-    MenuSelectAll = action(EditMenu, "MenuSelectAll", QStringLiteral("Select &All"),
-                           QKeySequence(Qt::CTRL | Qt::Key_A));
+    MenuSelectAll =
+        action(EditMenu, "MenuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     EditMenu->addSeparator();
-    MenuUseSyntaxHighlight =
-        action(EditMenu, "MenuUseSyntaxHighlight", QStringLiteral("Use Syntaxhighlight"));
+    MenuUseSyntaxHighlight = action(EditMenu, "MenuUseSyntaxHighlight", tr("Use Syntaxhighlight"));
     MenuUseSyntaxHighlight->setCheckable(true);
     MenuUseSyntaxHighlight->setChecked(true);
     connect(MenuUndo, &QAction::triggered, this, &TAssemblerEditor::MenuUndoClick);
@@ -305,18 +303,17 @@ void TAssemblerEditor::CreateMenu()
     // The action has flipped its own check mark when this arrives.
     connect(MenuUseSyntaxHighlight, &QAction::triggered, this, [this] { ReformatAll(); });
 
-    AssembleMenu = action(nullptr, "AssembleMenu", QStringLiteral("&Assemble!"),
-                          QKeySequence(Qt::CTRL | Qt::Key_F9));
+    AssembleMenu =
+        action(nullptr, "AssembleMenu", tr("&Assemble!"), QKeySequence(Qt::CTRL | Qt::Key_F9));
     bar->addAction(AssembleMenu);
     addAction(AssembleMenu);
     connect(AssembleMenu, &QAction::triggered, this, &TAssemblerEditor::AssembleButtonClick);
 
-    ErrorsMenu = bar->addMenu(QStringLiteral("E&rrors"));
+    ErrorsMenu = bar->addMenu(tr("E&rrors"));
     ErrorsMenu->setObjectName(QStringLiteral("ErrorsMenu"));
-    NextError = action(ErrorsMenu, "NextError", QStringLiteral("&Next"),
-                       QKeySequence(Qt::CTRL | Qt::Key_N));
-    PreviousError = action(ErrorsMenu, "PreviousError", QStringLiteral("&Previous"),
-                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    NextError = action(ErrorsMenu, "NextError", tr("&Next"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    PreviousError =
+        action(ErrorsMenu, "PreviousError", tr("&Previous"), QKeySequence(Qt::CTRL | Qt::Key_P));
     // Reachable from anywhere in the window; with no errors listed they do
     // nothing.
     addAction(NextError);
@@ -325,11 +322,10 @@ void TAssemblerEditor::CreateMenu()
     connect(PreviousError, &QAction::triggered, this, &TAssemblerEditor::PreviousErrorClick);
     SetErrorsMenuEnabled(false);
 
-    HelpMenu = bar->addMenu(QStringLiteral("&Help"));
+    HelpMenu = bar->addMenu(tr("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    MenuInstructionsHelp =
-        action(HelpMenu, "MenuInstructionsHelp", QStringLiteral("&Instructions"));
-    MenuSyntaxHelp = action(HelpMenu, "MenuSyntaxHelp", QStringLiteral("&Syntax"));
+    MenuInstructionsHelp = action(HelpMenu, "MenuInstructionsHelp", tr("&Instructions"));
+    MenuSyntaxHelp = action(HelpMenu, "MenuSyntaxHelp", tr("&Syntax"));
     SetHelpContext(MenuInstructionsHelp, 601);
     SetHelpContext(MenuSyntaxHelp, 602);
     for (QAction* item : {MenuInstructionsHelp, MenuSyntaxHelp})
@@ -344,8 +340,8 @@ void TAssemblerEditor::SetErrorsMenuEnabled(bool enabled)
 
 void TAssemblerEditor::SetCaption()
 {
-    setWindowTitle(sourceFileName_.isEmpty() ? Caption
-                                             : Caption + QStringLiteral(" - ") + sourceFileName_);
+    setWindowTitle(sourceFileName_.isEmpty() ? Caption()
+                                             : Caption() + QStringLiteral(" - ") + sourceFileName_);
 }
 
 QString TAssemblerEditor::StatusText(int panel) const
@@ -362,14 +358,14 @@ void TAssemblerEditor::SetFileModified(bool b)
         return;
     fileModified_ = b;
     MenuSaveFile->setEnabled(b);
-    statusPanels_[1]->setText(b ? QStringLiteral("Modified") : QString());
+    statusPanels_[1]->setText(b ? tr("Modified") : QString());
 }
 
 void TAssemblerEditor::SetInsertMode(bool b)
 {
     insertMode_ = b;
     TextEditor->setOverwriteMode(!b);
-    statusPanels_[2]->setText(b ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+    statusPanels_[2]->setText(b ? tr("Insert") : tr("Overwrite"));
 }
 
 // ---------------------------------------------------------------------------
@@ -483,7 +479,7 @@ void TAssemblerEditor::LoadSourceFile(const QString& name)
                 ReplaceByLines(SplitSourceLines(bytes));
             else
                 TextEditor->setPlainText(QString::fromLatin1(bytes));
-            setWindowTitle(Caption + QStringLiteral(" - ") + name);
+            setWindowTitle(Caption() + QStringLiteral(" - ") + name);
             sourceFileName_ = name;
             AppSettings.CurrentAsmFile = name;
             MoveCaretToStart();
@@ -491,7 +487,7 @@ void TAssemblerEditor::LoadSourceFile(const QString& name)
         } catch (const ESourceFileError& e) {
             failure = e.Message;
         } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Cannot open file \"%1\". Out of memory.").arg(name);
+            failure = tr("Cannot open file \"%1\". Out of memory.").arg(name);
         }
         trackChanges_ = true;
     }
@@ -537,8 +533,8 @@ void TAssemblerEditor::SaveAsFile()
 {
     const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
     Dialogs::FileDialogSpec dialog;
-    dialog.title = QStringLiteral("Save Assembly File");
-    dialog.filters = {QStringLiteral("Assembly Files (*.asm)")};
+    dialog.title = tr("Save Assembly File");
+    dialog.filters = {tr("Assembly Files (*.asm)")};
     dialog.defaultSuffix = QStringLiteral("asm");
     Dialogs::StartAt(dialog, n, true);
     const QString chosen = Dialogs::GetSaveFileName(this, dialog);
@@ -551,9 +547,9 @@ void TAssemblerEditor::OpenFileClick()
     if (fileModified_) {
         const int answer = Dialogs::MessageBox(
             this,
-            QStringLiteral("Assembly File Changed.\nDo you want to save before you open "
-                           "another file?"),
-            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+            tr("Assembly File Changed.\nDo you want to save before you open "
+               "another file?"),
+            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::IdYes)
             SaveFile();
         if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_)))
@@ -561,8 +557,8 @@ void TAssemblerEditor::OpenFileClick()
     }
     const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
     Dialogs::FileDialogSpec dialog;
-    dialog.title = QStringLiteral("Open Assembly File");
-    dialog.filters = {QStringLiteral("Assembly Files (*.asm)"), QStringLiteral("All Files (*)")};
+    dialog.title = tr("Open Assembly File");
+    dialog.filters = {tr("Assembly Files (*.asm)"), tr("All Files (*)")};
     Dialogs::StartAt(dialog, n, false);
     const QString chosen = Dialogs::GetOpenFileName(this, dialog);
     if (!chosen.isEmpty())
@@ -576,8 +572,8 @@ bool TAssemblerEditor::FormCloseQuery()
     raise();
     activateWindow();
     const int answer = Dialogs::MessageBox(
-        this, QStringLiteral("Assembly File Changed.\nDo you want to save before you exit?"),
-        QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+        this, tr("Assembly File Changed.\nDo you want to save before you exit?"), tr("Save?"),
+        Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
     if (answer == Dialogs::IdYes)
         SaveFile();
     const bool mayClose = answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_);
@@ -804,9 +800,9 @@ void TAssemblerEditor::AssembleButtonClick()
     if (host_->MemoryModified()) {
         answer = Dialogs::MessageBox(
             this,
-            QStringLiteral("Memory Changed.\nDo you want to save before you overwrite the "
-                           "memory?"),
-            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+            tr("Memory Changed.\nDo you want to save before you overwrite the "
+               "memory?"),
+            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::IdYes)
             host_->SaveFileClick();
     }

@@ -1,5 +1,6 @@
 #include "editor/SourceFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <string_view>
@@ -24,16 +25,19 @@ QByteArray ReadSourceFile(const QString& name)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         throw ESourceFileError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(name, file.errorString()));
+            QCoreApplication::translate("SourceFile", "Cannot open file \"%1\". %2")
+                .arg(name, file.errorString()));
     if (file.size() > MaxSourceFileSize)
-        throw ESourceFileError(QStringLiteral("Cannot open file \"%1\". The file is larger "
-                                              "than %2 MB.")
+        throw ESourceFileError(QCoreApplication::translate("SourceFile",
+                                                           "Cannot open file \"%1\". The file is "
+                                                           "larger than %2 MB.")
                                    .arg(name)
                                    .arg(MaxSourceFileSize / (1024 * 1024)));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ESourceFileError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(name, file.errorString()));
+            QCoreApplication::translate("SourceFile", "Cannot read file \"%1\". %2")
+                .arg(name, file.errorString()));
     return bytes;
 }
 

@@ -85,7 +85,7 @@ TAboutForm::TAboutForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setAttribute(Qt::WA_DeleteOnClose); // FormClose: the box frees itself
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(427, 187);
     SetHelpContext(this, 501);
@@ -110,7 +110,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     CRight = Place(new QLabel(AppSettings.Copyright, this), "CRight", 136, 96, 153, 13);
     CRight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CRight->setPalette(black);
-    CRight->setToolTip(QStringLiteral("See information under the Info-button"));
+    CRight->setToolTip(tr("See information under the Info-button"));
 
     EMailLabel = Place(new TClickLabel(AppSettings.EMail, this), "EMailLabel", 160, 108, 107, 13);
     EMailLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -121,7 +121,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     blue.setColor(QPalette::WindowText, Qt::blue);
     EMailLabel->setPalette(blue);
     EMailLabel->setCursor(Qt::PointingHandCursor);
-    EMailLabel->setToolTip(QStringLiteral("e-mail me"));
+    EMailLabel->setToolTip(tr("e-mail me"));
     EMailLabel->OnClick = [this] { EMailLabelClick(); };
     FitCentred(CRight, width());
     FitCentred(EMailLabel, width());
@@ -132,18 +132,18 @@ TAboutForm::TAboutForm(QWidget* parent)
         f->setFrameShadow(QFrame::Raised);
         return f;
     };
-    const auto button = [this](const char* name, const char* text, int x, const QIcon& icon) {
+    const auto button = [this](const char* name, const QString& text, int x, const QIcon& icon) {
         auto* b = Place(new QToolButton(this), name, x, 136, 73, 25);
         b->setAutoRaise(true);
-        b->setText(QString::fromLatin1(text));
+        b->setText(text);
         b->setIcon(icon);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return b;
     };
     Bevel2 = bevel("Bevel2", 136);
-    CloseAboutButton = button("CloseAboutButton", "&Close", 136, CloseButtonImage());
+    CloseAboutButton = button("CloseAboutButton", tr("&Close"), 136, CloseButtonImage());
     Bevel1 = bevel("Bevel1", 216);
-    InfoAboutButton = button("InfoAboutButton", "&Info", 216, InfoButtonImage());
+    InfoAboutButton = button("InfoAboutButton", tr("&Info"), 216, InfoButtonImage());
     connect(CloseAboutButton, &QToolButton::clicked, this, [this] { CloseAboutButtonClick(); });
     connect(InfoAboutButton, &QToolButton::clicked, this, [this] { InfoAboutButtonClick(); });
 }
@@ -191,7 +191,7 @@ void TAboutForm::EMailLabelClick()
     // no mail program being associated with the address.
     if (Dialogs::OpenUrl(QUrl(QStringLiteral("mailto:") + AppSettings.EMail)))
         return;
-    Dialogs::MessageBox(
-        this, QStringLiteral("Error opening Mail program.\n") + ShellResultText(ShellNoAssociation),
-        QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+    Dialogs::MessageBox(this,
+                        tr("Error opening Mail program.\n") + ShellResultText(ShellNoAssociation),
+                        tr("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
 }

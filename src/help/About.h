@@ -3,6 +3,7 @@
 // background picture, with Close and Info. Several may be open at once.
 #include "controls/Zform.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,8 @@ protected:
 };
 
 class TAboutForm : public TZForm<QWidget> {
+    Q_DECLARE_TR_FUNCTIONS(TAboutForm)
+
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
 

@@ -27,7 +27,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("HelpDialog"));
     setAttribute(Qt::WA_DeleteOnClose); // FormClose: the window frees itself
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     SetHelpContext(this, 9999);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
 

@@ -5,6 +5,7 @@
 #include "help/HelpTopics.h"
 #include "help/TextSource.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +14,8 @@ class QIODevice;
 class QTextBrowser;
 
 class THelpDialog : public TZForm<QWidget> {
+    Q_DECLARE_TR_FUNCTIONS(THelpDialog)
+
 public:
     explicit THelpDialog(QWidget* parent = nullptr);
     ~THelpDialog() override;

@@ -36,7 +36,7 @@ void ShrinkToFit(QLabel* label)
 TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);
@@ -45,11 +45,10 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
     SetHelpContext(this, 9999);
 
     PathsOptionsGroup =
-        Named(new QGroupBox(QStringLiteral("Paths"), this), "PathsOptionsGroup", 16, 8, 417, 73);
+        Named(new QGroupBox(tr("Paths"), this), "PathsOptionsGroup", 16, 8, 417, 73);
 
-    const auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l =
-            Named(new QLabel(QString::fromLatin1(text), PathsOptionsGroup), name, x, y, w, 21);
+    const auto label = [this](const char* name, const QString& text, int x, int y, int w) {
+        auto* l = Named(new QLabel(text, PathsOptionsGroup), name, x, y, w, 21);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ShrinkToFit(l);
         return l;
@@ -59,31 +58,30 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
         SetHelpContext(e, help);
         return e;
     };
-    const auto defaultButton = [this](const char* name, int x, int y, const char* hint, int help) {
-        auto* b = Named(new QPushButton(QStringLiteral("Default"), PathsOptionsGroup), name, x, y,
-                        49, 21);
-        b->setToolTip(QString::fromLatin1(hint));
+    const auto defaultButton = [this](const char* name, int x, int y, const QString& hint,
+                                      int help) {
+        auto* b = Named(new QPushButton(tr("Default"), PathsOptionsGroup), name, x, y, 49, 21);
+        b->setToolTip(hint);
         b->setAutoDefault(false);
         SetHelpContext(b, help);
         return b;
     };
 
-    WebHelpAdrLabel = label("WebHelpAdrLabel", "Additional Help Address:", 8, 16, 121);
+    WebHelpAdrLabel = label("WebHelpAdrLabel", tr("Additional Help Address:"), 8, 16, 121);
     WebHelpAdrInput = input("WebHelpAdrInput", 16, 401);
     WebHelpAdrLabel->setBuddy(WebHelpAdrInput);
     DefaultWebHelpAdrButton =
-        defaultButton("DefaultWebHelpAdrButton", 352, 16, "Select default help address", 402);
-    TempLstFileLabel = label("TempLstFileLabel", "Temporary List File:", 16, 40, 113);
+        defaultButton("DefaultWebHelpAdrButton", 352, 16, tr("Select default help address"), 402);
+    TempLstFileLabel = label("TempLstFileLabel", tr("Temporary List File:"), 16, 40, 113);
     TempLstFileInput = input("TempLstFileInput", 40, 403);
     TempLstFileLabel->setBuddy(TempLstFileInput);
     DefaultTempLstFileButton = defaultButton("DefaultTempLstFileButton", 351, 40,
-                                             "Select default temporary list file", 404);
+                                             tr("Select default temporary list file"), 404);
 
-    OkButton = Named(new QPushButton(QStringLiteral("OK"), this), "OkButton", 280, 96, 75, 25);
+    OkButton = Named(new QPushButton(tr("OK"), this), "OkButton", 280, 96, 75, 25);
     OkButton->setDefault(true);
     SetHelpContext(OkButton, 9999);
-    CancelButton =
-        Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 360, 96, 75, 25);
+    CancelButton = Named(new QPushButton(tr("Cancel"), this), "CancelButton", 360, 96, 75, 25);
     CancelButton->setAutoDefault(false);
     SetHelpContext(CancelButton, 9999);
 

@@ -4,6 +4,7 @@
 // AppSettings; Cancel, Escape and the close box write nothing.
 #include "controls/Zform.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QGroupBox;
@@ -12,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 
 class TOptionsDialog : public TZForm<QDialog> {
+    Q_DECLARE_TR_FUNCTIONS(TOptionsDialog)
+
 public:
     explicit TOptionsDialog(QWidget* parent = nullptr);
 

@@ -3,38 +3,46 @@
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString ShellResultText(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("The operating system is out of memory or resources.");
-    case 2: return QStringLiteral("The specified file was not found.");
-    case 3: return QStringLiteral("The specified path was not found.");
+    case 0:
+        return QCoreApplication::translate("WebHelp",
+                                           "The operating system is out of memory or resources.");
+    case 2: return QCoreApplication::translate("WebHelp", "The specified file was not found.");
+    case 3: return QCoreApplication::translate("WebHelp", "The specified path was not found.");
     case 5:
-        return QStringLiteral("The operating system ") +
-               QStringLiteral("denied access to the specified file.");
-    case 8: return QStringLiteral("There was not enough memory to complete the operation.");
+        return QCoreApplication::translate("WebHelp", "The operating system "
+                                                      "denied access to the specified file.");
+    case 8:
+        return QCoreApplication::translate(
+            "WebHelp", "There was not enough memory to complete the operation.");
     case 11:
-        return QStringLiteral("The .EXE file is invalid ") +
-               QStringLiteral("(non-Win32 .EXE or error in .EXE image).");
-    case 26: return QStringLiteral("A sharing violation occurred.");
+        return QCoreApplication::translate("WebHelp", "The .EXE file is invalid "
+                                                      "(non-Win32 .EXE or error in .EXE image).");
+    case 26: return QCoreApplication::translate("WebHelp", "A sharing violation occurred.");
     case 27:
-        return QStringLiteral("The filename association ") +
-               QStringLiteral("is incomplete or invalid.");
+        return QCoreApplication::translate("WebHelp", "The filename association "
+                                                      "is incomplete or invalid.");
     case 28:
-        return QStringLiteral("The DDE transaction could ") +
-               QStringLiteral("not be completed because the request timed out.");
-    case 29: return QStringLiteral("The DDE transaction failed.");
+        return QCoreApplication::translate("WebHelp",
+                                           "The DDE transaction could "
+                                           "not be completed because the request timed out.");
+    case 29: return QCoreApplication::translate("WebHelp", "The DDE transaction failed.");
     case 30:
-        return QStringLiteral("The DDE transaction could not ") +
-               QStringLiteral("be completed because other DDE transactions were being processed.");
+        return QCoreApplication::translate(
+            "WebHelp", "The DDE transaction could not "
+                       "be completed because other DDE transactions were being processed.");
     case 31:
-        return QStringLiteral("There is no application ") +
-               QStringLiteral("associated with the given filename extension.");
+        return QCoreApplication::translate("WebHelp",
+                                           "There is no application "
+                                           "associated with the given filename extension.");
     case 32:
-        return QStringLiteral("The specified dynamic-link ") +
-               QStringLiteral("library was not found.");
+        return QCoreApplication::translate("WebHelp", "The specified dynamic-link "
+                                                      "library was not found.");
     default: return {};
     }
 }
@@ -50,7 +58,9 @@ void OpenWebHelp(QWidget* parent)
 {
     if (Dialogs::OpenUrl(AddressUrl(AppSettings.WebHelpAddress)))
         return;
-    Dialogs::MessageBox(
-        parent, QStringLiteral("Cannot open Web help.\n") + ShellResultText(ShellNoAssociation),
-        QStringLiteral("Error"), Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+    Dialogs::MessageBox(parent,
+                        QCoreApplication::translate("WebHelp", "Cannot open Web help.\n") +
+                            ShellResultText(ShellNoAssociation),
+                        QCoreApplication::translate("WebHelp", "Error"), Dialogs::Icon::Stop,
+                        Dialogs::Buttons::Ok);
 }

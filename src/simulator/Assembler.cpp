@@ -38,7 +38,7 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     setObjectName(QStringLiteral("AssembleDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowTitle(QStringLiteral("Asseble Instruction"));
+    setWindowTitle(tr("Asseble Instruction"));
     setFixedSize(296, 88);
     SetHelpContext(this, HelpGeneral);
 
@@ -51,7 +51,7 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     AddressList = SplitCommaText(FormatList("[%02X],", 256));
     NibbleList = SplitCommaText(FormatList("%1X,", 16));
 
-    auto makeBox = [this](const char* name, int left, int width, const char* hint, int help) {
+    auto makeBox = [this](const char* name, int left, int width, const QString& hint, int help) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(false);
@@ -60,21 +60,19 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
         box->setMaxVisibleItems(16);
         box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         box->setGeometry(left, 16, width, 21);
-        box->setToolTip(QString::fromLatin1(hint));
+        box->setToolTip(hint);
         SetHelpContext(box, help);
         return box;
     };
-    opcode = makeBox("opcode", 16, 97, "Choose Instruction", 101);
-    op1 = makeBox("op1", 120, 49, "operand", 102);
-    op2 = makeBox("op2", 176, 49, "operand", 103);
-    op3 = makeBox("op3", 232, 49, "operand", 104);
-    opcode->addItems({QStringLiteral("invalid"), QStringLiteral("direct load"),
-                      QStringLiteral("immediate load"), QStringLiteral("direct store"),
+    opcode = makeBox("opcode", 16, 97, tr("Choose Instruction"), 101);
+    op1 = makeBox("op1", 120, 49, tr("operand"), 102);
+    op2 = makeBox("op2", 176, 49, tr("operand"), 103);
+    op3 = makeBox("op3", 232, 49, tr("operand"), 104);
+    opcode->addItems({tr("invalid"), tr("direct load"), tr("immediate load"), tr("direct store"),
                       QStringLiteral("move"), QStringLiteral("addi"), QStringLiteral("addf"),
                       QStringLiteral("or"), QStringLiteral("and"), QStringLiteral("xor"),
                       QStringLiteral("ror"), QStringLiteral("jmpEQ"), QStringLiteral("halt"),
-                      QStringLiteral("indirect load"), QStringLiteral("indirect store"),
-                      QStringLiteral("jmpLE")});
+                      tr("indirect load"), tr("indirect store"), QStringLiteral("jmpLE")});
 
     setFont(CondensedToFit(font(), [this](const QFontMetrics& metrics) {
         QStyleOptionComboBox opt;
@@ -90,13 +88,13 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     for (QComboBox* box : {opcode, op1, op2, op3})
         box->setFont(font());
 
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(128, 48, 75, 25);
     OkButton->setDefault(true);
     SetHelpContext(OkButton, HelpGeneral);
 
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(208, 48, 75, 25);
     SetHelpContext(CancelButton, HelpGeneral);
@@ -150,7 +148,7 @@ void TAssembleDialog::FillOperand(QComboBox* box, const QStringList* list, int i
         box->setCurrentIndex(index);
         box->setEnabled(true);
     } else {
-        box->addItem(QStringLiteral("N/A"));
+        box->addItem(tr("N/A"));
         box->setCurrentIndex(0);
         box->setEnabled(false);
     }

@@ -47,31 +47,31 @@ TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
     setObjectName(QStringLiteral("ClearDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowTitle(QStringLiteral("Clear What?"));
+    setWindowTitle(tr("Clear What?"));
     setFixedSize(233, 185);
     SetHelpContext(this, HelpGeneral);
 
-    ClearCheckBoxes = new QGroupBox(QStringLiteral("Clear What?"), this);
+    ClearCheckBoxes = new QGroupBox(tr("Clear What?"), this);
     ClearCheckBoxes->setObjectName(QStringLiteral("ClearCheckBoxes"));
     ClearCheckBoxes->setGeometry(24, 16, 185, 105);
 
-    auto makeBox = [this](const char* name, const char* caption, int top) {
-        auto* box = new QCheckBox(QString::fromLatin1(caption), ClearCheckBoxes);
+    auto makeBox = [this](const char* name, const QString& caption, int top) {
+        auto* box = new QCheckBox(caption, ClearCheckBoxes);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(16, top, 97, 17);
         box->setChecked(true);
         return box;
     };
-    MemChecked = makeBox("MemChecked", "Main Memory", 24);
-    RegChecked = makeBox("RegChecked", "Registers", 48);
-    PCChecked = makeBox("PCChecked", "Program Counter", 72);
+    MemChecked = makeBox("MemChecked", tr("Main Memory"), 24);
+    RegChecked = makeBox("RegChecked", tr("Registers"), 48);
+    PCChecked = makeBox("PCChecked", tr("Program Counter"), 72);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(24, 144, 75, 25);
     OkButton->setDefault(true);
 
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(136, 144, 75, 25);
 
