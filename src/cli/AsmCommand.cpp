@@ -1,11 +1,16 @@
 #include "cli/AsmCommand.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 #include "assembler/Asmparse.h"
+#include "cli/Cli.h"
+#include "cli/Diagnostics.h"
 #include "machine/CellStore.h"
 #include "machine/ProgramFiles.h"
 
@@ -13,20 +18,65 @@ namespace {
 
 constexpr const char* Usage = "usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]";
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
+// A wrong command line for asm, named in one line with the usage.
+struct TUsageError {
+    std::string message;
+};
+
+std::string Reason(int error)
+{
+    std::string reason = std::strerror(error);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+std::FILE* OpenForReading(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+// The whole file in one string, read straight into it (no second copy);
+// returns the reason on failure, empty on success.
+std::string ReadWholeFile(const std::filesystem::path& path, std::string& text)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = content.str();
-    return true;
+        return "it is a folder";
+    errno = 0;
+    std::FILE* file = OpenForReading(path);
+    if (!file)
+        return Reason(errno);
+    std::uintmax_t known = 0;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        known = std::filesystem::file_size(path, ec);
+        if (ec)
+            known = 0;
+    }
+    std::string failure;
+    if (known > static_cast<std::uintmax_t>(INT_MAX / 2)) {
+        std::fclose(file);
+        return "the file is larger than 1 GB";
+    }
+    // Straight into the string, then whatever the file grew by since.
+    text.resize(static_cast<size_t>(known));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    if (text.size() == known) {
+        char chunk[1 << 16];
+        size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+            text.append(chunk, got);
+    }
+    if (std::ferror(file))
+        failure = Reason(errno ? errno : EIO);
+    std::fclose(file);
+    if (failure.empty() && text.size() > static_cast<size_t>(INT_MAX / 2))
+        failure = "the file is larger than 1 GB";
+    return failure;
 }
 
 bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b)
@@ -37,60 +87,95 @@ bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b)
     return !ec1 && !ec2 && ca == cb;
 }
 
+std::string Utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+struct TAsmLine {
+    std::string source;
+    std::optional<std::string> image;
+};
+
+TAsmLine ParseArguments(const std::vector<std::string>& args)
+{
+    TAsmLine line;
+    bool haveSource = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o") {
+            if (line.image)
+                throw TUsageError{"-o is given twice"};
+            if (i + 1 >= args.size())
+                throw TUsageError{"-o needs a value"};
+            line.image = args[++i];
+            if (line.image->empty())
+                throw TUsageError{"-o needs a file name"};
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            throw TUsageError{"unknown option \"" + a + "\" for asm"};
+        } else if (!haveSource) {
+            if (a.empty())
+                throw TUsageError{"the source file name is empty"};
+            line.source = a;
+            haveSource = true;
+        } else {
+            throw TUsageError{"unexpected argument \"" + a + "\""};
+        }
+    }
+    if (!haveSource)
+        throw TUsageError{"asm needs a SOURCE.asm file"};
+    return line;
+}
+
 } // namespace
 
 int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     (void)out;
-    std::string source;
-    std::string image;
-    bool haveImage = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "-o") {
-            if (i + 1 >= args.size() || haveImage) {
-                err << Usage << '\n';
-                return 1;
-            }
-            image = args[++i];
-            haveImage = true;
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            err << "vantle-cli asm: unknown option " << a << "; " << Usage << '\n';
-            return 1;
-        } else if (source.empty()) {
-            source = a;
-        } else {
-            err << Usage << '\n';
-            return 1;
-        }
+    TAsmLine line;
+    try {
+        line = ParseArguments(args);
+    } catch (const TUsageError& e) {
+        WriteDiagnostic(err, "vantle-cli asm: " + e.message + "; " + Usage + "\n");
+        return CliError;
     }
-    if (source.empty() || (haveImage && image.empty())) {
-        err << Usage << '\n';
-        return 1;
-    }
+    const std::string& source = line.source;
 
     std::string text;
-    if (!ReadWholeFile(source, text)) {
-        err << source << ": error: cannot read the source file\n";
-        return 1;
+    if (const std::string reason = ReadWholeFile(source, text); !reason.empty()) {
+        WriteDiagnostic(err, source + ": error: cannot read the source file: " + reason + "\n");
+        return CliError;
     }
 
     TStringLineSource lines(std::move(text));
     TAsmParser parser(lines);
     int errors = 0;
-    parser.Assemble([&](int line, int column, const std::string& message) {
-        ++errors;
-        err << source << ':' << line + 1 << ':' << column + 1 << ": error: " << message << '\n';
-    });
+    {
+        TDiagnosticBuffer report(err);
+        std::string entry;
+        parser.Assemble([&](int row, int column, const std::string& message) {
+            ++errors;
+            entry.assign(source);
+            entry += ':';
+            entry += std::to_string(row + 1);
+            entry += ':';
+            entry += std::to_string(column + 1);
+            entry += ": error: ";
+            entry += message;
+            entry += '\n';
+            report.Add(entry);
+        });
+    }
     if (errors > 0)
-        return 1;
+        return CliFault;
 
-    std::filesystem::path target = haveImage
-                                       ? std::filesystem::path(image)
+    std::filesystem::path target = line.image
+                                       ? std::filesystem::path(*line.image)
                                        : std::filesystem::path(source).replace_extension(".prg");
     if (SamePath(target, source)) {
-        err << target.string() << ": error: the image would overwrite the source file\n";
-        return 1;
+        WriteDiagnostic(err, Utf8(target) + ": error: the image would overwrite the source file\n");
+        return CliError;
     }
     TArrayStore memory(256);
     for (int a = 0; a < 256; ++a)
@@ -98,8 +183,8 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         SaveMemoryImage(memory, target);
     } catch (const std::exception& e) {
-        err << target.string() << ": error: " << e.what() << '\n';
-        return 1;
+        WriteDiagnostic(err, Utf8(target) + ": error: " + e.what() + "\n");
+        return CliError;
     }
     return 0;
 }

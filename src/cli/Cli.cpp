@@ -16,6 +16,7 @@
 #include "machine/ProgramFiles.h"
 
 #include "cli/AsmCommand.h"
+#include "cli/Diagnostics.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const char HelpText[] =
     "      pc, ir, registers, memory and output. --trace writes one line per\n"
     "      instruction to standard error (--trace-file: to F): step, address,\n"
     "      word, disassembly and its changes, then the result.\n"
-    "      Exit status: 0 halted, 3 invalid instruction, 4 step limit, 1 error.\n"
+    "      Exit status: 0 halted, 3 invalid instruction, 4 step limit.\n"
     "      --detect-loops stops as soon as the state (memory, registers, PC)\n"
     "      repeats, which means the program never halts: exit status 5, JSON\n"
     "      result \"loop\".\n"
@@ -54,7 +55,16 @@ const char HelpText[] =
     "\n"
     "Options:\n"
     "  --help      Shows this text.\n"
-    "  --version   Shows the version of vantle-cli.\n";
+    "  --version   Shows the version of vantle-cli.\n"
+    "\n"
+    "Exit status, the same for every command:\n"
+    "  0  success (run: the program halted)\n"
+    "  1  the program is at fault (asm: assembly errors)\n"
+    "  2  a wrong command line, or a file that cannot be read or written\n"
+    "  3  run: an invalid instruction\n"
+    "  4  run: the step limit was reached\n"
+    "  5  run --detect-loops: an endless loop\n"
+    "Every message goes to standard error as one line.\n";
 
 std::string VersionText()
 {
@@ -284,7 +294,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     }
     if (loop) {
         if (!line.json)
-            err << "vantle-cli: " << LoopMessage(*loop) << '\n';
+            WriteDiagnostic(err, "vantle-cli: " + LoopMessage(*loop) + "\n");
         return CliLoop;
     }
     switch (result) {
@@ -366,15 +376,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         status = Dispatch(args, out, err);
     } catch (const EUsageError& e) {
-        err << "vantle-cli: " << e.what() << " (see vantle-cli --help)\n";
+        WriteDiagnostic(err, "vantle-cli: " + std::string(e.what()) + " (see vantle-cli --help)\n");
         return CliError;
     } catch (const std::exception& e) {
-        err << "vantle-cli: " << e.what() << '\n';
+        WriteDiagnostic(err, "vantle-cli: " + std::string(e.what()) + "\n");
         return CliError;
     }
     out.flush();
     if (!out) {
-        err << "vantle-cli: cannot write to standard output\n";
+        WriteDiagnostic(err, "vantle-cli: cannot write to standard output\n");
         return CliError;
     }
     return status;

@@ -65,6 +65,15 @@ private:
     std::FILE* file_;
 };
 
+// The cell's address in hex, as the windows show addresses.
+std::string OutOfRange(int cell, int value)
+{
+    char address[8];
+    std::snprintf(address, sizeof address, "%02X", cell);
+    return "Cell " + std::string(address) + " holds " + std::to_string(value) +
+           "; a memory image holds bytes 00-FF only.";
+}
+
 } // namespace
 
 void LoadMemoryImage(TCellStore& memory, const unsigned char* data, size_t size)
@@ -82,8 +91,7 @@ void LoadMemoryImage(TCellStore& memory, const unsigned char* data, size_t size)
     // Checked before the first write, so a refused image changes nothing.
     for (int i = 0; i < ImageCells; ++i)
         if (values[i] < 0 || values[i] > 255)
-            throw EFileError("Cell " + std::to_string(i) + " holds " + std::to_string(values[i]) +
-                             "; a memory image holds bytes 00-FF only.");
+            throw EFileError(OutOfRange(i, values[i]));
     for (int i = 0; i < ImageCells; ++i)
         memory.SetContents(i, values[i]);
 }
@@ -107,7 +115,13 @@ void LoadMemoryFile(TCellStore& memory, const fs::path& fileName)
         throw EFileError("Cannot load " + Quoted(fileName) + ": a memory image holds " +
                          std::to_string(MemoryImageSize) + " bytes, this file only " +
                          std::to_string(got) + ".");
-    LoadMemoryImage(memory, buffer, got);
+    try {
+        LoadMemoryImage(memory, buffer, got);
+    } catch (const EFileError& e) {
+        std::string reason = e.what();
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        throw EFileError("Cannot load " + Quoted(fileName) + ": " + reason);
+    }
 }
 
 std::string MemoryImageBytes(TCellStore& memory)

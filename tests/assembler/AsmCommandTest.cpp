@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "cli/AsmCommand.h"
+#include "cli/Cli.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -91,35 +96,72 @@ TEST_F(AsmCommandTest, ReportsEveryErrorAndWritesNothing)
     EXPECT_EQ(Read(target), "old");
 }
 
-TEST_F(AsmCommandTest, UnreadableSourceGivesOneMessage)
+TEST_F(AsmCommandTest, UnreadableSourceGivesOneMessageWithTheReason)
 {
-    for (const std::string& src : {(dir / "missing.asm").string(), dir.string()}) {
-        SCOPED_TRACE(src);
-        EXPECT_EQ(Run({src}), 1);
-        EXPECT_EQ(err.str(), src + ": error: cannot read the source file\n");
+    struct {
+        std::string src;
+        std::string reason;
+    } cases[] = {
+        {(dir / "missing.asm").string(), "no such file or directory"},
+        {dir.string(), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        EXPECT_EQ(Run({c.src}), CliError);
+        EXPECT_EQ(err.str(), c.src + ": error: cannot read the source file: " + c.reason + "\n");
     }
     EXPECT_TRUE(fs::is_empty(dir));
+#ifndef _WIN32
+    if (::geteuid() != 0) {
+        const std::string src = Write("locked.asm", "halt");
+        fs::permissions(src, fs::perms::none);
+        EXPECT_EQ(Run({src}), CliError);
+        EXPECT_EQ(err.str(), src + ": error: cannot read the source file: permission denied\n");
+        EXPECT_FALSE(fs::exists(dir / "locked.prg"));
+    }
+#endif
+}
+
+TEST_F(AsmCommandTest, ExitStatusTellsTheProgramsFaultFromTheUsers)
+{
+    const std::string good = Write("good.asm", "halt");
+    const std::string bad = Write("bad.asm", "jmp nowhere");
+    EXPECT_EQ(Run({good}), 0);
+    EXPECT_EQ(Run({bad}), CliFault);
+    EXPECT_EQ(Run({good, "-x"}), CliError);
+    EXPECT_EQ(Run({(dir / "none.asm").string()}), CliError);
+    EXPECT_EQ(Run({good, "-o", (dir / "no" / "x.prg").string()}), CliError);
 }
 
 TEST_F(AsmCommandTest, UnwritableImageFails)
 {
     const std::string src = Write("p.asm", "halt");
-    EXPECT_EQ(Run({src, "-o", (dir / "no" / "such" / "p.prg").string()}), 1);
+    EXPECT_EQ(Run({src, "-o", (dir / "no" / "such" / "p.prg").string()}), CliError);
     EXPECT_NE(err.str().find(": error: "), std::string::npos);
     // The image must never replace its own source.
-    EXPECT_EQ(Run({src, "-o", src}), 1);
+    EXPECT_EQ(Run({src, "-o", src}), CliError);
     EXPECT_EQ(Read(src), "halt");
 }
 
 TEST_F(AsmCommandTest, BadArgumentsShowTheUsage)
 {
     const std::string src = Write("p.asm", "halt");
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {src, "-o"}, {src, src}, {src, "-x"}, {"-o", "a.prg"}, {src, "-o", ""},
+    struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "asm needs a SOURCE.asm file"},
+        {{src, "-o"}, "-o needs a value"},
+        {{src, src}, "unexpected argument \"" + src + "\""},
+        {{src, "-x"}, "unknown option \"-x\" for asm"},
+        {{"-o", "a.prg"}, "asm needs a SOURCE.asm file"},
+        {{src, "-o", ""}, "-o needs a file name"},
+        {{src, "-o", "a.prg", "-o", "b.prg"}, "-o is given twice"},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args.size());
-        EXPECT_EQ(Run(args), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Run(c.args), CliError);
+        EXPECT_EQ(err.str().rfind("vantle-cli asm: " + c.message + "; ", 0), 0u) << err.str();
         EXPECT_NE(err.str().find("usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]"),
                   std::string::npos);
         // One line, as every usage error of the command line.

@@ -305,7 +305,9 @@ TEST_F(CliTest, BadFilesGiveOneClearErrorAndWriteNothing)
         {"short", {"listing", shortImage.string()}, "this file only 1023"},
         {"out of range",
          {"run", wide, "--json"},
-         "Cell 17 holds 300; a memory image holds bytes 00-FF only."},
+         "Cannot load \"" + Utf8(wide) +
+             "\": cell 11 holds 300; a memory image holds bytes "
+             "00-FF only."},
         {"unwritable listing target",
          {"listing", good, "-o", lstTarget.string()},
          "\"" + Utf8(lstTarget) + "\""},

@@ -156,12 +156,13 @@ TEST_F(ProgramFilesTest, RefusesBadFilesAndLeavesMemoryUntouched)
          "Cannot load NAME: a memory image holds 1024 bytes, this file only 1023."},
         {"empty", "", "Cannot load NAME: a memory image holds 1024 bytes, this file only 0."},
         {"cell 17 holds 300", image(17, 300),
-         "Cell 17 holds 300; a memory image holds bytes 00-FF only."},
-        {"negative value", image(0, -1), "Cell 0 holds -1; a memory image holds bytes 00-FF only."},
+         "Cannot load NAME: cell 11 holds 300; a memory image holds bytes 00-FF only."},
+        {"negative value", image(0, -1),
+         "Cannot load NAME: cell 00 holds -1; a memory image holds bytes 00-FF only."},
         {"last cell 256", image(255, 256),
-         "Cell 255 holds 256; a memory image holds bytes 00-FF only."},
+         "Cannot load NAME: cell FF holds 256; a memory image holds bytes 00-FF only."},
         {"first offending cell named", image(200, 0x10000, 40, 0x1000000),
-         "Cell 40 holds 16777216; a memory image holds bytes 00-FF only."},
+         "Cannot load NAME: cell 28 holds 16777216; a memory image holds bytes 00-FF only."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +211,7 @@ TEST(LoadMemoryImageTest, DecodesBytesWithTheSameChecks)
         {"out of range",
          std::string(4 * 9, '\0') + std::string("\x00\x01\x00\x00", 4) +
              std::string(1024 - 40, '\0'),
-         "Cell 9 holds 256; a memory image holds bytes 00-FF only."},
+         "Cell 09 holds 256; a memory image holds bytes 00-FF only."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
