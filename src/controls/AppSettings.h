@@ -3,6 +3,8 @@
 // writes the persisted fields at exit; other windows read and assign fields.
 #include <QString>
 
+#include "controls/Appearance.h"
+
 struct TAppSettings {
     QString TempDir; // always ends with a directory separator
     QString CurrentMemFile;
@@ -14,6 +16,9 @@ struct TAppSettings {
     QString Copyright;
     QString EMail;
     unsigned VersionFlags = 0;
+    // View > Zoom (percent, for the next start) and View > Theme.
+    int Zoom = Appearance::DefaultZoom;
+    Appearance::TTheme Theme = Appearance::DefaultTheme;
 };
 
 extern TAppSettings AppSettings;

@@ -57,6 +57,7 @@ const std::vector<THelpTopic>& HelpTopics()
         AddReferenceTopics(t);
         AddDialogTopics(t);
         AddEditorTopics(t);
+        AddViewTopics(t);
         table = std::move(t);
         tableStale = false;
     }

@@ -12,6 +12,7 @@
 #include "simulator/ButtonImages.h"
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
+#include "simulator/ViewMenu.h"
 
 #include "editor/AsmEdit.h"
 #include "help/About.h"
@@ -423,6 +424,8 @@ void TMainWin::CreateMenus()
          &TMainWin::StepSimulator);
     item(run, "MenuClear", "&Clear", QKeySequence(Qt::CTRL | Qt::Key_F2), "Reset program counter",
          &TMainWin::ClearSimulator);
+
+    ViewMenu = new TViewMenu(bar, [this](const QString& note) { SetStatus(note, StatusBlue); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));

@@ -29,6 +29,7 @@ class TMachine;
 class TShowText;
 class TStatusPanels;
 class TDisasmList;
+class TViewMenu;
 
 class TMainWin : public TZForm<QMainWindow>, public TClearHost, public TEditorHost {
     Q_OBJECT
@@ -163,6 +164,7 @@ private:
     TStatusPanels* StatusPanels = nullptr;
 
     QMenu* EditMenu = nullptr;
+    TViewMenu* ViewMenu = nullptr;
     QAction* MenuSaveFile = nullptr;
     QAction* MenuCut = nullptr;
     QAction* MenuCopy = nullptr;

@@ -4,6 +4,8 @@
 #include "controls/AppHelp.h"
 #include "controls/Application.h"
 #include "controls/AppSettings.h"
+#include "controls/Appearance.h"
+#include "controls/Theme.h"
 #include "controls/Dialogs.h"
 #include "simulator/Language.h"
 #include "simulator/CommandLine.h"
@@ -59,6 +61,12 @@ QString VersionText(const QString& fileVersion, unsigned versionFlags)
     else if (versionFlags & VersionFlagPreRelease)
         text += QLatin1Char('b');
     return text;
+}
+
+int StoredZoom()
+{
+    return Appearance::ZoomFromSetting(
+        OpenSettingsKey()->value(QString::fromLatin1(Appearance::ZoomSetting)));
 }
 
 unsigned BuildVersionFlags()
@@ -145,6 +153,11 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
             ReadString(settings, QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
             ReadString(settings, QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress);
             ReadString(settings, QStringLiteral("TempLstFile"), s.TempLstFile);
+            s.Zoom = Appearance::ZoomFromSetting(
+                settings.value(QString::fromLatin1(Appearance::ZoomSetting)));
+            s.Theme = Appearance::ThemeFromSetting(
+                settings.value(QString::fromLatin1(Appearance::ThemeSetting)));
+            Theme::Apply(s.Theme);
             if (ReadVersion(settings) != s.Version)
                 AppHelpCommand(HelpContextPopup, 700);
         }
@@ -207,7 +220,10 @@ int VantleStart(int& argc, char** argv, std::ostream& out, std::ostream& err,
     case TCommandLine::Action::Run: break;
     }
     std::optional<TApplication> app;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        Appearance::ApplyZoomAtStart(StoredZoom());
         app.emplace(argc, argv);
+        Appearance::RestoreEnvironment();
+    }
     return VantleMain(command.files, hooks);
 }

@@ -40,6 +40,9 @@ QString ComputeTempDir();
 // "2.4"), with "a" for a debug build, otherwise "b" for a pre-release.
 QString VersionText(const QString& fileVersion, unsigned versionFlags);
 
+// View > Zoom as stored (read before the application object exists).
+int StoredZoom();
+
 // The flags of this build.
 unsigned BuildVersionFlags();
 

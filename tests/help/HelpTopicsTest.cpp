@@ -57,6 +57,7 @@ const ExpectedTopic Expected[] = {
     {903, 400, "Assemble button"},
     {904, 400, "Quorbel Assembler - Main Window"},
     {905, 0, "Status bar (assembler)"},
+    {210, 450, "View menu"},
 };
 
 TEST(HelpTopics, EveryIdHasItsTopicWidthAndTitle)

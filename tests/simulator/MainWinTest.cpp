@@ -263,7 +263,7 @@ TEST_F(MainWinTest, MenusHaveTheirItemsShortcutsAndTips)
     QStringList titles;
     for (QAction* a : win->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Run", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Run", "&View", "&Help"}));
 }
 
 TEST_F(MainWinTest, MenuHintsLeaveTheStatusPanelsInPlace)

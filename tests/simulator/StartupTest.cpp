@@ -11,6 +11,7 @@
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "common/DialogAnswers.h"
+#include "controls/Theme.h"
 #include "simulator/MainWin.h"
 #include "simulator/Startup.h"
 
@@ -283,3 +284,34 @@ TEST_F(StartupRun, TheWindowIsTheMainFormAndClosingItEndsTheLoop)
 }
 
 } // namespace
+
+TEST_F(StartupRun, ZoomAndThemeAreReadUnknownValuesGiveTheDefaultsSilently)
+{
+    const struct {
+        QVariant zoom, theme;
+        int expectedZoom;
+        Appearance::TTheme expectedTheme;
+    } cases[] = {
+        {150, "Dark", 150, Appearance::TTheme::Dark},
+        {"250", "System", 250, Appearance::TTheme::System},
+        {"huge", QStringList{"a", "b"}, 100, Appearance::TTheme::Light},
+        {333, "Purple", 100, Appearance::TTheme::Light},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom.toString().toStdString());
+        Store().clear();
+        Store().setValue("Version", RunningVersion());
+        Store().setValue("Zoom", c.zoom);
+        Store().setValue("Theme", c.theme);
+        Store().sync();
+        Dialogs::ResetTestState();
+        TAppSettings seen;
+        Run([&](TMainWin&) { seen = AppSettings; });
+        EXPECT_TRUE(loopRan);
+        EXPECT_TRUE(Dialogs::Shown().isEmpty());
+        EXPECT_EQ(seen.Zoom, c.expectedZoom);
+        EXPECT_EQ(seen.Theme, c.expectedTheme);
+        EXPECT_EQ(Startup::StoredZoom(), c.expectedZoom);
+    }
+    Theme::Apply(Appearance::TTheme::Light);
+}

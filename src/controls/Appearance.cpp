@@ -1,0 +1,99 @@
+#include "controls/Appearance.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <optional>
+
+namespace Appearance {
+
+const char* const ZoomSetting = "Zoom";
+const char* const ThemeSetting = "Theme";
+
+namespace {
+
+int activeZoom = DefaultZoom;
+std::optional<QByteArray> savedScaleFactor;
+bool scaleFactorSet = false;
+
+constexpr const char* ScaleFactorVariable = "QT_SCALE_FACTOR";
+
+} // namespace
+
+int ZoomFromSetting(const QVariant& value)
+{
+    bool ok = false;
+    int percent = 0;
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+        value.typeId() == QMetaType::UInt)
+        percent = value.toInt(&ok);
+    else if (value.typeId() == QMetaType::QString)
+        percent = value.toString().trimmed().toInt(&ok, 10);
+    if (!ok || std::find(ZoomSteps.begin(), ZoomSteps.end(), percent) == ZoomSteps.end())
+        return DefaultZoom;
+    return percent;
+}
+
+TTheme ThemeFromSetting(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return DefaultTheme;
+    const QString text = value.toString();
+    for (TTheme t : Themes)
+        if (text == ThemeSettingValue(t))
+            return t;
+    return DefaultTheme;
+}
+
+QString ThemeSettingValue(TTheme theme)
+{
+    switch (theme) {
+    case TTheme::Dark: return QStringLiteral("Dark");
+    case TTheme::System: return QStringLiteral("System");
+    case TTheme::Light: break;
+    }
+    return QStringLiteral("Light");
+}
+
+void ApplyZoomAtStart(int percent)
+{
+    if (std::find(ZoomSteps.begin(), ZoomSteps.end(), percent) == ZoomSteps.end())
+        percent = DefaultZoom;
+    activeZoom = percent;
+    if (percent == DefaultZoom)
+        return;
+    // A factor the user set for Qt stays in force; the zoom multiplies it.
+    double outer = 1.0;
+    if (qEnvironmentVariableIsSet(ScaleFactorVariable)) {
+        savedScaleFactor = qgetenv(ScaleFactorVariable);
+        bool ok = false;
+        const double f = savedScaleFactor->toDouble(&ok);
+        if (ok && f > 0)
+            outer = f;
+    }
+    qputenv(ScaleFactorVariable, QByteArray::number(outer * percent / 100.0, 'g', 6));
+    scaleFactorSet = true;
+}
+
+void RestoreEnvironment()
+{
+    if (!scaleFactorSet)
+        return;
+    if (savedScaleFactor)
+        qputenv(ScaleFactorVariable, *savedScaleFactor);
+    else
+        qunsetenv(ScaleFactorVariable);
+    savedScaleFactor.reset();
+    scaleFactorSet = false;
+}
+
+int ActiveZoom()
+{
+    return activeZoom;
+}
+
+double ZoomFactor()
+{
+    return activeZoom / 100.0;
+}
+
+} // namespace Appearance

@@ -1,0 +1,42 @@
+#pragma once
+// Zoom and colour theme: the values they take, how they are kept in the
+// settings store, and the one zoom factor every window of the process is
+// drawn with.
+#include <QString>
+#include <QVariant>
+#include <array>
+
+namespace Appearance {
+
+// The zoom steps of View > Zoom, in percent.
+inline constexpr std::array<int, 6> ZoomSteps{100, 125, 150, 175, 200, 250};
+inline constexpr int DefaultZoom = 100;
+
+enum class TTheme { Light, Dark, System };
+inline constexpr TTheme DefaultTheme = TTheme::Light;
+inline constexpr std::array<TTheme, 3> Themes{TTheme::Light, TTheme::Dark, TTheme::System};
+
+// Names of the values in the settings store.
+extern const char* const ZoomSetting;
+extern const char* const ThemeSetting;
+
+// A stored value this program does not know gives the default.
+int ZoomFromSetting(const QVariant& value);
+TTheme ThemeFromSetting(const QVariant& value);
+// The stored form of a theme ("Light", "Dark", "System").
+QString ThemeSettingValue(TTheme theme);
+
+// Zoom is Qt's own scale factor: fonts, grids, icons and frames are all drawn
+// at the new size and the layouts keep their proportions. Qt fixes it when
+// the application object is created, so a new zoom applies at the next
+// start. Call before the application object exists; the environment is left
+// as it was once the object is made (see RestoreEnvironment), so programs
+// started from this one are not zoomed.
+void ApplyZoomAtStart(int percent);
+void RestoreEnvironment();
+
+// The zoom this process draws at, in percent and as a factor.
+int ActiveZoom();
+double ZoomFactor();
+
+} // namespace Appearance
