@@ -7,26 +7,30 @@ using namespace Topic;
 void AddViewTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {ViewMenuTopicId}, 450, "View menu",
-        Paragraph("<b>Zoom</b> draws every window larger, for a projector or a screen with "
-                  "small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and "
-                  "button images are drawn at the new size, and the windows keep their "
-                  "proportions. The zoom is remembered and applies at the next start of the "
-                  "program. A screen the system already scales is scaled on top of that.") +
-            Paragraph("<b>Theme</b> sets the colours of every window: Light (the usual "
-                      "colours), Dark (light text on dark backgrounds), or System (dark when "
-                      "the desktop uses dark colours). The theme applies at once and is "
-                      "remembered.") +
-            Paragraph("<b>Keyboard.</b> Tab and Shift+Tab move between the controls of a "
-                      "window: memory, registers, PC, the disassembly list, the output window "
-                      "and the buttons. In a grid the arrow keys move the current cell; typing "
-                      "hexadecimal digits changes it, Enter commits, Escape cancels. In the "
-                      "disassembly list Enter sets PC to the current line and the context-menu "
-                      "key (or Shift+F10) opens the instruction dialog. Alt with the "
-                      "underlined letter opens a menu or presses a button; Shift+F1 starts "
-                      "\"What's this?\" help.") +
-            Paragraph("<b>Screen readers</b> read the grids as tables: each cell is read with "
-                      "its address (or register name) and its value, the current cell as it "
-                      "moves and a cell as it is changed. The disassembly list is read as a "
-                      "list whose current line follows PC, the output window as text.")));
+        {ViewMenuTopicId}, 450, HelpText::tr("View menu"),
+        Paragraph(
+            HelpText::tr("<b>Zoom</b> draws every window larger, for a projector or a screen with "
+                         "small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and "
+                         "button images are drawn at the new size, and the windows keep their "
+                         "proportions. The zoom is remembered and applies at the next start of the "
+                         "program. A screen the system already scales is scaled on top of that.")) +
+            Paragraph(HelpText::tr(
+                "<b>Theme</b> sets the colours of every window: Light (the usual "
+                "colours), Dark (light text on dark backgrounds), or System (dark when "
+                "the desktop uses dark colours). The theme applies at once and is "
+                "remembered.")) +
+            Paragraph(HelpText::tr(
+                "<b>Keyboard.</b> Tab and Shift+Tab move between the controls of a "
+                "window: memory, registers, PC, the disassembly list, the output window "
+                "and the buttons. In a grid the arrow keys move the current cell; typing "
+                "hexadecimal digits changes it, Enter commits, Escape cancels. In the "
+                "disassembly list Enter sets PC to the current line and the context-menu "
+                "key (or Shift+F10) opens the instruction dialog. Alt with the "
+                "underlined letter opens a menu or presses a button; Shift+F1 starts "
+                "\"What's this?\" help.")) +
+            Paragraph(HelpText::tr(
+                "<b>Screen readers</b> read the grids as tables: each cell is read with "
+                "its address (or register name) and its value, the current cell as it "
+                "moves and a cell as it is changed. The disassembly list is read as a "
+                "list whose current line follows PC, the output window as text."))));
 }
