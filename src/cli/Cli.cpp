@@ -17,6 +17,7 @@
 
 #include "cli/AsmCommand.h"
 #include "cli/Diagnostics.h"
+#include "cli/CheckCommand.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ const char HelpText[] =
     "      Writes the listing file (CR LF lines) to FILE, or to standard output.\n"
     "  asm SOURCE.asm [-o IMAGE.prg]\n"
     "      Assembles a source file into a memory image.\n"
+    "  check CHECKS.toml SUBMISSION... [--format FORMAT] [--summary FILE.csv]\n"
+    "  check --init MODEL [CHECKS.toml]\n"
+    "      Runs an assignment's check file on submissions (see check --help).\n"
     "\n"
     "Options:\n"
     "  --help      Shows this text.\n"
@@ -351,6 +355,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         return AsmCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     }
+    if (command == "check")
+        return CheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     if (command != "run" && command != "disasm" && command != "listing") {
         if (command.size() > 1 && command[0] == '-')
             throw EUsageError("unknown option \"" + command + "\"");

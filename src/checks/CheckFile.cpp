@@ -1,0 +1,565 @@
+#include "checks/CheckFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#define TOML_HEADER_ONLY 1
+#define TOML_ENABLE_FORMATTERS 0
+#include <toml++/toml.h>
+
+namespace {
+
+std::string ErrorLines(const std::string& fileName, const std::vector<TCheckFileError>& errors)
+{
+    std::string text;
+    for (const TCheckFileError& e : errors) {
+        if (!text.empty())
+            text += '\n';
+        text += fileName;
+        if (e.line > 0)
+            text += ':' + std::to_string(e.line) + ':' + std::to_string(e.column);
+        text += ": error: " + e.message;
+    }
+    return text;
+}
+
+// UTF-8 text to bytes, one per character; nullopt for a character above U+00FF.
+std::optional<std::string> TextBytes(std::string_view text)
+{
+    std::string bytes;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            ++i;
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+            const auto c2 = static_cast<unsigned char>(text[i + 1]);
+            bytes += static_cast<char>(((c & 0x03u) << 6) | (c2 & 0x3Fu));
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+bool IsHex(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+int HexValue(std::string_view text)
+{
+    return static_cast<int>(std::stol(std::string(text), nullptr, 16));
+}
+
+const char* TypeName(const toml::node& node)
+{
+    switch (node.type()) {
+    case toml::node_type::table: return "a table";
+    case toml::node_type::array: return "an array";
+    case toml::node_type::string: return "a string";
+    case toml::node_type::integer: return "an integer";
+    case toml::node_type::floating_point: return "a number with a fraction";
+    case toml::node_type::boolean: return "true or false";
+    default: return "a date or time";
+    }
+}
+
+class TReader {
+public:
+    explicit TReader(std::string fileName) : file_{std::move(fileName)} {}
+
+    void Error(const toml::source_region& at, const std::string& message)
+    {
+        errors_.push_back(
+            {static_cast<int>(at.begin.line), static_cast<int>(at.begin.column), message});
+    }
+    bool Failed() const { return !errors_.empty(); }
+    // In the order of the file (the parser keeps a table's keys sorted).
+    std::vector<TCheckFileError> TakeErrors()
+    {
+        std::stable_sort(errors_.begin(), errors_.end(), [](const auto& a, const auto& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+        return std::move(errors_);
+    }
+
+    TCheckFile Read(const toml::table& root)
+    {
+        TCheckFile file;
+        file.fileName = file_.fileName;
+        std::optional<uint64_t> fileLimit;
+        const toml::array* cases = nullptr;
+        const toml::node* caseNode = nullptr;
+        for (auto&& [key, node] : root) {
+            const std::string name(key.str());
+            if (name == "title") {
+                if (auto text = String(node, "title"))
+                    file.title = *text;
+            } else if (name == "description") {
+                String(node, "description");
+            } else if (name == "step_limit") {
+                fileLimit = StepLimit(node);
+            } else if (name == "case") {
+                caseNode = &node;
+                cases = node.as_array();
+                if (!cases || !cases->is_array_of_tables())
+                    Error(node.source(), "case must be written as [[case]] tables");
+            } else {
+                Error(key.source(), "unknown key \"" + name +
+                                        "\" (a check file holds title, description, "
+                                        "step_limit and [[case]] tables)");
+            }
+        }
+        if (!caseNode) {
+            errors_.push_back({1, 1, "no [[case]] in the file"});
+            return file;
+        }
+        if (!cases || !cases->is_array_of_tables())
+            return file;
+        for (auto&& element : *cases)
+            ReadCase(*element.as_table(), fileLimit, file.cases);
+        return file;
+    }
+
+private:
+    struct TFile {
+        std::string fileName;
+    } file_;
+    std::vector<TCheckFileError> errors_;
+
+    std::optional<std::string> String(const toml::node& node, const std::string& what)
+    {
+        if (const auto* s = node.as_string())
+            return s->get();
+        Error(node.source(), what + " must be a string, not " + TypeName(node));
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Bytes(const toml::node& node, const std::string& what)
+    {
+        const auto text = String(node, what);
+        if (!text)
+            return std::nullopt;
+        auto bytes = TextBytes(*text);
+        if (!bytes)
+            Error(node.source(), what + " may only hold characters U+0000 to U+00FF, "
+                                        "one byte each");
+        return bytes;
+    }
+
+    std::optional<int64_t> Integer(const toml::node& node, const std::string& what)
+    {
+        if (const auto* i = node.as_integer())
+            return i->get();
+        Error(node.source(), what + " must be an integer, not " + TypeName(node));
+        return std::nullopt;
+    }
+
+    std::optional<uint64_t> StepLimit(const toml::node& node)
+    {
+        const auto value = Integer(node, "step_limit");
+        if (!value)
+            return std::nullopt;
+        if (*value < 1) {
+            Error(node.source(), "step_limit must be at least 1");
+            return std::nullopt;
+        }
+        return static_cast<uint64_t>(*value);
+    }
+
+    // A cell's value: 00-FF, or -128..-1 for the two's complement byte.
+    std::optional<int> Byte(const toml::node& node, const std::string& what)
+    {
+        const auto value = Integer(node, what);
+        if (!value)
+            return std::nullopt;
+        if (*value < -128 || *value > 255) {
+            Error(node.source(), what + ": value " + std::to_string(*value) +
+                                     " is out of range (00-FF, or -128 to -1)");
+            return std::nullopt;
+        }
+        return static_cast<int>(*value & 0xFF);
+    }
+
+    // Keys naming cells: "PC", "R0".."RF", "80", "80-8F". False when the key
+    // is none of these (the caller reports it as unknown).
+    bool Cell(const toml::key& key, const toml::node& node, TCellValues& registers,
+              TCellValues& memory, std::optional<int>& pc)
+    {
+        const std::string name(key.str());
+        if (name == "PC" || name == "pc") {
+            if (auto v = Byte(node, "PC"))
+                pc = *v;
+            return true;
+        }
+        if (name.size() >= 2 && (name[0] == 'R' || name[0] == 'r') &&
+            IsHex(std::string_view(name).substr(1))) {
+            const std::string digits = name.substr(1);
+            if (digits.size() > 2 || HexValue(digits) > 15) {
+                Error(key.source(), "register " + name + " is out of range (R0-RF)");
+                return true;
+            }
+            if (auto v = Byte(node, name))
+                registers[HexValue(digits)] = *v;
+            return true;
+        }
+        std::optional<TAddressRange> range = Range(key.str(), key.source(), name);
+        if (!range)
+            return IsHex(name) || IsRangeShaped(name);
+        StoreCells(*range, name.find('-') != std::string::npos, node, name, memory);
+        return true;
+    }
+
+    static bool IsRangeShaped(std::string_view text)
+    {
+        const size_t dash = text.find('-');
+        return dash != std::string::npos && IsHex(text.substr(0, dash)) &&
+               IsHex(text.substr(dash + 1));
+    }
+
+    // "80" or "80-8F"; nullopt (with an error when it looks like an address)
+    // otherwise.
+    std::optional<TAddressRange> Range(std::string_view text, const toml::source_region& at,
+                                       const std::string& shown)
+    {
+        const size_t dash = text.find('-');
+        const std::string_view first = text.substr(0, dash);
+        const std::string_view last = dash == std::string::npos ? first : text.substr(dash + 1);
+        if (!IsHex(first) || !IsHex(last))
+            return std::nullopt;
+        for (std::string_view part : {first, last}) {
+            if (part.size() > 4 || HexValue(part) > 0xFF) {
+                Error(at, "address " + std::string(part) + " is above FF (in \"" + shown + "\")");
+                return std::nullopt;
+            }
+        }
+        TAddressRange range{HexValue(first), HexValue(last)};
+        if (range.first > range.last) {
+            Error(at, "range \"" + shown + "\" ends before it starts");
+            return std::nullopt;
+        }
+        return range;
+    }
+
+    void StoreCells(const TAddressRange& range, bool isRange, const toml::node& node,
+                    const std::string& name, TCellValues& memory)
+    {
+        std::vector<int> values;
+        if (node.is_integer()) {
+            const auto v = Byte(node, "[" + name + "]");
+            if (!v)
+                return;
+            values.assign(static_cast<size_t>(range.last - range.first + 1), *v);
+        } else if (const auto* array = node.as_array()) {
+            for (auto&& element : *array) {
+                const auto v = Byte(element, "[" + name + "]");
+                if (!v)
+                    return;
+                values.push_back(*v);
+            }
+        } else if (node.is_string()) {
+            const auto bytes = Bytes(node, "[" + name + "]");
+            if (!bytes)
+                return;
+            for (unsigned char c : *bytes)
+                values.push_back(c);
+        } else {
+            Error(node.source(), "[" + name +
+                                     "] must be a value, an array of values or a "
+                                     "string, not " +
+                                     TypeName(node));
+            return;
+        }
+        const int count = static_cast<int>(values.size());
+        if (isRange && count != range.last - range.first + 1) {
+            Error(node.source(), "range " + name + " has " +
+                                     std::to_string(range.last - range.first + 1) + " cells but " +
+                                     std::to_string(count) + " values");
+            return;
+        }
+        if (range.first + count - 1 > 0xFF) {
+            Error(node.source(), std::to_string(count) + " values from address " + name +
+                                     " go past FF, outside memory");
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            memory[range.first + i] = values[static_cast<size_t>(i)];
+    }
+
+    void ReadSetup(const toml::node& node, TSetup& setup)
+    {
+        const toml::table* table = node.as_table();
+        if (!table) {
+            Error(node.source(), std::string("setup must be a table, not ") + TypeName(node));
+            return;
+        }
+        for (auto&& [key, value] : *table)
+            if (!Cell(key, value, setup.registers, setup.memory, setup.pc))
+                Error(key.source(), "unknown key \"" + std::string(key.str()) +
+                                        "\" in setup (PC, R0-RF, an address 00-FF or a "
+                                        "range such as 80-8F)");
+    }
+
+    void ReadExpect(const toml::node& node, TExpectation& expect)
+    {
+        const toml::table* table = node.as_table();
+        if (!table) {
+            Error(node.source(), std::string("expect must be a table, not ") + TypeName(node));
+            return;
+        }
+        for (auto&& [key, value] : *table) {
+            const std::string name(key.str());
+            if (name == "result") {
+                const auto text = String(value, "result");
+                if (!text)
+                    continue;
+                if (*text == "halted")
+                    expect.result = TExpectedResult::Halted;
+                else if (*text == "invalid")
+                    expect.result = TExpectedResult::Invalid;
+                else if (*text == "any")
+                    expect.result = TExpectedResult::Any;
+                else
+                    Error(value.source(), "result must be \"halted\", \"invalid\" or \"any\", "
+                                          "not \"" +
+                                              *text + "\"");
+            } else if (name == "output") {
+                expect.output = Bytes(value, "output");
+            } else if (name == "output_contains") {
+                expect.outputContains = Bytes(value, "output_contains");
+            } else if (name == "output_matches") {
+                expect.outputMatches = Bytes(value, "output_matches");
+                if (expect.outputMatches) {
+                    try {
+                        std::regex check(*expect.outputMatches, std::regex::ECMAScript);
+                    } catch (const std::regex_error& e) {
+                        Error(value.source(),
+                              std::string("output_matches is no regular expression: ") + e.what());
+                    }
+                }
+            } else if (name == "steps_at_most") {
+                const auto v = Integer(value, "steps_at_most");
+                if (v && *v < 0)
+                    Error(value.source(), "steps_at_most must not be negative");
+                else if (v)
+                    expect.stepsAtMost = static_cast<uint64_t>(*v);
+            } else if (name == "writes_within") {
+                ReadRanges(value, expect);
+            } else if (!Cell(key, value, expect.registers, expect.memory, expect.pc)) {
+                Error(key.source(), "unknown key \"" + name +
+                                        "\" in expect (result, output, output_contains, "
+                                        "output_matches, steps_at_most, writes_within, PC, "
+                                        "R0-RF, an address 00-FF or a range such as 80-8F)");
+            }
+        }
+    }
+
+    void ReadRanges(const toml::node& node, TExpectation& expect)
+    {
+        std::vector<TAddressRange> ranges;
+        auto one = [&](const toml::node& element) {
+            const auto text = String(element, "writes_within");
+            if (!text)
+                return;
+            if (auto range = Range(*text, element.source(), *text))
+                ranges.push_back(*range);
+            else if (!IsHex(*text) && !IsRangeShaped(*text))
+                Error(element.source(), "writes_within needs address ranges such as \"80-8F\", "
+                                        "not \"" +
+                                            *text + "\"");
+        };
+        if (const auto* array = node.as_array()) {
+            for (auto&& element : *array)
+                one(element);
+        } else {
+            one(node);
+        }
+        expect.writesWithin = ranges;
+    }
+
+    // A row's set-up and expectations go over the case's.
+    static void Merge(TSetup& into, const TSetup& row)
+    {
+        for (const auto& [k, v] : row.registers)
+            into.registers[k] = v;
+        for (const auto& [k, v] : row.memory)
+            into.memory[k] = v;
+        if (row.pc)
+            into.pc = row.pc;
+    }
+    static void Merge(TExpectation& into, const TExpectation& row)
+    {
+        auto over = [](auto& a, const auto& b) {
+            if (b)
+                a = b;
+        };
+        over(into.result, row.result);
+        over(into.output, row.output);
+        over(into.outputContains, row.outputContains);
+        over(into.outputMatches, row.outputMatches);
+        over(into.pc, row.pc);
+        over(into.stepsAtMost, row.stepsAtMost);
+        over(into.writesWithin, row.writesWithin);
+        for (const auto& [k, v] : row.registers)
+            into.registers[k] = v;
+        for (const auto& [k, v] : row.memory)
+            into.memory[k] = v;
+    }
+
+    void ReadCase(const toml::table& table, std::optional<uint64_t> fileLimit,
+                  std::vector<TCheckCase>& cases)
+    {
+        TCheckCase c;
+        if (fileLimit) {
+            c.stepLimit = *fileLimit;
+            c.defaultStepLimit = false;
+        }
+        bool named = false;
+        const toml::array* inputs = nullptr;
+        for (auto&& [key, node] : table) {
+            const std::string name(key.str());
+            if (name == "name") {
+                if (auto text = String(node, "name")) {
+                    c.name = *text;
+                    named = true;
+                }
+            } else if (name == "description") {
+                String(node, "description");
+            } else if (name == "points") {
+                if (node.is_integer() || node.is_floating_point()) {
+                    c.points = node.value<double>().value_or(1);
+                    if (c.points < 0)
+                        Error(node.source(), "points must not be negative");
+                } else {
+                    Error(node.source(),
+                          std::string("points must be a number, not ") + TypeName(node));
+                }
+            } else if (name == "step_limit") {
+                if (auto limit = StepLimit(node)) {
+                    c.stepLimit = *limit;
+                    c.defaultStepLimit = false;
+                }
+            } else if (name == "setup") {
+                ReadSetup(node, c.setup);
+            } else if (name == "expect") {
+                ReadExpect(node, c.expect);
+            } else if (name == "inputs") {
+                inputs = node.as_array();
+                if (!inputs || !inputs->is_array_of_tables()) {
+                    Error(node.source(), "inputs must be an array of tables such as "
+                                         "{ setup = { R1 = 1 }, expect = { output = \"1\" } }");
+                    inputs = nullptr;
+                }
+            } else {
+                Error(key.source(), "unknown key \"" + name +
+                                        "\" in a case (name, description, points, "
+                                        "step_limit, setup, expect, inputs)");
+            }
+        }
+        if (!named)
+            Error(table.source(), "a case needs a name");
+        if (!inputs) {
+            cases.push_back(std::move(c));
+            return;
+        }
+        int row = 0;
+        for (auto&& element : *inputs) {
+            ++row;
+            TCheckCase rowCase = c;
+            std::string rowName = std::to_string(row);
+            for (auto&& [key, node] : *element.as_table()) {
+                const std::string name(key.str());
+                if (name == "name") {
+                    if (auto text = String(node, "name"))
+                        rowName = *text;
+                } else if (name == "setup") {
+                    TSetup setup;
+                    ReadSetup(node, setup);
+                    Merge(rowCase.setup, setup);
+                } else if (name == "expect") {
+                    TExpectation expect;
+                    ReadExpect(node, expect);
+                    Merge(rowCase.expect, expect);
+                } else {
+                    Error(key.source(),
+                          "unknown key \"" + name + "\" in an input row (name, setup, expect)");
+                }
+            }
+            rowCase.name = c.name + " [" + rowName + "]";
+            cases.push_back(std::move(rowCase));
+        }
+    }
+};
+
+} // namespace
+
+ECheckFileError::ECheckFileError(const std::string& fileName, std::vector<TCheckFileError> errors)
+    : std::runtime_error(ErrorLines(fileName, errors)), errors_(std::move(errors))
+{
+}
+
+double TCheckFile::MaxScore() const
+{
+    double sum = 0;
+    for (const TCheckCase& c : cases)
+        sum += c.points;
+    return sum;
+}
+
+TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName)
+{
+    toml::table root;
+    try {
+        root = toml::parse(text, fileName);
+    } catch (const toml::parse_error& e) {
+        throw ECheckFileError(
+            fileName, {{static_cast<int>(e.source().begin.line),
+                        static_cast<int>(e.source().begin.column), std::string(e.description())}});
+    }
+    TReader reader(fileName);
+    TCheckFile file = reader.Read(root);
+    if (reader.Failed())
+        throw ECheckFileError(fileName, reader.TakeErrors());
+    return file;
+}
+
+TCheckFile ReadCheckFile(const std::filesystem::path& file)
+{
+    const std::u8string u8 = file.u8string();
+    const std::string name(u8.begin(), u8.end());
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw ECheckFileError(name, {{0, 0, "is a folder, not a check file"}});
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
+    return ParseCheckFile(text.str(), name);
+}
+
+std::string Hex2(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value) & 0xFFu);
+    return text;
+}
+
+std::string RegisterName(int number)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("R") + digits[number & 15];
+}
+
+std::string RangeText(const TAddressRange& range)
+{
+    return range.first == range.last ? Hex2(range.first)
+                                     : Hex2(range.first) + "-" + Hex2(range.last);
+}

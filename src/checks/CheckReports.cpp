@@ -1,0 +1,423 @@
+#include "checks/CheckReports.h"
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+// Valid UTF-8 passes; a stray byte becomes U+FFFD, so every report is valid text.
+std::string CleanUtf8(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 0;
+        bool ok = length > 0 && i + length <= text.size();
+        for (size_t k = 1; ok && k < length; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) >> 6) == 2;
+        if (ok) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Json(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : CleanUtf8(text)) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04X", c);
+                out += esc;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// Output bytes as a JSON string: each byte the character of that number.
+std::string JsonBytes(const std::string& bytes)
+{
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return Json(text);
+}
+
+std::string Xml(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : CleanUtf8(text)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            if (c < 0x20 && c != '\n' && c != '\t') {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\x%02X", c);
+                out += esc;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out;
+}
+
+std::string Csv(const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string TomlString(const std::string& bytes)
+{
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c >= 0x7F) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04X", c);
+                out += esc;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+const char* StopName(TStop stop)
+{
+    switch (stop) {
+    case TStop::Halted: return "halted";
+    case TStop::Invalid: return "invalid";
+    case TStop::StepLimit: return "limit";
+    case TStop::Loop: return "loop";
+    case TStop::Error: return "error";
+    }
+    return "";
+}
+
+// The lines that explain a failed case: what failed, then how the run ended.
+std::vector<std::string> FailureLines(const TSubmissionOutcome& s, const TCaseOutcome& c)
+{
+    std::vector<std::string> lines;
+    if (!c.ran) {
+        lines = s.problems;
+        if (lines.empty())
+            lines.push_back("the program could not be loaded");
+        return lines;
+    }
+    bool resultFailed = false;
+    for (const TFailure& f : c.failures) {
+        lines.push_back(f.what + ": " + FailureText(f));
+        resultFailed = resultFailed || f.what == "result";
+    }
+    if (!resultFailed) // a failed result already says how the run ended
+        lines.push_back("run: " + StopText(c.run, *c.checkCase));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+size_t DefaultLimitCases(const TCheckFile& checks)
+{
+    size_t n = 0;
+    for (const TCheckCase& c : checks.cases)
+        n += c.defaultStepLimit;
+    return n;
+}
+
+} // namespace
+
+std::string PointsText(double points)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", points);
+    return text;
+}
+
+std::string FailureText(const TFailure& failure)
+{
+    return "expected " + failure.expected + ", got " + failure.actual;
+}
+
+std::string HumanReport(const TCheckFile& checks, const TOutcomes& outcomes)
+{
+    std::string out;
+    if (const size_t n = DefaultLimitCases(checks))
+        out += "note: " + std::to_string(n) + (n == 1 ? " case gives" : " cases give") +
+               " no step_limit; the default limit of " + std::to_string(DefaultCaseStepLimit) +
+               " steps applies\n";
+    size_t allPassed = 0;
+    for (const TSubmissionOutcome& s : outcomes) {
+        size_t passed = 0;
+        for (const TCaseOutcome& c : s.cases)
+            passed += c.Passed();
+        allPassed += s.AllPassed();
+        out += s.file + ": " + PointsText(s.Score()) + "/" + PointsText(s.MaxScore()) +
+               " points, " + std::to_string(passed) + " of " + std::to_string(s.cases.size()) +
+               " cases passed\n";
+        for (const std::string& problem : s.problems)
+            out += "  " + problem + "\n";
+        for (const TCaseOutcome& c : s.cases) {
+            out += std::string(c.Passed() ? "  pass  " : "  FAIL  ") + c.checkCase->name + " (" +
+                   PointsText(c.Score()) + "/" + PointsText(c.checkCase->points) + ")\n";
+            if (c.Passed() || !c.ran)
+                continue;
+            for (const std::string& line : FailureLines(s, c))
+                out += "        " + line + "\n";
+        }
+    }
+    if (outcomes.size() > 1)
+        out += std::to_string(allPassed) + " of " + std::to_string(outcomes.size()) +
+               " submissions passed every case\n";
+    return out;
+}
+
+std::string JsonReport(const TCheckFile& checks, const TOutcomes& outcomes)
+{
+    std::string out = "{\"checks\": " + Json(checks.fileName) +
+                      ", \"title\": " + Json(checks.title) +
+                      ", \"max_score\": " + PointsText(checks.MaxScore()) + ", \"submissions\": [";
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const TSubmissionOutcome& s = outcomes[i];
+        out += std::string(i ? ", " : "") + "{\"file\": " + Json(s.file) +
+               ", \"score\": " + PointsText(s.Score()) +
+               ", \"max_score\": " + PointsText(s.MaxScore()) +
+               ", \"passed\": " + (s.AllPassed() ? "true" : "false") + ", \"problems\": [";
+        for (size_t p = 0; p < s.problems.size(); ++p)
+            out += (p ? ", " : "") + Json(s.problems[p]);
+        out += "], \"cases\": [";
+        for (size_t k = 0; k < s.cases.size(); ++k) {
+            const TCaseOutcome& c = s.cases[k];
+            out +=
+                std::string(k ? ", " : "") + "{\"name\": " + Json(c.checkCase->name) +
+                ", \"points\": " + PointsText(c.checkCase->points) +
+                ", \"score\": " + PointsText(c.Score()) +
+                ", \"passed\": " + (c.Passed() ? "true" : "false") +
+                ", \"step_limit\": " + std::to_string(c.checkCase->stepLimit) +
+                ", \"default_step_limit\": " + (c.checkCase->defaultStepLimit ? "true" : "false");
+            if (c.ran) {
+                out += std::string(", \"result\": \"") + StopName(c.run.stop) +
+                       "\", \"steps\": " + std::to_string(c.run.steps) +
+                       ", \"stopped\": " + Json(StopText(c.run, *c.checkCase)) +
+                       ", \"output\": " + JsonBytes(c.run.output) +
+                       ", \"pc\": " + std::to_string(c.run.pc) + ", \"registers\": [";
+                for (size_t r = 0; r < c.run.registers.size(); ++r)
+                    out += (r ? ", " : "") + std::to_string(c.run.registers[r]);
+                out += "]";
+                if (c.run.loop)
+                    out += ", \"loop\": {\"start\": " + std::to_string(c.run.loop->start) +
+                           ", \"length\": " + std::to_string(c.run.loop->length) +
+                           ", \"writes_output\": " + (c.run.loop->writesOutput ? "true" : "false") +
+                           "}";
+            } else {
+                out += ", \"result\": null";
+            }
+            out += ", \"failures\": [";
+            for (size_t f = 0; f < c.failures.size(); ++f)
+                out += std::string(f ? ", " : "") + "{\"what\": " + Json(c.failures[f].what) +
+                       ", \"expected\": " + Json(c.failures[f].expected) +
+                       ", \"actual\": " + Json(c.failures[f].actual) + "}";
+            out += "]}";
+        }
+        out += "]}";
+    }
+    return out + "]}\n";
+}
+
+std::string JunitReport(const TCheckFile& checks, const TOutcomes& outcomes)
+{
+    size_t tests = 0, failures = 0;
+    for (const TSubmissionOutcome& s : outcomes)
+        for (const TCaseOutcome& c : s.cases) {
+            ++tests;
+            failures += !c.Passed();
+        }
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"" +
+                      Xml(checks.title.empty() ? checks.fileName : checks.title) + "\" tests=\"" +
+                      std::to_string(tests) + "\" failures=\"" + std::to_string(failures) + "\">\n";
+    for (const TSubmissionOutcome& s : outcomes) {
+        size_t failed = 0;
+        for (const TCaseOutcome& c : s.cases)
+            failed += !c.Passed();
+        out += "  <testsuite name=\"" + Xml(s.file) + "\" tests=\"" +
+               std::to_string(s.cases.size()) + "\" failures=\"" + std::to_string(failed) +
+               "\" errors=\"0\">\n    <properties>\n      <property name=\"score\" value=\"" +
+               PointsText(s.Score()) + "\"/>\n      <property name=\"max_score\" value=\"" +
+               PointsText(s.MaxScore()) + "\"/>\n    </properties>\n";
+        for (const TCaseOutcome& c : s.cases) {
+            out += "    <testcase classname=\"" + Xml(s.file) + "\" name=\"" +
+                   Xml(c.checkCase->name) + "\" time=\"0\"";
+            if (c.Passed()) {
+                out += "/>\n";
+                continue;
+            }
+            const std::vector<std::string> lines = FailureLines(s, c);
+            out += ">\n      <failure message=\"" + Xml(lines.front()) + "\" type=\"" +
+                   (c.ran ? "check" : "program") + "\">" + Xml(Joined(lines)) +
+                   "</failure>\n    </testcase>\n";
+        }
+        out += "  </testsuite>\n";
+    }
+    return out + "</testsuites>\n";
+}
+
+std::string TapReport(const TCheckFile& checks, const TOutcomes& outcomes)
+{
+    (void)checks;
+    size_t tests = 0;
+    for (const TSubmissionOutcome& s : outcomes)
+        tests += s.cases.size();
+    std::string out = "TAP version 13\n1.." + std::to_string(tests) + "\n";
+    size_t number = 0;
+    for (const TSubmissionOutcome& s : outcomes) {
+        for (const TCaseOutcome& c : s.cases) {
+            std::string description = s.file + ": " + c.checkCase->name;
+            std::string safe;
+            for (char ch : description)
+                safe += ch == '#'    ? std::string("\\#")
+                        : ch == '\n' ? std::string(" ")
+                                     : std::string(1, ch);
+            out += std::string(c.Passed() ? "ok " : "not ok ") + std::to_string(++number) + " - " +
+                   safe + "\n";
+            if (c.Passed())
+                continue;
+            out += "  ---\n  points: " + PointsText(c.checkCase->points) + "\n  failures:\n";
+            for (const std::string& line : FailureLines(s, c))
+                out += "    - " + Json(line) + "\n";
+            out += "  ...\n";
+        }
+    }
+    return out;
+}
+
+std::string GradescopeReport(const TCheckFile& checks, const TSubmissionOutcome& outcome)
+{
+    (void)checks;
+    std::string out = "{\"score\": " + PointsText(outcome.Score()) +
+                      ", \"output\": " + Json(Joined(outcome.problems)) + ", \"tests\": [";
+    for (size_t k = 0; k < outcome.cases.size(); ++k) {
+        const TCaseOutcome& c = outcome.cases[k];
+        const std::string text = c.Passed() ? "pass" : Joined(FailureLines(outcome, c));
+        out += std::string(k ? ", " : "") + "{\"name\": " + Json(c.checkCase->name) +
+               ", \"score\": " + PointsText(c.Score()) +
+               ", \"max_score\": " + PointsText(c.checkCase->points) + ", \"status\": \"" +
+               (c.Passed() ? "passed" : "failed") + "\", \"output\": " + Json(text) + "}";
+    }
+    return out + "]}\n";
+}
+
+std::string CsvSummary(const TCheckFile& checks, const TOutcomes& outcomes)
+{
+    std::string out = "submission,score,max_score";
+    for (const TCheckCase& c : checks.cases)
+        out += "," + Csv(c.name);
+    out += "\n";
+    for (const TSubmissionOutcome& s : outcomes) {
+        out += Csv(s.file) + "," + PointsText(s.Score()) + "," + PointsText(s.MaxScore());
+        for (const TCaseOutcome& c : s.cases)
+            out += "," + PointsText(c.Score());
+        out += "\n";
+    }
+    return out;
+}
+
+std::string InitCheckFile(const TProgramImage& model, const std::string& modelName,
+                          const TCheckFile* base)
+{
+    std::vector<TCheckCase> cases;
+    if (base) {
+        cases = base->cases;
+    } else {
+        TCheckCase c;
+        c.name = "model run";
+        cases.push_back(c);
+    }
+    std::string out = "# Written by vantle-cli check --init from " + modelName +
+                      ": the model solution's own results.\n"
+                      "# Keep what matters for the assignment and delete the rest.\n";
+    out += "title = " + TomlString(base && !base->title.empty() ? base->title : modelName) + "\n";
+    for (const TCheckCase& c : cases) {
+        const TCaseRun run = RunCase(model, c);
+        out += "\n[[case]]\nname = " + TomlString(c.name) + "\npoints = " + PointsText(c.points) +
+               "\nstep_limit = " + std::to_string(c.stepLimit) + "\n";
+        if (!c.setup.registers.empty() || !c.setup.memory.empty() || c.setup.pc) {
+            out += "[case.setup]\n";
+            if (c.setup.pc)
+                out += "PC = 0x" + Hex2(*c.setup.pc) + "\n";
+            for (const auto& [r, v] : c.setup.registers)
+                out += RegisterName(r) + " = 0x" + Hex2(v) + "\n";
+            for (const auto& [a, v] : c.setup.memory)
+                out += Hex2(a) + " = 0x" + Hex2(v) + "\n";
+        }
+        out += "[case.expect]\n";
+        switch (run.stop) {
+        case TStop::Halted: out += "result = \"halted\"\n"; break;
+        case TStop::Invalid: out += "result = \"invalid\"\n"; break;
+        default: out += "# the model did not stop: " + StopText(run, c) + "\nresult = \"any\"\n";
+        }
+        out += "output = " + TomlString(run.output) + "\n";
+        if (run.stop == TStop::Halted || run.stop == TStop::Invalid)
+            out += "steps_at_most = " + std::to_string(run.steps) + "\n";
+        for (int r = 0; r < 16; ++r) {
+            const int v = run.registers[static_cast<size_t>(r)];
+            if ((v != 0 || c.setup.registers.count(r)) && v >= 0 && v <= 0xFF)
+                out += RegisterName(r) + " = 0x" + Hex2(v) + "\n";
+        }
+        for (int a = 0; a < 256; ++a) {
+            const auto it = c.setup.memory.find(a);
+            const int before =
+                it != c.setup.memory.end() ? it->second : model[static_cast<size_t>(a)];
+            const int v = run.memory[static_cast<size_t>(a)];
+            if (v != before && v >= 0 && v <= 0xFF)
+                out += Hex2(a) + " = 0x" + Hex2(v) + "\n";
+        }
+    }
+    return out;
+}

@@ -1,0 +1,334 @@
+#include "checks/CheckRunner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "assembler/Asmparse.h"
+#include "machine/Machine.h"
+#include "machine/ProgramFiles.h"
+
+namespace {
+
+// More output than any check file could expect; keeps a runaway writer small.
+constexpr size_t OutputCap = 1 << 20;
+
+std::string Hex(int value)
+{
+    if (value >= 0 && value <= 0xFF)
+        return Hex2(value);
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+    return text;
+}
+
+bool Within(const std::vector<TAddressRange>& ranges, int address)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [address](const TAddressRange& r) {
+        return address >= r.first && address <= r.last;
+    });
+}
+
+std::string RangesText(const std::vector<TAddressRange>& ranges)
+{
+    std::string text;
+    for (const TAddressRange& r : ranges)
+        text += (text.empty() ? "" : ", ") + RangeText(r);
+    return text.empty() ? "nowhere" : text;
+}
+
+std::string Utf8Name(const std::string& file)
+{
+    return file;
+}
+
+bool EndsWithAsm(const std::string& file)
+{
+    if (file.size() < 4)
+        return false;
+    std::string tail = file.substr(file.size() - 4);
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".asm";
+}
+
+bool ReadText(const std::string& file, std::string& text)
+{
+    const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        return false;
+    text = content.str();
+    return true;
+}
+
+} // namespace
+
+double TSubmissionOutcome::Score() const
+{
+    double sum = 0;
+    for (const TCaseOutcome& c : cases)
+        sum += c.Score();
+    return sum;
+}
+
+double TSubmissionOutcome::MaxScore() const
+{
+    double sum = 0;
+    for (const TCaseOutcome& c : cases)
+        sum += c.checkCase->points;
+    return sum;
+}
+
+bool TSubmissionOutcome::AllPassed() const
+{
+    return problems.empty() && std::all_of(cases.begin(), cases.end(),
+                                           [](const TCaseOutcome& c) { return c.Passed(); });
+}
+
+std::string Quoted(const std::string& bytes)
+{
+    std::string text = "\"";
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            if (c >= 0x20 && c < 0x7F) {
+                text += static_cast<char>(c);
+            } else {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\x%02X", c);
+                text += esc;
+            }
+        }
+    }
+    return text + "\"";
+}
+
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
+{
+    TCaseRun run;
+    TArrayStore memory(256), registers(16), sysRegs(2);
+    for (int a = 0; a < 256 && a < static_cast<int>(image.size()); ++a)
+        memory.SetContents(a, image[static_cast<size_t>(a)]);
+    for (const auto& [r, v] : checkCase.setup.registers)
+        registers.SetContents(r, v);
+    for (const auto& [a, v] : checkCase.setup.memory)
+        memory.SetContents(a, v);
+    sysRegs.SetContents(0, checkCase.setup.pc.value_or(0));
+
+    registers.OnCellChanged = [&run](TCellStore*, int AAdr, int, int Value) {
+        if (AAdr == 15 && run.output.size() < OutputCap)
+            run.output += static_cast<char>(static_cast<unsigned>(Value) & 0xFFu);
+    };
+    std::vector<bool> reported(256);
+    if (checkCase.expect.writesWithin) {
+        const std::vector<TAddressRange>& allowed = *checkCase.expect.writesWithin;
+        memory.OnCellChanged = [&](TCellStore*, int AAdr, int, int) {
+            if (!Within(allowed, AAdr) && !reported[static_cast<size_t>(AAdr)]) {
+                reported[static_cast<size_t>(AAdr)] = true;
+                run.writesOutside.push_back(AAdr);
+            }
+        };
+    }
+
+    TMachine machine(memory, registers, sysRegs);
+    TLoopDetector detector(memory, registers, sysRegs);
+    try {
+        while (run.steps < checkCase.stepLimit) {
+            ++run.steps;
+            const int result = machine.ExecInstruction();
+            if (result == ExecHalted) {
+                run.stop = TStop::Halted;
+                break;
+            }
+            if (result == ExecInvalid) {
+                run.stop = TStop::Invalid;
+                break;
+            }
+            if (detector.AfterStep()) {
+                run.stop = TStop::Loop;
+                run.loop = detector.Loop();
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        run.stop = TStop::Error;
+        run.error = e.what();
+    }
+    run.registers = registers.Values();
+    run.memory = memory.Values();
+    run.pc = sysRegs.Values()[0];
+    return run;
+}
+
+std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
+{
+    std::vector<TFailure> failures;
+    const TExpectation& e = checkCase.expect;
+    const TExpectedResult expected = e.Result();
+    const bool resultOk = expected == TExpectedResult::Any ||
+                          (expected == TExpectedResult::Halted && run.stop == TStop::Halted) ||
+                          (expected == TExpectedResult::Invalid && run.stop == TStop::Invalid);
+    if (!resultOk)
+        failures.push_back({"result",
+                            expected == TExpectedResult::Halted ? "halted" : "invalid instruction",
+                            StopText(run, checkCase)});
+    if (e.output && run.output != *e.output) {
+        const auto diff =
+            std::mismatch(e.output->begin(), e.output->end(), run.output.begin(), run.output.end());
+        failures.push_back({"output", Quoted(*e.output),
+                            Quoted(run.output) + " (differs from character " +
+                                std::to_string(diff.first - e.output->begin() + 1) + ")"});
+    }
+    if (e.outputContains && run.output.find(*e.outputContains) == std::string::npos)
+        failures.push_back(
+            {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
+    if (e.outputMatches) {
+        bool matches = false;
+        try {
+            matches = std::regex_search(run.output, std::regex(*e.outputMatches));
+        } catch (const std::regex_error&) {
+            matches = false; // too complex for this output: no match
+        }
+        if (!matches)
+            failures.push_back(
+                {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
+    }
+    for (const auto& [r, v] : e.registers)
+        if (run.registers[static_cast<size_t>(r)] != v)
+            failures.push_back(
+                {RegisterName(r), Hex2(v), Hex(run.registers[static_cast<size_t>(r)])});
+    for (const auto& [a, v] : e.memory)
+        if (run.memory[static_cast<size_t>(a)] != v)
+            failures.push_back(
+                {"[" + Hex2(a) + "]", Hex2(v), Hex(run.memory[static_cast<size_t>(a)])});
+    if (e.pc && run.pc != *e.pc)
+        failures.push_back({"PC", Hex2(*e.pc), Hex(run.pc)});
+    if (e.stepsAtMost && run.steps > *e.stepsAtMost)
+        failures.push_back(
+            {"steps", "at most " + std::to_string(*e.stepsAtMost), std::to_string(run.steps)});
+    if (!run.writesOutside.empty()) {
+        std::string where;
+        for (size_t i = 0; i < run.writesOutside.size() && i < 8; ++i)
+            where += (i ? ", " : "") + Hex2(run.writesOutside[i]);
+        if (run.writesOutside.size() > 8)
+            where += " and " + std::to_string(run.writesOutside.size() - 8) + " more";
+        failures.push_back(
+            {"writes", "only within " + RangesText(*e.writesWithin), "wrote to " + where});
+    }
+    return failures;
+}
+
+std::string StopText(const TCaseRun& run, const TCheckCase& checkCase)
+{
+    const std::string steps = std::to_string(run.steps) + (run.steps == 1 ? " step" : " steps");
+    switch (run.stop) {
+    case TStop::Halted: return "halted after " + steps;
+    case TStop::Invalid:
+        return "invalid instruction at " + Hex2((run.pc + 254) & 0xFF) + " after " + steps;
+    case TStop::StepLimit:
+        return "step limit " + std::to_string(checkCase.stepLimit) + " reached" +
+               (checkCase.defaultStepLimit ? " (the default: no step_limit given)" : "");
+    case TStop::Loop: return run.loop ? LoopMessage(*run.loop) : "endless loop";
+    case TStop::Error: return "stopped at step " + std::to_string(run.steps) + ": " + run.error;
+    }
+    return {};
+}
+
+std::optional<TProgramImage> LoadSubmission(const std::string& file,
+                                            std::vector<std::string>& problems, bool& fileError)
+{
+    if (EndsWithAsm(file)) {
+        std::string text;
+        if (!ReadText(file, text)) {
+            problems.push_back(Utf8Name(file) + ": error: cannot read the source file");
+            fileError = true;
+            return std::nullopt;
+        }
+        TStringLineSource lines(std::move(text));
+        TAsmParser parser(lines);
+        parser.Assemble([&](int line, int column, const std::string& message) {
+            problems.push_back(Utf8Name(file) + ":" + std::to_string(line + 1) + ":" +
+                               std::to_string(column + 1) + ": error: " + message);
+        });
+        if (!problems.empty())
+            return std::nullopt;
+        TProgramImage image(256);
+        for (int a = 0; a < 256; ++a)
+            image[static_cast<size_t>(a)] = parser.GetByte(a);
+        return image;
+    }
+    try {
+        TArrayStore memory(256);
+        LoadMemoryFile(memory, std::filesystem::path(std::u8string(file.begin(), file.end())));
+        return memory.Values();
+    } catch (const std::exception& e) {
+        problems.push_back(std::string(e.what()));
+        fileError = true;
+        return std::nullopt;
+    }
+}
+
+TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file)
+{
+    TSubmissionOutcome outcome;
+    outcome.file = file;
+    const std::optional<TProgramImage> image =
+        LoadSubmission(file, outcome.problems, outcome.fileError);
+    for (const TCheckCase& c : checks.cases) {
+        TCaseOutcome caseOutcome;
+        caseOutcome.checkCase = &c;
+        if (image) {
+            caseOutcome.run = RunCase(*image, c);
+            caseOutcome.failures = Judge(c, caseOutcome.run);
+            caseOutcome.ran = true;
+        } else {
+            caseOutcome.failures.push_back(
+                {"program", outcome.fileError ? "a readable program" : "a program that assembles",
+                 outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
+        }
+        outcome.cases.push_back(std::move(caseOutcome));
+    }
+    return outcome;
+}
+
+std::vector<TSubmissionOutcome>
+CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files, unsigned jobs)
+{
+    std::vector<TSubmissionOutcome> outcomes(files.size());
+    if (jobs == 0)
+        jobs = std::max(1u, std::thread::hardware_concurrency());
+    jobs = std::min<unsigned>(jobs, static_cast<unsigned>(std::max<size_t>(files.size(), 1)));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();)
+            outcomes[i] = CheckSubmission(checks, files[i]);
+    };
+    if (jobs <= 1) {
+        work();
+        return outcomes;
+    }
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < jobs; ++t)
+        threads.emplace_back(work);
+    for (std::thread& t : threads)
+        t.join();
+    return outcomes;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Runs a check file's cases on submissions, on plain stores, never on a
+// window's grids. Many submissions are checked on all cores at once.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/CheckFile.h"
+#include "machine/LoopDetector.h"
+
+// What a program leaves in memory once loaded: 256 cells.
+using TProgramImage = std::vector<int>;
+
+enum class TStop { Halted, Invalid, StepLimit, Loop, Error };
+
+struct TCaseRun {
+    TStop stop = TStop::StepLimit;
+    uint64_t steps = 0;
+    std::string output; // one byte per write to RF
+    std::vector<int> registers = std::vector<int>(16);
+    std::vector<int> memory = std::vector<int>(256);
+    int pc = 0;
+    std::optional<TLoopReport> loop;
+    std::vector<int> writesOutside; // addresses written outside writes_within, in order, once each
+    std::string error;              // TStop::Error: what the store refused
+};
+
+struct TFailure {
+    std::string what; // "result", "output", "R3", "[80]", "PC", "steps", "writes"
+    std::string expected;
+    std::string actual;
+};
+
+struct TCaseOutcome {
+    const TCheckCase* checkCase = nullptr;
+    TCaseRun run;
+    std::vector<TFailure> failures;
+    bool ran = false; // false when the submission could not be loaded
+    bool Passed() const { return ran && failures.empty(); }
+    double Score() const { return Passed() ? checkCase->points : 0; }
+};
+
+struct TSubmissionOutcome {
+    std::string file;
+    // Set when the submission could not be read (fileError) or assembled:
+    // every case then fails with these lines.
+    std::vector<std::string> problems;
+    bool fileError = false;
+    std::vector<TCaseOutcome> cases;
+    double Score() const;
+    double MaxScore() const;
+    bool AllPassed() const;
+};
+
+// Sets up a copy of the image, runs it (with loop detection) and returns
+// what happened; the image is never changed.
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase);
+// The expectations the run did not meet.
+std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run);
+
+// Loads a submission: ".asm" (any letter case) is assembled, anything else
+// read as a .prg image. Returns the image, or problems (messages as
+// "FILE:LINE:COLUMN: error: ..." for assembly errors).
+std::optional<TProgramImage> LoadSubmission(const std::string& file,
+                                            std::vector<std::string>& problems, bool& fileError);
+
+TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file);
+// The same for many, in parallel on jobs threads (0: one per core); results in
+// the order of files.
+std::vector<TSubmissionOutcome> CheckSubmissions(const TCheckFile& checks,
+                                                 const std::vector<std::string>& files,
+                                                 unsigned jobs = 0);
+
+// "halted after 12 steps", "step limit 1000 reached", the loop message, ...
+std::string StopText(const TCaseRun& run, const TCheckCase& checkCase);
+// A byte text shown in quotes with C-style escapes for what is not printable.
+std::string Quoted(const std::string& bytes);

@@ -1,0 +1,226 @@
+#include "cli/CheckCommand.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "checks/CheckFile.h"
+#include "checks/CheckReports.h"
+#include "checks/CheckRunner.h"
+#include "machine/ProgramFiles.h"
+
+const char CheckHelpText[] =
+    "Usage: vantle-cli check CHECKS.toml SUBMISSION... [--format FORMAT]\n"
+    "                        [--summary FILE.csv] [--jobs N]\n"
+    "       vantle-cli check --init MODEL [CHECKS.toml]\n"
+    "Runs every case of a check file on each submission (.asm is assembled\n"
+    "first, anything else is read as a .prg image), submissions in parallel.\n"
+    "\n"
+    "  --format FORMAT    human (default), json, junit, tap or gradescope\n"
+    "                     (gradescope: results.json for one submission)\n"
+    "  --summary FILE     also writes a CSV: submission, score, max_score and\n"
+    "                     the points of each case\n"
+    "  --jobs N           checks N submissions at once (default: one per core)\n"
+    "  --init MODEL       writes a check file of MODEL's own results to standard\n"
+    "                     output; with CHECKS.toml, one case per case of it\n"
+    "\n"
+    "Exit status: 0 every case passed, 1 some case failed, 2 usage or file errors.\n";
+
+namespace {
+
+class EUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TFormat { Human, Json, Junit, Tap, Gradescope };
+
+struct TCheckLine {
+    std::vector<std::string> files;
+    TFormat format = TFormat::Human;
+    std::optional<std::string> summary;
+    std::optional<std::string> init;
+    unsigned jobs = 0;
+    bool help = false;
+};
+
+TFormat ParseFormat(const std::string& text)
+{
+    if (text == "human")
+        return TFormat::Human;
+    if (text == "json")
+        return TFormat::Json;
+    if (text == "junit")
+        return TFormat::Junit;
+    if (text == "tap")
+        return TFormat::Tap;
+    if (text == "gradescope")
+        return TFormat::Gradescope;
+    throw EUsage("--format needs human, json, junit, tap or gradescope, not \"" + text + "\"");
+}
+
+TCheckLine Parse(const std::vector<std::string>& args)
+{
+    TCheckLine line;
+    bool formatSeen = false, jobsSeen = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string word = args[i];
+        std::optional<std::string> attached;
+        if (word.rfind("--", 0) == 0 && word.find('=') != std::string::npos) {
+            attached = word.substr(word.find('=') + 1);
+            word.resize(word.find('='));
+        }
+        auto value = [&]() -> std::string {
+            if (attached)
+                return *attached;
+            if (i + 1 >= args.size())
+                throw EUsage(word + " needs a value");
+            return args[++i];
+        };
+        if (word == "--help" && !attached) {
+            line.help = true;
+        } else if (word == "--format") {
+            if (formatSeen)
+                throw EUsage("--format is given twice");
+            formatSeen = true;
+            line.format = ParseFormat(value());
+        } else if (word == "--summary") {
+            if (line.summary)
+                throw EUsage("--summary is given twice");
+            line.summary = value();
+            if (line.summary->empty())
+                throw EUsage("--summary needs a file name");
+        } else if (word == "--init") {
+            if (line.init)
+                throw EUsage("--init is given twice");
+            line.init = value();
+            if (line.init->empty())
+                throw EUsage("--init needs a model solution");
+        } else if (word == "--jobs") {
+            if (jobsSeen)
+                throw EUsage("--jobs is given twice");
+            jobsSeen = true;
+            const std::string text = value();
+            unsigned n = 0;
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+            if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || n == 0)
+                throw EUsage("--jobs needs a number of at least 1, not \"" + text + "\"");
+            line.jobs = n;
+        } else if (word.size() > 1 && word[0] == '-') {
+            throw EUsage("unknown option \"" + args[i] + "\" for check");
+        } else {
+            if (word.empty())
+                throw EUsage("a file name is empty");
+            line.files.push_back(word);
+        }
+    }
+    if (line.help)
+        return line;
+    if (line.init) {
+        if (line.files.size() > 1)
+            throw EUsage("--init takes a model solution and at most one check file");
+        if (line.summary || formatSeen)
+            throw EUsage("--init writes a check file: no --format or --summary");
+    } else {
+        if (line.files.empty())
+            throw EUsage("check needs a CHECKS.toml file and at least one submission");
+        if (line.files.size() < 2)
+            throw EUsage("check needs at least one submission after " + line.files[0]);
+        if (line.format == TFormat::Gradescope && line.files.size() != 2)
+            throw EUsage("--format gradescope reports one submission");
+    }
+    return line;
+}
+
+bool SamePath(const std::string& a, const std::string& b)
+{
+    std::error_code ec1, ec2;
+    const auto ca = std::filesystem::weakly_canonical(a, ec1);
+    const auto cb = std::filesystem::weakly_canonical(b, ec2);
+    return !ec1 && !ec2 && ca == cb;
+}
+
+std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+int Init(const TCheckLine& line, std::ostream& out, std::ostream& err)
+{
+    std::optional<TCheckFile> base;
+    if (!line.files.empty())
+        base = ReadCheckFile(PathOf(line.files[0]));
+    std::vector<std::string> problems;
+    bool fileError = false;
+    const auto model = LoadSubmission(*line.init, problems, fileError);
+    if (!model) {
+        for (const std::string& p : problems)
+            err << p << '\n';
+        return CheckUsageOrFileError;
+    }
+    out << InitCheckFile(*model, *line.init, base ? &*base : nullptr);
+    return CheckAllPassed;
+}
+
+int Check(const TCheckLine& line, std::ostream& out, std::ostream& err)
+{
+    const std::string& checksName = line.files[0];
+    const std::vector<std::string> submissions(line.files.begin() + 1, line.files.end());
+    if (line.summary) {
+        for (const std::string& f : line.files)
+            if (SamePath(*line.summary, f))
+                throw EUsage("--summary " + *line.summary + " would overwrite " + f);
+    }
+    const TCheckFile checks = ReadCheckFile(PathOf(checksName));
+    const TOutcomes outcomes = CheckSubmissions(checks, submissions, line.jobs);
+
+    switch (line.format) {
+    case TFormat::Human: out << HumanReport(checks, outcomes); break;
+    case TFormat::Json: out << JsonReport(checks, outcomes); break;
+    case TFormat::Junit: out << JunitReport(checks, outcomes); break;
+    case TFormat::Tap: out << TapReport(checks, outcomes); break;
+    case TFormat::Gradescope: out << GradescopeReport(checks, outcomes.front()); break;
+    }
+
+    int status = CheckAllPassed;
+    for (const TSubmissionOutcome& s : outcomes) {
+        if (s.fileError) {
+            for (const std::string& p : s.problems)
+                err << "vantle-cli: " << p << '\n';
+            status = CheckUsageOrFileError;
+        } else if (!s.AllPassed() && status == CheckAllPassed) {
+            status = CheckSomeFailed;
+        }
+    }
+    if (line.summary) {
+        try {
+            SaveTextFile(PathOf(*line.summary), CsvSummary(checks, outcomes));
+        } catch (const std::exception& e) {
+            err << "vantle-cli: " << e.what() << '\n';
+            return CheckUsageOrFileError;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        const TCheckLine line = Parse(args);
+        if (line.help) {
+            out << CheckHelpText;
+            return CheckAllPassed;
+        }
+        return line.init ? Init(line, out, err) : Check(line, out, err);
+    } catch (const EUsage& e) {
+        err << "vantle-cli check: " << e.what() << " (see vantle-cli check --help)\n";
+    } catch (const ECheckFileError& e) {
+        err << e.what() << '\n';
+    } catch (const std::exception& e) {
+        err << "vantle-cli check: " << e.what() << '\n';
+    }
+    return CheckUsageOrFileError;
+}

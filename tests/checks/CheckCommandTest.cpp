@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "checks/CheckTestSupport.h"
+#include "common/FileTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "cli/CheckCommand.h"
+#include "cli/Cli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using test_support::ReadAll;
+
+class CheckCommandTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir =
+            fs::temp_directory_path() / ("quorbel-check-" + std::to_string(std::random_device()()));
+        fs::create_directories(Dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(Dir, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const fs::path file = Dir / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+    int Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "check");
+        std::ostringstream o, e;
+        const int status = RunCli(args, o, e);
+        Out = o.str();
+        Err = e.str();
+        return status;
+    }
+    fs::path Dir;
+    std::string Out, Err;
+};
+
+TEST_F(CheckCommandTest, ExitStatusSaysWhetherEveryCasePassed)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string wrong = Write("wrong.asm", SumWrong);
+    const std::string endless = Write("endless.asm", SumEndless);
+    EXPECT_EQ(Run({checks, good}), CheckAllPassed) << Err;
+    EXPECT_NE(Out.find("good.asm: 8/8 points, 5 of 5 cases passed"), std::string::npos) << Out;
+    EXPECT_EQ(Run({checks, good, wrong}), CheckSomeFailed);
+    EXPECT_NE(Out.find("wrong.asm: 4/8 points"), std::string::npos) << Out;
+    EXPECT_NE(Out.find("        output: expected \"AC\", got \":<\""), std::string::npos) << Out;
+    EXPECT_EQ(Run({checks, endless}), CheckSomeFailed);
+    EXPECT_NE(Out.find("result: expected halted, got endless loop: the state at step 2 repeats "
+                       "every 2 steps (it writes to RF"),
+              std::string::npos)
+        << Out;
+}
+
+TEST_F(CheckCommandTest, AssemblyErrorsFailEveryCaseWithTheDiagnostics)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string bad = Write("bad.asm", "addi R3,R1\nhalt\n");
+    EXPECT_EQ(Run({checks, bad}), CheckSomeFailed);
+    EXPECT_NE(Out.find("bad.asm: 0/8 points, 0 of 5 cases passed\n  " + bad + ":1:"),
+              std::string::npos)
+        << Out;
+}
+
+TEST_F(CheckCommandTest, BadFilesAreErrorsAndNothingIsChanged)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string broken =
+        Write("broken.toml", "[[case]]\nname = \"a\"\n[case.setup]\nR1F = 1\n");
+    EXPECT_EQ(Run({broken, good}), CheckUsageOrFileError);
+    EXPECT_EQ(Out, "");
+    EXPECT_EQ(Err, broken + ":4:1: error: register R1F is out of range (R0-RF)\n");
+
+    EXPECT_EQ(Run({(Dir / "none.toml").string(), good}), CheckUsageOrFileError);
+    EXPECT_NE(Err.find("none.toml: error: cannot read the check file"), std::string::npos) << Err;
+
+    // A missing submission is reported and the others are still checked.
+    EXPECT_EQ(Run({checks, (Dir / "gone.prg").string(), good}), CheckUsageOrFileError);
+    EXPECT_NE(Out.find("good.asm: 8/8 points"), std::string::npos) << Out;
+    EXPECT_NE(Err.find("gone.prg"), std::string::npos) << Err;
+
+    // The summary never overwrites an input.
+    EXPECT_EQ(Run({checks, good, "--summary", good}), CheckUsageOrFileError);
+    EXPECT_EQ(ReadAll(good), SumCorrect);
+    EXPECT_EQ(ReadAll(checks), SumChecks);
+}
+
+TEST_F(CheckCommandTest, UsageErrors)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {checks},
+        {checks, good, "--format", "xml"},
+        {checks, good, "--format"},
+        {checks, good, good, "--format", "gradescope"},
+        {checks, good, "--jobs", "0"},
+        {checks, good, "--bogus"},
+        {"--init", good, checks, checks},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        EXPECT_EQ(Run(line), CheckUsageOrFileError);
+        EXPECT_NE(Err.find("(see vantle-cli check --help)"), std::string::npos) << Err;
+    }
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(Out, CheckHelpText);
+}
+
+TEST_F(CheckCommandTest, SummaryHasOneRowPerSubmissionAndAColumnPerCase)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string wrong = Write("wrong.asm", SumWrong);
+    const std::string csv = (Dir / "summary.csv").string();
+    EXPECT_EQ(Run({checks, good, wrong, "--summary", csv, "--jobs", "2"}), CheckSomeFailed);
+    EXPECT_EQ(ReadAll(csv), "submission,score,max_score,small sum,digits above 9 [1],digits above "
+                            "9 [2],digits above 9 [3],\"writes no memory, in few steps\"\n" +
+                                good + ",8,8,1,2,2,2,1\n" + wrong + ",4,8,1,0,2,0,1\n");
+}
+
+TEST_F(CheckCommandTest, TapHasOneLinePerCaseAndYamlForFailures)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string wrong = Write("wrong.asm", SumWrong);
+    EXPECT_EQ(Run({checks, good, wrong, "--format", "tap"}), CheckSomeFailed);
+    std::istringstream lines(Out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "TAP version 13");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "1..10");
+    int tests = 0, failed = 0;
+    bool inYaml = false;
+    while (std::getline(lines, line)) {
+        if (inYaml) {
+            inYaml = line != "  ...";
+            EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+        } else if (line.rfind("ok ", 0) == 0 || line.rfind("not ok ", 0) == 0) {
+            ++tests;
+            const bool notOk = line[0] == 'n';
+            failed += notOk;
+            EXPECT_EQ(line.find(std::to_string(tests) + " - "), notOk ? 7u : 3u) << line;
+        } else {
+            EXPECT_EQ(line, "  ---");
+            inYaml = true;
+        }
+    }
+    EXPECT_EQ(tests, 10);
+    EXPECT_EQ(failed, 2);
+    EXPECT_NE(Out.find("not ok 7 - " + wrong +
+                       ": digits above 9 [1]\n  ---\n  points: 2\n"
+                       "  failures:\n    - \"output: expected \\\"AC\\\""),
+              std::string::npos)
+        << Out;
+}
+
+TEST_F(CheckCommandTest, InitWritesACheckFileTheModelPassesAndAWrongSolutionFails)
+{
+    const std::string model = Write("model.asm", SumCorrect);
+    const std::string wrong = Write("wrong.asm", SumWrong);
+    const std::string base = Write("sum.toml", SumChecks);
+    EXPECT_EQ(Run({"--init", model, base}), 0) << Err;
+    EXPECT_NE(Out.find("[[case]]\nname = \"digits above 9 [1]\"\npoints = 2\nstep_limit = 1000\n"
+                       "[case.setup]\nR1 = 0x3C\nR2 = 0x70\n[case.expect]\nresult = \"halted\"\n"
+                       "output = \"AC\"\nsteps_at_most = 18\n"),
+              std::string::npos)
+        << Out;
+    const std::string generated = Write("generated.toml", Out);
+    EXPECT_EQ(Run({generated, model}), CheckAllPassed) << Out << Err;
+    EXPECT_EQ(Run({generated, wrong}), CheckSomeFailed);
+
+    // Without a check file: one case of the program as it is loaded.
+    const std::string hello = Write("hello.asm", "load RF,48h\nload RF,0\nhalt\n");
+    EXPECT_EQ(Run({"--init", hello}), 0);
+    EXPECT_NE(Out.find("name = \"model run\""), std::string::npos) << Out;
+    EXPECT_NE(Out.find("output = \"H\\u0000\""), std::string::npos) << Out;
+    const std::string single = Write("single.toml", Out);
+    EXPECT_EQ(Run({single, hello}), CheckAllPassed) << Out;
+}
+
+} // namespace

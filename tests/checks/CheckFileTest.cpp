@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "checks/CheckTestSupport.h"
+
+namespace {
+
+TEST(CheckFile, ReadsCasesSetUpsExpectationsAndInputRows)
+{
+    const TCheckFile f = ParseCheckFile(SumChecks, "sum.toml");
+    EXPECT_EQ(f.title, "Print the sum of R1 and R2 as two hex digits");
+    ASSERT_EQ(f.cases.size(), 5u);
+    EXPECT_EQ(f.cases[0].name, "small sum");
+    EXPECT_EQ(f.cases[0].setup.registers, (TCellValues{{1, 1}, {2, 2}}));
+    EXPECT_EQ(f.cases[0].expect.output, "03");
+    EXPECT_EQ(f.cases[0].stepLimit, 1000u);
+    EXPECT_FALSE(f.cases[0].defaultStepLimit);
+    // Each input row is a case of its own: the case's set-up and expectations
+    // with the row's over them.
+    EXPECT_EQ(f.cases[2].name, "digits above 9 [2]");
+    EXPECT_EQ(f.cases[2].points, 2);
+    EXPECT_EQ(f.cases[2].setup.registers, (TCellValues{{1, 0xFF}, {2, 1}}));
+    EXPECT_EQ(f.cases[2].expect.output, "00");
+    EXPECT_EQ(f.cases[2].expect.Result(), TExpectedResult::Halted);
+    EXPECT_EQ(f.cases[4].expect.writesWithin, std::vector<TAddressRange>{});
+    EXPECT_EQ(f.MaxScore(), 8);
+}
+
+TEST(CheckFile, MemoryCellsRangesTextsAndNegativeValues)
+{
+    const TCheckFile f = ParseCheckFile(R"([[case]]
+name = "m"
+[case.setup]
+PC = 0x10
+80 = 1
+90-92 = [1, 2, 3]
+A0-A1 = 0xEE
+B0 = "Hi"
+R3 = -1
+[case.expect]
+FE = [7, 8]
+)",
+                                        "m.toml");
+    const TCheckCase& c = f.cases[0];
+    EXPECT_EQ(c.setup.pc, 0x10);
+    EXPECT_EQ(c.setup.memory, (TCellValues{{0x80, 1},
+                                           {0x90, 1},
+                                           {0x91, 2},
+                                           {0x92, 3},
+                                           {0xA0, 0xEE},
+                                           {0xA1, 0xEE},
+                                           {0xB0, 'H'},
+                                           {0xB1, 'i'}}));
+    EXPECT_EQ(c.setup.registers, (TCellValues{{3, 0xFF}}));
+    EXPECT_EQ(c.expect.memory, (TCellValues{{0xFE, 7}, {0xFF, 8}}));
+    EXPECT_TRUE(c.defaultStepLimit);
+}
+
+TEST(CheckFile, OutputTextsAreBytes)
+{
+    const TCheckFile f =
+        ParseCheckFile("[[case]]\nname = \"b\"\nexpect = { output = \"\\u00FF\\n\" }\n", "b.toml");
+    EXPECT_EQ(f.cases[0].expect.output, std::string("\xFF\n"));
+}
+
+struct TBadFile {
+    const char* text;
+    const char* error; // what the message says, after "bad.toml:"
+};
+
+const TBadFile BadFiles[] = {
+    {"[[case]]\nname = \"a\"\nsetup = { R1 = 1 \n", "3:"},
+    {"title = \"x\"\n", "1:1: error: no [[case]] in the file"},
+    {"titel = \"x\"\n[[case]]\nname = \"a\"\n", "1:1: error: unknown key \"titel\""},
+    {"[[case]]\nname = \"a\"\npoint = 2\n", "3:1: error: unknown key \"point\" in a case"},
+    {"[[case]]\nname = \"a\"\n[case.setup]\nR10 = 1\n",
+     "4:1: error: register R10 is out of range (R0-RF)"},
+    {"[[case]]\nname = \"a\"\n[case.expect]\nRG = 1\n", "4:1: error: unknown key \"RG\" in expect"},
+    {"[[case]]\nname = \"a\"\n[case.setup]\n100 = 1\n", "4:1: error: address 100 is above FF"},
+    {"[[case]]\nname = \"a\"\n[case.expect]\n\"F0-1FF\" = 0\n",
+     "4:1: error: address 1FF is above FF"},
+    {"[[case]]\nname = \"a\"\n[case.setup]\nFE = [1, 2, 3]\n",
+     "4:6: error: 3 values from address FE go past FF, outside memory"},
+    {"[[case]]\nname = \"a\"\n[case.setup]\n80-81 = [1]\n",
+     "4:9: error: range 80-81 has 2 cells but 1 values"},
+    {"[[case]]\nname = \"a\"\nsetup = { R1 = 256 }\n",
+     "3:16: error: R1: value 256 is out of range (00-FF, or -128 to -1)"},
+    {"[[case]]\nname = \"a\"\nexpect = { result = \"stopped\" }\n",
+     "3:21: error: result must be \"halted\", \"invalid\" or \"any\", not \"stopped\""},
+    {"[[case]]\nname = \"a\"\nstep_limit = 0\n", "3:14: error: step_limit must be at least 1"},
+    {"[[case]]\npoints = 1\n", "1:1: error: a case needs a name"},
+    {"[[case]]\nname = \"a\"\nexpect = { output_matches = \"(\" }\n",
+     "3:29: error: output_matches is no regular expression"},
+    {"[[case]]\nname = \"a\"\nexpect = { output = \"\\u0100\" }\n",
+     "3:21: error: output may only hold characters U+0000 to U+00FF"},
+    {"[[case]]\nname = \"a\"\ninputs = [ { setup = { R1 = 1 }, expected = {} } ]\n",
+     "3:34: error: unknown key \"expected\" in an input row"},
+    {"case = 3\n", "1:8: error: case must be written as [[case]] tables"},
+};
+
+TEST(CheckFile, MalformedFilesGiveFileLineColumnErrors)
+{
+    for (const TBadFile& b : BadFiles) {
+        SCOPED_TRACE(b.text);
+        try {
+            ParseCheckFile(b.text, "bad.toml");
+            ADD_FAILURE() << "no error";
+        } catch (const ECheckFileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string("bad.toml:") + b.error, 0), 0u)
+                << e.what();
+        }
+    }
+}
+
+TEST(CheckFile, EveryErrorIsReportedOneLineEach)
+{
+    try {
+        ParseCheckFile("[[case]]\nname = \"a\"\n[case.setup]\nR10 = 1\n100 = 2\n", "two.toml");
+        ADD_FAILURE() << "no error";
+    } catch (const ECheckFileError& e) {
+        EXPECT_EQ(e.Errors().size(), 2u);
+        EXPECT_EQ(std::string(e.what()),
+                  "two.toml:4:1: error: register R10 is out of range (R0-RF)\n"
+                  "two.toml:5:1: error: address 100 is above FF (in \"100\")");
+    }
+}
+
+TEST(CheckFile, MissingFileIsAClearError)
+{
+    try {
+        ReadCheckFile("/nonexistent-folder-for-checks/x.toml");
+        ADD_FAILURE() << "no error";
+    } catch (const ECheckFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "/nonexistent-folder-for-checks/x.toml: error: cannot read the check file");
+    }
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "checks/CheckTestSupport.h"
+
+namespace {
+
+TEST(CheckRunner, CorrectWrongAndEndlessSolutionsOfEachAssignment)
+{
+    for (const TAssignment& a : Assignments()) {
+        SCOPED_TRACE(a.name);
+        const TCheckFile checks = ParseCheckFile(a.checks, "checks.toml");
+        ASSERT_EQ(checks.cases.size(), a.wrongPasses.size());
+        for (size_t k = 0; k < checks.cases.size(); ++k) {
+            const TCheckCase& c = checks.cases[k];
+            SCOPED_TRACE(c.name);
+            const TCaseRun good = RunCase(AssembleImage(a.correct), c);
+            EXPECT_TRUE(Judge(c, good).empty()) << StopText(good, c);
+            const TCaseRun wrong = RunCase(AssembleImage(a.wrong), c);
+            EXPECT_EQ(Judge(c, wrong).empty(), a.wrongPasses[k]);
+            // An endless solution is named as such, not as a step limit.
+            const TCaseRun endless = RunCase(AssembleImage(a.endless), c);
+            EXPECT_EQ(endless.stop, TStop::Loop);
+            EXPECT_FALSE(Judge(c, endless).empty());
+            EXPECT_NE(StopText(endless, c).find("endless loop: the state at step"),
+                      std::string::npos);
+            EXPECT_LT(endless.steps, c.stepLimit);
+        }
+    }
+}
+
+// Prints "Hi", stores 5 at 80, leaves R1 = 7, halts after 6 steps at 0C.
+const char Probe[] = "load RF,48h\nload RF,69h\nload R1,7\nload R2,5\nstore R2,[80h]\nhalt\n";
+
+struct TKindCase {
+    const char* expect; // the body of an expect table
+    bool passes;
+    const char* program = Probe;
+};
+
+const TKindCase KindCases[] = {
+    {"result = \"halted\"", true},
+    {"result = \"invalid\"", false},
+    {"result = \"any\"", true},
+    {"result = \"invalid\"", true, "load R1,1\ndb 0,0\n"},
+    {"result = \"halted\"", false, "load R1,1\ndb 0,0\n"},
+    {"result = \"any\"", true, "self: jmpEQ R0=R0,self\n"},
+    {"result = \"halted\"", false, "self: jmpEQ R0=R0,self\n"},
+    {"output = \"Hi\"", true},
+    {"output = \"Ho\"", false},
+    {"output = \"\"", false},
+    {"output_contains = \"i\"", true},
+    {"output_contains = \"x\"", false},
+    {"output_matches = \"^H.$\"", true},
+    {"output_matches = \"^i\"", false},
+    {"R1 = 7", true},
+    {"R1 = 8", false},
+    {"RF = 0x69", true},
+    {"\"80\" = 5", true},
+    {"\"80\" = 6", false},
+    {"80-81 = [5, 0]", true},
+    {"80-81 = [5, 1]", false},
+    {"81-83 = 0", true},
+    {"PC = 0x0C", true},
+    {"PC = 0x0A", false},
+    {"steps_at_most = 6", true},
+    {"steps_at_most = 5", false},
+    {"writes_within = \"80-8F\"", true},
+    {"writes_within = [\"00-7F\", \"81-FF\"]", false},
+    {"writes_within = []", false},
+};
+
+TEST(CheckRunner, EveryExpectationKindPassesAndFails)
+{
+    for (const TKindCase& k : KindCases) {
+        SCOPED_TRACE(k.expect);
+        const std::string toml = std::string("[[case]]\nname = \"k\"\nstep_limit = 100\n"
+                                             "[case.expect]\n") +
+                                 k.expect + "\n";
+        const TCheckFile checks = ParseCheckFile(toml, "k.toml");
+        const TCaseRun run = RunCase(AssembleImage(k.program), checks.cases[0]);
+        EXPECT_EQ(Judge(checks.cases[0], run).empty(), k.passes) << StopText(run, checks.cases[0]);
+    }
+}
+
+TEST(CheckRunner, FailuresSayWhatWasExpectedAndWhatHappened)
+{
+    const TCheckFile checks = ParseCheckFile(R"([[case]]
+name = "k"
+step_limit = 100
+expect = { output = "Ho", R1 = 8, "80" = 6, writes_within = "90", steps_at_most = 2 })",
+                                             "k.toml");
+    const TCaseRun run = RunCase(AssembleImage(Probe), checks.cases[0]);
+    const std::vector<TFailure> failures = Judge(checks.cases[0], run);
+    ASSERT_EQ(failures.size(), 5u);
+    EXPECT_EQ(failures[0].what, "output");
+    EXPECT_EQ(failures[0].expected, "\"Ho\"");
+    EXPECT_EQ(failures[0].actual, "\"Hi\" (differs from character 2)");
+    EXPECT_EQ(failures[1].what, "R1");
+    EXPECT_EQ(failures[1].actual, "07");
+    EXPECT_EQ(failures[2].what, "[80]");
+    EXPECT_EQ(failures[2].expected, "06");
+    EXPECT_EQ(failures[2].actual, "05");
+    EXPECT_EQ(failures[3].what, "steps");
+    EXPECT_EQ(failures[3].actual, "6");
+    EXPECT_EQ(failures[4].actual, "wrote to 80");
+    EXPECT_EQ(StopText(run, checks.cases[0]), "halted after 6 steps");
+}
+
+TEST(CheckRunner, DefaultStepLimitAppliesAndIsSaid)
+{
+    const TCheckFile checks = ParseCheckFile("[[case]]\nname = \"k\"\n", "k.toml");
+    ASSERT_TRUE(checks.cases[0].defaultStepLimit);
+    EXPECT_EQ(checks.cases[0].stepLimit, DefaultCaseStepLimit);
+    // A counter through 16 bits never repeats a state within the limit.
+    const TCaseRun run = RunCase(AssembleImage("load R1,1\nloop: addi R2,R2,R1\n"
+                                               "jmpEQ R2=R0,carry\njmpEQ R0=R0,loop\n"
+                                               "carry: addi R3,R3,R1\njmpEQ R0=R0,loop\n"),
+                                 checks.cases[0]);
+    EXPECT_EQ(run.stop, TStop::StepLimit);
+    EXPECT_EQ(run.steps, DefaultCaseStepLimit);
+    EXPECT_EQ(StopText(run, checks.cases[0]),
+              "step limit 100000 reached (the default: no step_limit given)");
+}
+
+TEST(CheckRunner, TheImageIsNeverChanged)
+{
+    const TProgramImage image = AssembleImage(DoubleCorrect);
+    const TProgramImage before = image;
+    const TCheckFile checks = ParseCheckFile(DoubleChecks, "d.toml");
+    RunCase(image, checks.cases[0]);
+    EXPECT_EQ(image, before);
+}
+
+TEST(CheckRunner, ParallelResultsEqualSerialOnes)
+{
+    // The same submission many times over, on one thread and on four.
+    const TCheckFile checks = ParseCheckFile(StarsChecks, "s.toml");
+    const std::vector<std::string> none(40, "no-such-file.asm");
+    const auto serial = CheckSubmissions(checks, none, 1);
+    const auto parallel = CheckSubmissions(checks, none, 4);
+    ASSERT_EQ(serial.size(), parallel.size());
+    for (size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_EQ(serial[i].file, parallel[i].file);
+        EXPECT_EQ(serial[i].problems, parallel[i].problems);
+        EXPECT_TRUE(parallel[i].fileError);
+    }
+}
+
+} // namespace
