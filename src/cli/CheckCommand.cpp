@@ -8,7 +8,7 @@
 #include "checks/CheckFile.h"
 #include "checks/CheckReports.h"
 #include "checks/CheckRunner.h"
-#include "machine/ProgramFiles.h"
+#include "machine/SaveFile.h"
 
 const char CheckHelpText[] =
     "Usage: vantle-cli check CHECKS.toml SUBMISSION... [--format FORMAT]\n"
@@ -195,7 +195,7 @@ int Check(const TCheckLine& line, std::ostream& out, std::ostream& err)
     }
     if (line.summary) {
         try {
-            SaveTextFile(PathOf(*line.summary), CsvSummary(checks, outcomes));
+            SaveFileContents(PathOf(*line.summary), CsvSummary(checks, outcomes));
         } catch (const std::exception& e) {
             err << "vantle-cli: " << e.what() << '\n';
             return CheckUsageOrFileError;

@@ -76,11 +76,6 @@ std::string OutOfRange(int cell, int value)
 
 } // namespace
 
-void SaveTextFile(const fs::path& fileName, const std::string& bytes)
-{
-    WriteFileSafely(fileName, bytes);
-}
-
 void LoadMemoryImage(TCellStore& memory, const unsigned char* data, size_t size)
 {
     if (size < static_cast<size_t>(MemoryImageSize))

@@ -23,9 +23,6 @@ std::string MemoryImageBytes(TCellStore& memory);
 // Writes the image with SaveFileContents; a failed save keeps the previous file.
 void SaveMemoryImage(TCellStore& memory, const std::filesystem::path& fileName);
 
-// Any other file written the same safe way (reports, summaries).
-void SaveTextFile(const std::filesystem::path& fileName, const std::string& bytes);
-
 // The listing text (CR LF lines) for the given PC's parity.
 std::string ListingText(TCellStore& memory, int pc);
 
