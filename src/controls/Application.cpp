@@ -18,6 +18,24 @@ bool DeliverShowingExceptions(const std::function<bool()>& deliver)
     return true;
 }
 
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
+                         .arg(size)
+                         .arg(QLatin1String(DesktopId)),
+                     QSize(size, size));
+    return icon;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Windows without an icon of their own show the application's.
+    setWindowIcon(ApplicationIcon());
+    setDesktopFileName(QLatin1String(DesktopId));
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     return DeliverShowingExceptions([&] { return QApplication::notify(receiver, event); });

@@ -49,4 +49,18 @@ TEST(ApplicationTest, DeliveryResultPassesThrough)
     EXPECT_TRUE(DeliverShowingExceptions([] { return true; }));
 }
 
+TEST(ApplicationTest, EveryWindowShowsTheProgramIconInEveryThemeSize)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+    }
+    QWidget window;
+    EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.vexlab.Vantle");
+}
+
 } // namespace

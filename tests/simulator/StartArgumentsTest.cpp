@@ -128,6 +128,7 @@ protected:
         bool modified = true;
         std::vector<int> memory;
         QStringList editorTitles, editorTexts;
+        int windowsWithoutTheIcon = -1;
     };
 
     int Start(const QStringList& args, int boxes = 0)
@@ -154,6 +155,11 @@ protected:
             seen.modified = w.MemoryModified();
             for (int i = 0; i < 256; ++i)
                 seen.memory.push_back(w.MainMemory().GetContents(i));
+            seen.windowsWithoutTheIcon = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() &&
+                    top->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey())
+                    ++seen.windowsWithoutTheIcon;
             for (TAssemblerEditor* e : Editors()) {
                 seen.editorTitles.append(e->windowTitle());
                 seen.editorTexts.append(e->Editor()->toPlainText());
@@ -221,6 +227,7 @@ TEST_F(StartArguments, SeveralFilesEachSourceInItsOwnEditorTheLastImageWins)
     EXPECT_EQ(seen.editorTitles,
               QStringList({"Quorbel Assembler - " + a, "Quorbel Assembler - " + b}));
     EXPECT_EQ(seen.editorTexts, QStringList({"a: halt\n", "b: halt\n"}));
+    EXPECT_EQ(seen.windowsWithoutTheIcon, 0);
     EXPECT_EQ(seen.title, "Quorbel - " + two);
     EXPECT_EQ(seen.memory, Image(0x22));
     EXPECT_TRUE(Messages().isEmpty());
