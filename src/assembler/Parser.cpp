@@ -1,4 +1,5 @@
 #include "assembler/Asmparse.h"
+#include "machine/Instructions.h"
 
 namespace {
 const std::string MsgLineTooLong = "Line too long.";
@@ -164,14 +165,14 @@ bool TAsmParser::AssembleLine()
     TStatementEnd end = TStatementEnd::Done;
     const int code = t->Value;
     switch (code) {
-    case 12: // halt
-        if (!EmitByte(0xC0) || !EmitByte(0x00))
+    case opHalt:
+        if (!EmitByte(FirstByte(opHalt)) || !EmitByte(0))
             return false;
         NextNonSpace(t);
         break;
 
-    case 4: { // move R,S: the destination goes into the low nibble
-        if (!EmitByte(0x40))
+    case opMove: { // move R,S: the destination goes into the low nibble
+        if (!EmitByte(FirstByte(opMove)))
             return false;
         NextNonSpace(t);
         if (!Expect(t, {twRegister}))
@@ -181,21 +182,21 @@ bool TAsmParser::AssembleLine()
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
-        if (!EmitByte(t->Value * 16 + d))
+        if (!EmitByte(SecondByte(t->Value, d)))
             return false;
         NextNonSpace(t);
         break;
     }
 
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9: { // addi, addf, or, and, xor
+    case opAddInt:
+    case opAddFloat:
+    case opOr:
+    case opAnd:
+    case opXor: {
         NextNonSpace(t);
         if (!Expect(t, {twRegister}))
             return true;
-        if (!EmitByte(code * 16 + t->Value))
+        if (!EmitByte(FirstByte(code, t->Value)))
             return false;
         NextNonSpace(t);
         Optional(t, twComma);
@@ -206,17 +207,17 @@ bool TAsmParser::AssembleLine()
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
-        if (!EmitByte(s * 16 + t->Value))
+        if (!EmitByte(SecondByte(s, t->Value)))
             return false;
         NextNonSpace(t);
         break;
     }
 
-    case 10: // ror
+    case opRotate:
         NextNonSpace(t);
         if (!Expect(t, {twRegister}))
             return true;
-        if (!EmitByte(0xA0 + t->Value))
+        if (!EmitByte(FirstByte(opRotate, t->Value)))
             return false;
         NextNonSpace(t);
         Optional(t, twComma);
@@ -230,11 +231,11 @@ bool TAsmParser::AssembleLine()
     case mcLoad:
     case mcStore: end = StatementLoadStore(t, code == mcLoad); break;
 
-    case 11:
-    case 15: end = StatementJumpCompare(t, code); break;
+    case opJumpEqual:
+    case opJumpLessEqual: end = StatementJumpCompare(t, code); break;
 
     case mcJmp:
-        if (!EmitByte(0xB0))
+        if (!EmitByte(FirstByte(opJumpEqual)))
             return false;
         NextNonSpace(t);
         end = StatementAddress(t);
@@ -282,7 +283,7 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
             Report(LineNumber, t->Start, MsgStoreImmediate);
             return TStatementEnd::NextLine;
         }
-        if (!EmitByte(0x20 + r))
+        if (!EmitByte(FirstByte(opLoadImmediate, r)))
             return TStatementEnd::Abort;
         const bool ok = t->Kind == twLabel ? ReserveForLabel(t) : EmitNumber(t, -128, 255);
         if (!ok)
@@ -300,11 +301,12 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         return TStatementEnd::NextLine;
     bool ok;
     if (t->Kind == twRegister)
-        ok = EmitByte(isLoad ? 0xD0 : 0xE0) && EmitByte(r * 16 + t->Value);
+        ok = EmitByte(FirstByte(isLoad ? opLoadIndirect : opStoreIndirect)) &&
+             EmitByte(SecondByte(r, t->Value));
     else if (t->Kind == twLabel)
-        ok = EmitByte((isLoad ? 0x10 : 0x30) + r) && ReserveForLabel(t);
+        ok = EmitByte(FirstByte(isLoad ? opLoadDirect : opStoreDirect, r)) && ReserveForLabel(t);
     else
-        ok = EmitByte((isLoad ? 0x10 : 0x30) + r) && EmitNumber(t, 0, 255);
+        ok = EmitByte(FirstByte(isLoad ? opLoadDirect : opStoreDirect, r)) && EmitNumber(t, 0, 255);
     if (!ok)
         return TStatementEnd::Abort;
     NextNonSpace(t);
@@ -317,12 +319,12 @@ TStatementEnd TAsmParser::StatementJumpCompare(TToken*& t, int code)
     NextNonSpace(t);
     if (!Expect(t, {twRegister}))
         return TStatementEnd::NextLine;
-    if (!EmitByte(code * 16 + t->Value))
+    if (!EmitByte(FirstByte(code, t->Value)))
         return TStatementEnd::Abort;
     NextNonSpace(t);
 
     // A wrong operator is reported and passed over.
-    const TTokenWhat op = code == 11 ? twEquals : twLessEqual;
+    const TTokenWhat op = code == opJumpEqual ? twEquals : twLessEqual;
     if (Expect(t, {op}) || (t && (t->Class == tcPunctuation || t->Kind == twOther)))
         NextNonSpace(t);
 

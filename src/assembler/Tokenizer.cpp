@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "assembler/Asmparse.h"
+#include "machine/Instructions.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ struct TMnemonic {
 };
 
 constexpr TMnemonic Mnemonics[] = {
-    {"OR", 2, 7},      {"db", 2, mcDb},   {"AND", 3, 8},         {"XOR", 3, 9},    {"ROR", 3, 10},
-    {"org", 3, mcOrg}, {"jmp", 3, mcJmp}, {"load", 4, mcLoad},   {"move", 4, 4},   {"addi", 4, 5},
-    {"addf", 4, 6},    {"halt", 4, 12},   {"store", 5, mcStore}, {"jmpEQ", 5, 11}, {"jmpLE", 5, 15},
+    {"OR", 2, opOr},       {"db", 2, mcDb},           {"AND", 3, opAnd},
+    {"XOR", 3, opXor},     {"ROR", 3, opRotate},      {"org", 3, mcOrg},
+    {"jmp", 3, mcJmp},     {"load", 4, mcLoad},       {"move", 4, opMove},
+    {"addi", 4, opAddInt}, {"addf", 4, opAddFloat},   {"halt", 4, opHalt},
+    {"store", 5, mcStore}, {"jmpEQ", 5, opJumpEqual}, {"jmpLE", 5, opJumpLessEqual},
 };
 
 int DigitValue(unsigned char c, int base)

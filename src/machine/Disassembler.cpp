@@ -1,5 +1,7 @@
 #include "machine/Disassembler.h"
 
+#include "machine/Instructions.h"
+
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -24,32 +26,17 @@ inline unsigned U(int v)
 // The mnemonic text of a valid word, or an empty string for an invalid one.
 std::string Mnemonic(int b1, int b2)
 {
-    const int op = b1 >> 4;
-    const unsigned R = U(b1) & 15u;
-    const unsigned S = U(b2 >> 4);
-    const unsigned T = U(b2) & 15u;
-    const unsigned XY = U(b2);
-    switch (op) {
-    case 0x1: return Format("load  R%X,[%02X]    ;...", R, XY);
-    case 0x2: {
-        const int value = static_cast<int8_t>(static_cast<uint8_t>(XY & 0xFFu));
-        return Format("load  R%X,%02X      ;... ($%02X=%i)", R, XY, XY, value);
+    const TDecoded d = Decode(b1, b2);
+    if (!IsValid(d))
+        return std::string();
+    const TInstructionInfo& info = Instructions[static_cast<size_t>(d.opcode)];
+    const std::array<int, 3> o = Operands(d);
+    std::string text = Format(info.format, U(o[0]), U(o[1]), U(o[2]));
+    if (info.signedNote) {
+        const unsigned XY = U(d.XY);
+        text += Format(" ($%02X=%i)", XY, static_cast<int>(static_cast<int8_t>(XY & 0xFFu)));
     }
-    case 0x3: return Format("store R%X,[%02X]    ;...", R, XY);
-    case 0x4: return Format("move  R%X,R%X      ;...", T, S);
-    case 0x5: return Format("addi  R%X,R%X,R%X   ;...", R, S, T);
-    case 0x6: return Format("addf  R%X,R%X,R%X   ;...", R, S, T);
-    case 0x7: return Format("or    R%X,R%X,R%X   ;...", R, S, T);
-    case 0x8: return Format("and   R%X,R%X,R%X   ;...", R, S, T);
-    case 0x9: return Format("xor   R%X,R%X,R%X   ;...", R, S, T);
-    case 0xA: return S == 0 ? Format("ror   R%X,%X       ;...", R, T) : std::string();
-    case 0xB: return Format("jmpEQ R%X=R0,%02X   ;...", R, XY);
-    case 0xC: return R == 0 && b2 == 0 ? std::string("halt             ;...") : std::string();
-    case 0xD: return R == 0 ? Format("load  R%X,[R%X]    ;...", S, T) : std::string();
-    case 0xE: return R == 0 ? Format("store R%X,[R%X]    ;...", S, T) : std::string();
-    case 0xF: return Format("jmpLE R%X<=R0,%02X  ;...", R, XY);
-    default: return std::string(); // 0, and first bytes outside 00..FF
-    }
+    return text;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "machine/Machine.h"
 
+#include "machine/Instructions.h"
+
 #include <cstdint>
 #include <typeinfo>
 
@@ -85,72 +87,61 @@ template <class Store> int Execute(Store Memory, Store Registers, Store SysRegs)
     SysRegs.Set(0, (p1 + 1) & 255);
     SysRegs.Set(1, I(U(b1) * 256u + U(b2)));
 
-    const int op = b1 >> 4;
-    const int R = b1 & 15;
-    const int S = b2 >> 4;
-    const int T = b2 & 15;
-
-    if (op < 0 || op > 15)
+    const TDecoded d = Decode(b1, b2);
+    if (!IsValid(d))
         return ExecInvalid;
+    const int R = d.R, S = d.S, T = d.T, XY = d.XY;
 
-    switch (op) {
-    case 0x0: return ExecInvalid;
-    case 0x1: Registers.Set(R, Memory.Get(b2)); break;
-    case 0x2: Registers.Set(R, b2); break;
-    case 0x3: Memory.Set(b2, Registers.Get(R)); break;
-    case 0x4: Registers.Set(T, Registers.Get(S)); break;
-    case 0x5: {
+    switch (d.opcode) {
+    case opLoadDirect: Registers.Set(R, Memory.Get(XY)); break;
+    case opLoadImmediate: Registers.Set(R, XY); break;
+    case opStoreDirect: Memory.Set(XY, Registers.Get(R)); break;
+    case opMove: Registers.Set(T, Registers.Get(S)); break;
+    case opAddInt: {
         const int s = Registers.Get(S);
         const int t = Registers.Get(T);
         Registers.Set(R, I((U(s) + U(t)) & 0xFFu));
         break;
     }
-    case 0x6: {
+    case opAddFloat: {
         const int s = Registers.Get(S);
         const int t = Registers.Get(T);
         Registers.Set(R, EncodeFloat(DecodeFloat(s) + DecodeFloat(t)));
         break;
     }
-    case 0x7:
-    case 0x8:
-    case 0x9: {
+    case opOr:
+    case opAnd:
+    case opXor: {
         const int s = Registers.Get(S);
         const int t = Registers.Get(T);
-        const int v = op == 0x7 ? (s | t) : op == 0x8 ? (s & t) : (s ^ t);
+        const int v = d.opcode == opOr ? (s | t) : d.opcode == opAnd ? (s & t) : (s ^ t);
         Registers.Set(R, v);
         break;
     }
-    case 0xA: {
-        if (S != 0)
-            return ExecInvalid;
+    case opRotate: {
         const unsigned n = U(T) % 8u;
         // Rotating right by n within 8 bits is a left shift by 8 - n folded back.
         const unsigned v = U(Registers.Get(R)) << (8u - n);
         Registers.Set(R, I((v & 0xFFu) | (v >> 8)));
         break;
     }
-    case 0xB:
+    case opJumpEqual:
         if (Registers.Get(R) == Registers.Get(0))
-            SysRegs.Set(0, b2);
+            SysRegs.Set(0, XY);
         break;
-    case 0xC: return (R == 0 && b2 == 0) ? ExecHalted : ExecInvalid;
-    case 0xD:
-        if (R != 0)
-            return ExecInvalid;
-        Registers.Set(S, Memory.Get(Registers.Get(T)));
-        break;
-    case 0xE: {
-        if (R != 0)
-            return ExecInvalid;
+    case opHalt: return ExecHalted;
+    case opLoadIndirect: Registers.Set(S, Memory.Get(Registers.Get(T))); break;
+    case opStoreIndirect: {
         const int value = Registers.Get(S);
         const int address = Registers.Get(T);
         Memory.Set(address, value);
         break;
     }
-    case 0xF:
+    case opJumpLessEqual:
         if (Signed8(Registers.Get(R)) <= Signed8(Registers.Get(0)))
-            SysRegs.Set(0, b2);
+            SysRegs.Set(0, XY);
         break;
+    default: return ExecInvalid;
     }
     return ExecOk;
 }

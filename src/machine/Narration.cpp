@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "machine/Disassembler.h"
+#include "machine/Instructions.h"
 #include "machine/Machine.h"
 
 namespace {
@@ -139,11 +140,8 @@ void TInstructionRecorder::End(int result)
 std::string Narrate(const TExecuted& e, TCellStore& registers)
 {
     const unsigned b1 = (U(e.word) >> 8) & 255u, b2 = U(e.word) & 255u;
-    const int op = static_cast<int>(b1 >> 4);
-    const int R = static_cast<int>(b1 & 15u);
-    const int S = static_cast<int>(b2 >> 4);
-    const int T = static_cast<int>(b2 & 15u);
-    const int XY = static_cast<int>(b2);
+    const TDecoded d = DecodeWord(e.word);
+    const int op = d.opcode, R = d.R, S = d.S, T = d.T, XY = d.XY;
     if (e.result == ExecHalted)
         return "halt";
     if (e.result == ExecInvalid)
@@ -157,45 +155,46 @@ std::string Narrate(const TExecuted& e, TCellStore& registers)
     };
     static const char* const logic[] = {"or", "and", "xor"};
     switch (op) {
-    case 0x1: return Assign(e, registers, R, "memory[" + Hex2(XY) + "] = ");
-    case 0x2: return Assign(e, registers, R, "");
-    case 0x3: return "memory[" + Hex2(XY) + "] := " + reg(R);
-    case 0x4: return Assign(e, registers, T, RegName(S) + " = ");
-    case 0x5:
-    case 0x6:
+    case opLoadDirect: return Assign(e, registers, R, "memory[" + Hex2(XY) + "] = ");
+    case opLoadImmediate: return Assign(e, registers, R, "");
+    case opStoreDirect: return "memory[" + Hex2(XY) + "] := " + reg(R);
+    case opMove: return Assign(e, registers, T, RegName(S) + " = ");
+    case opAddInt:
+    case opAddFloat:
         return Assign(e, registers, R,
-                      RegName(S) + " + " + RegName(T) + (op == 6 ? " (floating point)" : "") +
-                          " = " + Hex2(Before(e, registers, S)) + " + " +
-                          Hex2(Before(e, registers, T)) + " = ");
-    case 0x7:
-    case 0x8:
-    case 0x9:
+                      RegName(S) + " + " + RegName(T) +
+                          (op == opAddFloat ? " (floating point)" : "") + " = " +
+                          Hex2(Before(e, registers, S)) + " + " + Hex2(Before(e, registers, T)) +
+                          " = ");
+    case opOr:
+    case opAnd:
+    case opXor:
         return Assign(e, registers, R,
-                      RegName(S) + " " + logic[op - 7] + " " + RegName(T) + " = " +
-                          Hex2(Before(e, registers, S)) + " " + logic[op - 7] + " " +
+                      RegName(S) + " " + logic[op - opOr] + " " + RegName(T) + " = " +
+                          Hex2(Before(e, registers, S)) + " " + logic[op - opOr] + " " +
                           Hex2(Before(e, registers, T)) + " = ");
-    case 0xA:
+    case opRotate:
         return Assign(e, registers, R,
                       Hex2(Before(e, registers, R)) + " rotated right by " + std::to_string(T) +
                           " = ");
-    case 0xB: {
+    case opJumpEqual: {
         const bool taken = Before(e, registers, R) == Before(e, registers, 0);
         if (R == 0)
             return "jump to " + Hex2(XY);
         return (taken ? "jump to " : "no jump to ") + Hex2(XY) + " (" + reg(R) +
                (taken ? ", equal to R0)" : ", " + reg(0) + ")");
     }
-    case 0xD: {
+    case opLoadIndirect: {
         const int address = Before(e, registers, T);
         return Assign(e, registers, S,
                       "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] = ");
     }
-    case 0xE: {
+    case opStoreIndirect: {
         const TCellWrite* w = memoryWrite();
         const int address = w ? w->address : Before(e, registers, T);
         return "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] := " + reg(S);
     }
-    case 0xF: {
+    case opJumpLessEqual: {
         const int r = Before(e, registers, R), r0 = Before(e, registers, 0);
         const bool taken =
             static_cast<signed char>(U(r) & 255u) <= static_cast<signed char>(U(r0) & 255u);

@@ -3,16 +3,28 @@
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "help/WhatsThis.h"
+#include "machine/Instructions.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWhatsThis>
+#include <cstring>
 #include <exception>
 #include <functional>
 
 namespace {
+// For the translation tools: the instruction table's names written in words.
+[[maybe_unused]] constexpr const char* TranslatedKindNames[] = {
+    QT_TRANSLATE_NOOP("TAssembleDialog", "invalid"),
+    QT_TRANSLATE_NOOP("TAssembleDialog", "direct load"),
+    QT_TRANSLATE_NOOP("TAssembleDialog", "immediate load"),
+    QT_TRANSLATE_NOOP("TAssembleDialog", "direct store"),
+    QT_TRANSLATE_NOOP("TAssembleDialog", "indirect load"),
+    QT_TRANSLATE_NOOP("TAssembleDialog", "indirect store"),
+};
+
 constexpr int HelpGeneral = 9999;
 
 QStringList SplitCommaText(const QString& text)
@@ -68,11 +80,10 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     op1 = makeBox("op1", 120, 49, tr("operand"), 102);
     op2 = makeBox("op2", 176, 49, tr("operand"), 103);
     op3 = makeBox("op3", 232, 49, tr("operand"), 104);
-    opcode->addItems({tr("invalid"), tr("direct load"), tr("immediate load"), tr("direct store"),
-                      QStringLiteral("move"), QStringLiteral("addi"), QStringLiteral("addf"),
-                      QStringLiteral("or"), QStringLiteral("and"), QStringLiteral("xor"),
-                      QStringLiteral("ror"), QStringLiteral("jmpEQ"), QStringLiteral("halt"),
-                      tr("indirect load"), tr("indirect store"), QStringLiteral("jmpLE")});
+    // Kinds named in words are translated; a mnemonic stays as it is written.
+    for (const TInstructionInfo& info : Instructions)
+        opcode->addItem(std::strcmp(info.name, info.mnemonic) == 0 ? QString::fromLatin1(info.name)
+                                                                   : tr(info.name));
 
     setFont(CondensedToFit(font(), [this](const QFontMetrics& metrics) {
         QStyleOptionComboBox opt;
@@ -154,96 +165,42 @@ void TAssembleDialog::FillOperand(QComboBox* box, const QStringList* list, int i
     }
 }
 
+const QStringList* TAssembleDialog::OperandList(TOperandKind kind) const
+{
+    switch (kind) {
+    case TOperandKind::Register: return &RegisterList;
+    case TOperandKind::IndirectRegister: return &IndirectRegisterList;
+    case TOperandKind::Byte: return &ByteList;
+    case TOperandKind::Address: return &AddressList;
+    case TOperandKind::Nibble: return &NibbleList;
+    case TOperandKind::None: break;
+    }
+    return nullptr;
+}
+
 void TAssembleDialog::ShowInstruction()
 {
     // Memory cells are not masked, so keep to the bits of a two-byte word.
-    const int word = InstructionWord_ & 0xFFFF;
-    const int o = (word >> 12) & 0xF;
-    const int R = (word >> 8) & 0xF;
-    const int S = (word >> 4) & 0xF;
-    const int T = word & 0xF;
-    const int XY = word & 0xFF;
-
-    opcode->setCurrentIndex(o);
-    const QStringList* none = nullptr;
-    switch (o) {
-    case 0x1:
-    case 0x3:
-        FillOperand(op1, &RegisterList, R);
-        FillOperand(op2, &AddressList, XY);
-        FillOperand(op3, none, 0);
-        break;
-    case 0x2:
-    case 0xB:
-    case 0xF:
-        FillOperand(op1, &RegisterList, R);
-        FillOperand(op2, &ByteList, XY);
-        FillOperand(op3, none, 0);
-        break;
-    case 0x4:
-        FillOperand(op1, &RegisterList, T);
-        FillOperand(op2, &RegisterList, S);
-        FillOperand(op3, none, 0);
-        break;
-    case 0x5:
-    case 0x6:
-    case 0x7:
-    case 0x8:
-    case 0x9:
-        FillOperand(op1, &RegisterList, R);
-        FillOperand(op2, &RegisterList, S);
-        FillOperand(op3, &RegisterList, T);
-        break;
-    case 0xA:
-        FillOperand(op1, &RegisterList, R);
-        FillOperand(op2, &NibbleList, T);
-        FillOperand(op3, none, 0);
-        break;
-    case 0xD:
-    case 0xE:
-        FillOperand(op1, &RegisterList, S);
-        FillOperand(op2, &IndirectRegisterList, T);
-        FillOperand(op3, none, 0);
-        break;
-    default: // 0 invalid, C halt
-        FillOperand(op1, none, 0);
-        FillOperand(op2, none, 0);
-        FillOperand(op3, none, 0);
-        break;
-    }
+    const TDecoded d = DecodeWord(InstructionWord_ & 0xFFFF);
+    const TInstructionInfo& info = Instructions[static_cast<size_t>(d.opcode)];
+    const std::array<int, 3> values = Operands(d);
+    opcode->setCurrentIndex(d.opcode);
+    QComboBox* boxes[] = {op1, op2, op3};
+    for (size_t i = 0; i < values.size(); ++i)
+        FillOperand(boxes[i], OperandList(info.operands[i].kind), values[i]);
 }
 
 void TAssembleDialog::opXChange()
 {
-    const int o = (InstructionWord_ >> 12) & 0xF;
-    const int i1 = op1->currentIndex();
-    const int i2 = op2->currentIndex();
-    const int i3 = op3->currentIndex();
-    int bits = 0;
-    switch (o) {
-    case 0x1:
-    case 0x2:
-    case 0x3:
-    case 0xA: // the third nibble becomes 0
-    case 0xB:
-    case 0xF: bits = i1 * 256 + i2; break;
-    case 0x4: bits = i2 * 16 + i1; break;
-    case 0x5:
-    case 0x6:
-    case 0x7:
-    case 0x8:
-    case 0x9: bits = i1 * 256 + i2 * 16 + i3; break;
-    case 0xD:
-    case 0xE: bits = i1 * 16 + i2; break;
-    default: bits = 0; break; // invalid and halt carry no operands
-    }
-    InstructionWord_ = o * 4096 + bits;
+    // The fields the instruction does not use become 0.
+    InstructionWord_ = Encode(DecodeWord(InstructionWord_ & 0xFFFF).opcode,
+                              {op1->currentIndex(), op2->currentIndex(), op3->currentIndex()});
     ShowInstruction();
 }
 
 void TAssembleDialog::opcodeChange()
 {
-    InstructionWord_ = opcode->currentIndex() * 4096 + (InstructionWord_ & 0x0FFF);
+    InstructionWord_ = Encode(opcode->currentIndex(), {}) | (InstructionWord_ & 0x0FFF);
     ShowInstruction();
     opXChange();
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "machine/CellStore.h"
+#include "machine/Instructions.h"
 
 class QComboBox;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
     // With a list: its items, index selected, enabled. With none (nullptr):
     // the single disabled item "N/A".
     void FillOperand(QComboBox* box, const QStringList* list, int index);
+    const QStringList* OperandList(TOperandKind kind) const;
     // An operand box changed: rebuilds bits 11-0 from the three boxes.
     void opXChange();
     // The kind changed: new opcode over the old operand bits, then opXChange.
