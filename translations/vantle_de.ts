@@ -5,719 +5,1119 @@
     <name>HelpText</name>
     <message>
         <source>No help available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hilfe verfügbar.</translation>
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie diesen Fehler mit den folgenden Angaben:</translation>
     </message>
     <message>
         <source> (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (falls vorhanden)</translation>
     </message>
     <message>
         <source>Instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsfeld</translation>
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Kombinationsfeld wird der Opcode des Befehls gewählt. Die Hilfe „Befehle“ (Menü Hilfe) erklärt, was jeder Befehl tut.</translation>
     </message>
     <message>
         <source>First instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Operand des Befehls</translation>
     </message>
     <message>
         <source>The first operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Kombinationsfeld wird der erste Operand des Befehls gewählt. Bei einem Befehl ohne diesen Operanden bleibt es leer.</translation>
     </message>
     <message>
         <source>Second instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Operand des Befehls</translation>
     </message>
     <message>
         <source>The second operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Kombinationsfeld wird der zweite Operand des Befehls gewählt. Bei einem Befehl ohne diesen Operanden bleibt es leer.</translation>
     </message>
     <message>
         <source>Third instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Operand des Befehls</translation>
     </message>
     <message>
         <source>The third operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Kombinationsfeld wird der dritte Operand des Befehls gewählt. Bei einem Befehl ohne diesen Operanden bleibt es leer.</translation>
     </message>
     <message>
         <source>Quorbel Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer</translation>
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer simuliert den Quorbel, einen kleinen 8-Bit-Computer, an dem man lernt, wie ein Computer seine Befehle ausführt. Ein Programm wird in den Hauptspeicher eingetippt, aus einer Datei geladen oder in Assemblersprache geschrieben und in den Speicher assembliert; dann wird es ausgeführt oder schrittweise abgearbeitet, während Speicher und Register sichtbar bleiben.</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstieg: Lesen Sie die Hilfethemen „Befehle“ und „Assemblersyntax“ im Menü Hilfe, öffnen Sie dann mit der Schaltfläche Asm den Assembler-Editor und probieren Sie die Beispiele aus dem Menü Hilfe aus.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Quorbel-Trainer-Team</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: das Quorbel-Trainer-Team</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Hilfeadresse</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse, die der Befehl „Web-Hilfe“ im Menü Hilfe öffnet: eine Internetadresse wie</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>oder der Pfad einer lokalen Hilfedatei wie</translation>
     </message>
     <message>
         <source>Set default additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Hilfeadresse einsetzen</translation>
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Standard setzt die Standard-Hilfeadresse wieder in das Feld ein; OK übernimmt sie.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Assembler-Listingdatei</translation>
     </message>
     <message>
         <source>The name of the listing file that the Disasm button writes and shows. A name without a path, such as %1, is created in the temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Listingdatei, die die Schaltfläche Disasm schreibt und anzeigt. Ein Name ohne Pfad, wie %1, wird im temporären Verzeichnis angelegt.</translation>
     </message>
     <message>
         <source>Set default temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Listingdatei einsetzen</translation>
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Standard setzt den Standardnamen %1 wieder in das Feld ein; OK übernimmt ihn.</translation>
     </message>
     <message>
         <source>About Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Infofenster</translation>
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen schließt dieses Fenster; Info zeigt die Informationen über das Programm.</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der obere Teil des Informationsfensters ist fest; der untere Teil stammt aus der Datei %1 im Ordner von %2.</translation>
     </message>
     <message>
         <source>Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfefenster</translation>
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster zeigt das gewählte Hilfethema. Allgemeine Themen stehen im Menü Hilfe: Befehle und Assemblersyntax.</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Fehler nennt die Zeilennummer, den Fehler und den Grund. Ein Klick auf einen Fehler setzt die Schreibmarke an seine Stelle im Text; Strg+N und Strg+P gehen zum nächsten und zum vorherigen Fehler.</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel-Assembler-Editor</translation>
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme werden über das Menü Datei geladen und gespeichert und über das Menü „Assemblieren!“ assembliert.</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Syntaxhervorhebung wird mit „Syntaxhervorhebung verwenden“ im Menü Bearbeiten ein- und ausgeschaltet.</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler erscheinen im Fehlerfeld unter dem Text; ein fehlerfreies Programm gelangt in den Hauptspeicher des Simulators.</translation>
     </message>
     <message>
         <source>Error Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerfeld</translation>
     </message>
     <message>
         <source>Assemble button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Assemblieren</translation>
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembliert die Datei. Ohne Fehler wird das Programm in den Hauptspeicher geschrieben und der Simulator aktiviert; Fehler erscheinen im Fehlerfeld.</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel-Assembler – Hauptfenster</translation>
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assembler-Editor: oben der Eingabebereich, darunter das Fehlerfeld und die Schaltfläche Assemblieren.</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste (Assembler)</translation>
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drei Felder der Statusleiste:</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation type="unfinished"></translation>
+        <translation>die Position der Schreibmarke als Zeile: Spalte</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>„Geändert“, wenn der Text seit dem letzten Speichern bearbeitet wurde</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen oder Überschreiben: der Schreibmodus (Taste Einfg)</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Befehl: das Programm hält mit „Ungültiger Befehl“ an</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
-        <translation type="unfinished"></translation>
+        <translation>R := Inhalt der Speicherzelle XY</translation>
     </message>
     <message>
         <source>R := XY (the value itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := XY (der Wert selbst)</translation>
     </message>
     <message>
         <source>memory cell XY := R</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherzelle XY := R</translation>
     </message>
     <message>
         <source>S := R (copy register R into register S)</source>
-        <translation type="unfinished"></translation>
+        <translation>S := R (Register R in Register S kopieren)</translation>
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Operandenziffer ist 0. Der Assembler nennt das Ziel zuerst: &lt;tt&gt;move R5,R2&lt;/tt&gt; kopiert R2 nach R5.</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (ganze Zahlen)</translation>
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahlige Addition im Zweierkomplement; ein Übertrag aus den 8 Bits geht verloren (FF + 02 = 01).</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (Gleitkomma)</translation>
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gleitkomma-Byte: Bit 7 das Vorzeichen, Bits 6-4 der Exponent e (0-7), Bits 3-0 die Mantisse m (0-15); sein Wert ist m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Eine Summe, die nicht passt, wird auf 4 Mantissenbits gekürzt (16 + 1 ergibt 16).</translation>
     </message>
     <message>
         <source>R := S OR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitweise: ein Bit ist 1, wenn es in S oder in T (oder in beiden) 1 ist.</translation>
     </message>
     <message>
         <source>R := S AND T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitweise: ein Bit ist 1, wenn es in S und in T 1 ist.</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitweise: ein Bit ist 1, wenn es in genau einem von S und T 1 ist.</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>R X-mal nach rechts rotieren</translation>
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rechts hinausgeschobenen Bits kommen links wieder herein. X = 0 oder 8 lässt R unverändert; X = 9 bis F rotieren um 1 bis 7.</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprung nach XY, wenn R = R0</translation>
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; springt immer: das ist &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>stop the program</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm anhalten</translation>
     </message>
     <message>
         <source>R := contents of the memory cell whose address is in S</source>
-        <translation type="unfinished"></translation>
+        <translation>R := Inhalt der Speicherzelle, deren Adresse in S steht</translation>
     </message>
     <message>
         <source>the memory cell whose address is in S := R</source>
-        <translation type="unfinished"></translation>
+        <translation>die Speicherzelle, deren Adresse in S steht := R</translation>
     </message>
     <message>
         <source>jump to XY when R &amp;lt;= R0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprung nach XY, wenn R &amp;lt;= R0</translation>
     </message>
     <message>
         <source>R and R0 are compared as signed numbers in two&apos;s complement (80 to FF are -128 to -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>R und R0 werden als vorzeichenbehaftete Zahlen im Zweierkomplement verglichen (80 bis FF sind -128 bis -1).</translation>
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wert 8A in Register 5 laden: Opcode 2 (load R,XY), Register 5, Wert 8A.</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register 2 nach Register 5 bewegen (kopieren): Opcode 4, die Ziffer 0, von Register 2, nach Register 5.</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register 5 aus der Speicherzelle laden, deren Adresse in Register 2 steht: Opcode D, die Ziffer 0, Register 5, Adressregister 2.</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbytes. Eine Zahl (-128 bis 255) ergibt ein Byte, eine negative im Zweierkomplement; eine Zeichenkette ergibt ein Byte pro Zeichen (seinen ASCII-Code).</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der folgende Code wird ab Adresse adr (0 bis 255) abgelegt. Es entstehen keine Bytes.</translation>
     </message>
     <message>
         <source>R := the number n (-128 to 255), or the address of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := die Zahl n (-128 bis 255) oder die Adresse der Marke.</translation>
     </message>
     <message>
         <source>R := the contents of memory cell adr (0 to 255), or of the cell at the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := der Inhalt der Speicherzelle adr (0 bis 255) oder der Zelle an der Marke.</translation>
     </message>
     <message>
         <source>R := the contents of the memory cell whose address is in register S.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := der Inhalt der Speicherzelle, deren Adresse in Register S steht.</translation>
     </message>
     <message>
         <source>Memory cell adr (0 to 255), or the cell at the label, := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherzelle adr (0 bis 255) oder die Zelle an der Marke := R.</translation>
     </message>
     <message>
         <source>The memory cell whose address is in register S := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicherzelle, deren Adresse in Register S steht := R.</translation>
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S: kopiert Register S in Register R.</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, ganze Zahlen im Zweierkomplement.</translation>
     </message>
     <message>
         <source>R := S + T, floating point bytes (see the instructions help).</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, Gleitkomma-Bytes (siehe die Hilfe zu den Befehlen).</translation>
     </message>
     <message>
         <source>R := S OR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T, bitweise.</translation>
     </message>
     <message>
         <source>R := S AND T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T, bitweise.</translation>
     </message>
     <message>
         <source>R := S XOR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T, bitweise.</translation>
     </message>
     <message>
         <source>Rotates R n times to the right (n 0 to 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotiert R n-mal nach rechts (n 0 bis 15).</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, when R equals R0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Springt nach adr oder zur Marke, wenn R gleich R0 ist.</translation>
     </message>
     <message>
         <source>Jumps when R is less than or equal to R0, both read as signed numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Springt, wenn R kleiner oder gleich R0 ist, beide als vorzeichenbehaftete Zahlen gelesen.</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Springt immer nach adr oder zur Marke.</translation>
     </message>
     <message>
         <source>Stops the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält das Programm an.</translation>
     </message>
     <message>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselwörter</translation>
     </message>
     <message>
         <source>numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenketten</translation>
     </message>
     <message>
         <source>comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>syntax errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler</translation>
     </message>
     <message>
         <source>gives</source>
-        <translation type="unfinished"></translation>
+        <translation>ergibt</translation>
     </message>
     <message>
         <source>Opcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcode</translation>
     </message>
     <message>
         <source>Operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Operanden</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.</translation>
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Befehl besteht aus zwei Bytes: vier Hexadezimalziffern. Der Opcode ist die erste Ziffer; die anderen drei Ziffern sind die Operanden. R, S und T stehen für eine Registernummer (0 bis F), X für eine Hexadezimalziffer, XY für zwei Ziffern (einen Wert oder eine Adresse) und 0 für eine Ziffer, die 0 sein muss.</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel-Befehle:</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile enthält höchstens einen Befehl. Zwischen allen ihren Teilen dürfen Leerzeichen und Tabulatoren stehen; eine leere Zeile ist erlaubt.</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name für die Adresse des folgenden Befehls oder der folgenden Daten. Eine Marke darf schon vor der Zeile benutzt werden, die sie definiert. Ein Wort, das ein Mnemonic oder ein Register ist, ist keine Marke: R1 ist ein Register, R10 und RG sind Marken.</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mnemonic mit seinen Operanden, durch Kommas getrennt (siehe unten).</translation>
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von &lt;tt&gt;;&lt;/tt&gt; bis zum Zeilenende; der Assembler überspringt ihn.</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
-        <translation type="unfinished"></translation>
+        <translation>R0 bis RF, die 16 Universalregister.</translation>
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal (mit oder ohne d), hexadezimal (h am Ende oder $ bzw. 0x davor) oder binär (b am Ende). Eine Zahl mit h am Ende muss mit einer Ziffer beginnen: ABh ist eine Marke, 0ABh die Zahl. Ohne h, $ oder 0x bedeutet ein letzter Buchstabe d oder b dezimal oder binär: 1D ist 1, 1B ist 1 (schreiben Sie 1Dh, 1Bh). Nur Dezimalzahlen können negativ sein.</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen zwischen einfachen oder doppelten Anführungszeichen, verwendet mit db. Eine Zeichenkette in einfachen Anführungszeichen darf doppelte enthalten und umgekehrt.</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>[ ] encloses what may be left out, { } what may be repeated, | separates the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ] umschließt, was weggelassen werden darf, { }, was wiederholt werden darf, | trennt die Alternativen.</translation>
     </message>
     <message>
         <source>Letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß- und Kleinschreibung</translation>
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemonics, Registernamen, Hexadezimalziffern und die Buchstaben h, d, b und x von Zahlen dürfen groß oder klein geschrieben werden: LOAD, load und Load sind gleich. Bei Marken wird zwischen Groß- und Kleinschreibung unterschieden: Loop und loop sind zwei Marken.</translation>
     </message>
     <message>
         <source>Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorhebung</translation>
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor zeigt die Teile einer Zeile in diesen Formaten:</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>R, S and T are registers, n a number, adr an address (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>R, S und T sind Register, n eine Zahl, adr eine Adresse (0 bis 255).</translation>
     </message>
     <message>
         <source>A program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm</translation>
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>ergibt %1; es erhöht das Byte bei Value um 1.</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel-Assemblersyntax</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Leerzeichen)</translation>
     </message>
     <message>
         <source>No help available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hilfe verfügbar</translation>
     </message>
     <message>
         <source>Main memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptspeicher</translation>
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hauptspeicher enthält das Programm und seine Daten: 256 Zellen mit den Adressen 00 bis FF, jede mit einem hexadezimalen Wert 00 bis FF.</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Zelle zu ändern, doppelklicken Sie sie oder wählen Sie sie aus und tippen Sie den neuen Wert.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Maus ausgewählte Zellen können kopiert oder ausgeschnitten (gelöscht) und an einer ausgewählten Zelle eingefügt werden. Ausschneiden, Kopieren und Einfügen stehen im Menü Bearbeiten und im Kontextmenü des Speichers (rechte Maustaste).</translation>
     </message>
     <message>
         <source>General purpose registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Universalregister</translation>
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sechzehn Register R0 bis RF enthalten je einen Wert 00 bis FF. Ein Register wird wie eine Speicherzelle geändert: doppelklicken Sie es oder wählen Sie es aus und tippen Sie den neuen Wert.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert, der in Register RF geschrieben wird, erscheint im Ausgabefenster als ASCII-Zeichen.</translation>
     </message>
     <message>
         <source>System registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemregister</translation>
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Befehlszähler: die Adresse des nächsten Befehls (00 bis FF). Er kann geändert werden, um das Programm ab einer anderen Adresse auszuführen.</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Befehlsregister: der zuletzt ausgeführte Befehl. Es kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszähler (PC) auf null setzen</translation>
     </message>
     <message>
         <source>The =0 button sets PC to zero, so that the program starts again at address 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche =0 setzt PC auf null, sodass das Programm wieder bei Adresse 00 beginnt.</translation>
     </message>
     <message>
         <source>Open file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Öffnen</translation>
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein Speicherabbild (%1-Datei) in den Hauptspeicher oder eine Assemblerdatei (%2-Datei) im Assembler-Editor.</translation>
     </message>
     <message>
         <source>Save file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Speichern</translation>
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert den Hauptspeicher als Speicherabbild in einer %1-Datei.</translation>
     </message>
     <message>
         <source>Run program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Start</translation>
     </message>
     <message>
         <source>Runs the program from the address in PC until Break is pressed, a halt instruction is executed or an invalid instruction is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt das Programm ab der Adresse in PC aus, bis Stopp gedrückt, ein halt-Befehl ausgeführt oder ein ungültiger Befehl erreicht wird.</translation>
     </message>
     <message>
         <source>Step program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Schritt</translation>
     </message>
     <message>
         <source>Executes the instruction at the address in PC and advances PC to the next instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Befehl an der Adresse in PC aus und setzt PC auf den nächsten Befehl.</translation>
     </message>
     <message>
         <source>Break when running button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Stopp (während des Laufs)</translation>
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält das laufende Programm an. PC behält die Adresse des nächsten Befehls, sodass Start oder Schritt dort weitermacht.</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Speicher/Register löschen</translation>
     </message>
     <message>
         <source>Opens the dialog in which the main memory, the registers and/or PC are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Dialog, in dem der Hauptspeicher, die Register und/oder PC gelöscht werden.</translation>
     </message>
     <message>
         <source>Output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefenster</translation>
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Wert, der in Register RF geschrieben wird, erscheint hier als ASCII-Zeichen. Die druckbaren Codes:</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche Assembler-Listing anzeigen</translation>
     </message>
     <message>
         <source>Writes the memory as assembly instructions to the listing file and shows the assembly listing in the system&apos;s text editor. Comments can be written in the listing after a semicolon (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Speicher als Assemblerbefehle in die Listingdatei und zeigt das Assembler-Listing im Texteditor des Systems. Im Listing können Kommentare nach einem Semikolon (%1) geschrieben werden.</translation>
     </message>
     <message>
         <source>Disasseble window</source>
-        <translation type="unfinished"></translation>
+        <translation>Disassemblierfenster</translation>
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hauptspeicher als Befehle, eine Zeile für je zwei Bytes. Eine Beispielzeile:</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse des Befehls</translation>
     </message>
     <message>
         <source>the two bytes of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>die beiden Bytes des Befehls</translation>
     </message>
     <message>
         <source>the mnemonic and the operands</source>
-        <translation type="unfinished"></translation>
+        <translation>das Mnemonic und die Operanden</translation>
     </message>
     <message>
         <source>the comment area</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kommentarbereich</translation>
     </message>
     <message>
         <source>the immediate value in hexadecimal and as a signed decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>der Direktwert hexadezimal und als vorzeichenbehaftete Dezimalzahl</translation>
     </message>
     <message>
         <source>Double-click a line to set PC to that instruction. Right-click a line to open the instruction dialog, in which the instruction is put together with four combo boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Doppelklick auf eine Zeile setzt PC auf diesen Befehl. Ein Rechtsklick auf eine Zeile öffnet den Befehlsdialog, in dem der Befehl mit vier Kombinationsfeldern zusammengestellt wird.</translation>
     </message>
     <message>
         <source>Memory address</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicheradresse</translation>
     </message>
     <message>
         <source>General purpose register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Universalregisters</translation>
     </message>
     <message>
         <source>System register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Systemregisters</translation>
     </message>
     <message>
         <source>= Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>= Befehlszähler (Program Counter)</translation>
     </message>
     <message>
         <source>= Instruction Register</source>
-        <translation type="unfinished"></translation>
+        <translation>= Befehlsregister (Instruction Register)</translation>
     </message>
     <message>
         <source>Status bar (simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste (Simulator)</translation>
     </message>
     <message>
         <source>the address of the selected memory cell, or the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse der ausgewählten Speicherzelle oder der ausgewählte Bereich</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>„Geändert“, wenn sich der Speicher seit dem letzten Laden oder Speichern geändert hat</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausführungsstatus: Bereit, Läuft..., Angehalten oder Ungültiger Befehl</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler-Editor starten</translation>
     </message>
     <message>
         <source>The Asm button opens an assembler editor, in which programs are written in assembly language and assembled into main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Asm öffnet einen Assembler-Editor, in dem Programme in Assemblersprache geschrieben und in den Hauptspeicher assembliert werden.</translation>
     </message>
     <message>
         <source>Quorbel - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel – Hauptfenster</translation>
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster des Simulators: der Hauptspeicher, die Register, das Disassemblier- und das Ausgabefenster sowie die Schaltflächen, die das Programm ausführen.</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Themen stehen im Menü Hilfe: Befehle und Assemblersyntax. Für Hilfe zu einem Bedienelement klicken Sie oben rechts auf die Schaltfläche „Was ist das?“ und dann auf das Element.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Die Datei ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>See information under the Info-button</source>
+        <translation>Siehe die Informationen unter der Schaltfläche „Info“</translation>
+    </message>
+    <message>
+        <source>e-mail me</source>
+        <translation>Schreiben Sie mir eine E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Error opening Mail program.
+</source>
+        <translation>Fehler beim Öffnen des E-Mail-Programms.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssembleDialog</name>
+    <message>
+        <source>Asseble Instruction</source>
+        <translation>Befehl assemblieren</translation>
+    </message>
+    <message>
+        <source>Choose Instruction</source>
+        <translation>Befehl wählen</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>direct load</source>
+        <translation>direktes Laden</translation>
+    </message>
+    <message>
+        <source>immediate load</source>
+        <translation>unmittelbares Laden</translation>
+    </message>
+    <message>
+        <source>direct store</source>
+        <translation>direktes Speichern</translation>
+    </message>
+    <message>
+        <source>indirect load</source>
+        <translation>indirektes Laden</translation>
+    </message>
+    <message>
+        <source>indirect store</source>
+        <translation>indirektes Speichern</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>n. v.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssemblerEditor</name>
+    <message>
+        <source>Quorbel Assembler</source>
+        <translation>Quorbel-Assembler</translation>
+    </message>
+    <message>
+        <source>assemble</source>
+        <translation>assemblieren</translation>
+    </message>
+    <message>
+        <source>Assemble source file</source>
+        <translation>Quelltext assemblieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Use Syntaxhighlight</source>
+        <translation>Syntaxhervorhebung verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Assemble!</source>
+        <translation>&amp;Assemblieren!</translation>
+    </message>
+    <message>
+        <source>E&amp;rrors</source>
+        <translation>&amp;Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Befehle</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax</source>
+        <translation>&amp;Syntax</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Save Assembly File</source>
+        <translation>Assemblerdatei speichern</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Assemblerdateien (*.asm)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you open another file?</source>
+        <translation>Assemblerdatei geändert.
+Möchten Sie speichern, bevor Sie eine andere Datei öffnen?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Speichern?</translation>
+    </message>
+    <message>
+        <source>Open Assembly File</source>
+        <translation>Assemblerdatei öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you exit?</source>
+        <translation>Assemblerdatei geändert.
+Möchten Sie vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you overwrite the memory?</source>
+        <translation>Speicher geändert.
+Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>TClearDialog</name>
+    <message>
+        <source>Clear What?</source>
+        <translation>Was löschen?</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Hauptspeicher</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation>Befehlszähler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
+        <translation>„%1“ kann nicht geöffnet werden: Quorbel öffnet Speicherabbilder (*.prg) und Assemblerquelltexte (*.asm).</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Pfade</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Additional Help Address:</source>
+        <translation>Zusätzliche Hilfeadresse:</translation>
+    </message>
+    <message>
+        <source>Select default help address</source>
+        <translation>Standard-Hilfeadresse wählen</translation>
+    </message>
+    <message>
+        <source>Temporary List File:</source>
+        <translation>Temporäre Listingdatei:</translation>
+    </message>
+    <message>
+        <source>Select default temporary list file</source>
+        <translation>Standard-Listingdatei wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WebHelp</name>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation>Das Betriebssystem hat nicht genügend Speicher oder Ressourcen.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation>Das Betriebssystem hat den Zugriff auf die angegebene Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Für diesen Vorgang war nicht genügend Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Die .EXE-Datei ist ungültig (keine Win32-.EXE oder Fehler im .EXE-Abbild).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation>Es ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The filename association is incomplete or invalid.</source>
+        <translation>Die Dateizuordnung ist unvollständig oder ungültig.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen werden, weil die Anforderung das Zeitlimit überschritten hat.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen werden, weil andere DDE-Transaktionen verarbeitet wurden.</translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given filename extension.</source>
+        <translation>Der angegebenen Dateinamenerweiterung ist keine Anwendung zugeordnet.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot open Web help.
+</source>
+        <translation>Die Web-Hilfe kann nicht geöffnet werden.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 </TS>

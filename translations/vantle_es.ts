@@ -5,719 +5,1119 @@
     <name>HelpText</name>
     <message>
         <source>No help available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda disponible.</translation>
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de este error con los siguientes datos:</translation>
     </message>
     <message>
         <source> (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (si procede)</translation>
     </message>
     <message>
         <source>Instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de instrucción</translation>
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este cuadro combinado se elige el código de operación de la instrucción. La ayuda «Instrucciones» (menú Ayuda) explica qué hace cada instrucción.</translation>
     </message>
     <message>
         <source>First instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer operando de la instrucción</translation>
     </message>
     <message>
         <source>The first operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este cuadro combinado se elige el primer operando de la instrucción. Si la instrucción no tiene ese operando, queda vacío.</translation>
     </message>
     <message>
         <source>Second instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo operando de la instrucción</translation>
     </message>
     <message>
         <source>The second operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este cuadro combinado se elige el segundo operando de la instrucción. Si la instrucción no tiene ese operando, queda vacío.</translation>
     </message>
     <message>
         <source>Third instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer operando de la instrucción</translation>
     </message>
     <message>
         <source>The third operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este cuadro combinado se elige el tercer operando de la instrucción. Si la instrucción no tiene ese operando, queda vacío.</translation>
     </message>
     <message>
         <source>Quorbel Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer</translation>
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer simula el Quorbel, un pequeño ordenador de 8 bits, para aprender cómo un ordenador ejecuta sus instrucciones. Un programa se teclea en la memoria principal, se carga desde un archivo o se escribe en lenguaje ensamblador y se ensambla en la memoria; después se ejecuta de corrido o paso a paso mientras la memoria y los registros siguen a la vista.</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dónde empezar: lea los temas de ayuda «Instrucciones» y «Sintaxis del ensamblador» del menú Ayuda, pulse después el botón Asm para abrir el editor del ensamblador y pruebe los ejemplos del menú Ayuda.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 equipo de Quorbel Trainer</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: el equipo de Quorbel Trainer</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de ayuda adicional</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección que abre la orden «Ayuda web» del menú Ayuda: una dirección de Internet, como</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>o la ruta de un archivo de ayuda local, como</translation>
     </message>
     <message>
         <source>Set default additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la dirección de ayuda predeterminada</translation>
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Estándar vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo temporal de listado del ensamblador</translation>
     </message>
     <message>
         <source>The name of the listing file that the Disasm button writes and shows. A name without a path, such as %1, is created in the temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo de listado que el botón Disasm escribe y muestra. Un nombre sin ruta, como %1, se crea en el directorio temporal.</translation>
     </message>
     <message>
         <source>Set default temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el archivo de listado predeterminado</translation>
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Estándar vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
     </message>
     <message>
         <source>About Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro Acerca de</translation>
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar cierra esta ventana; Info muestra la información sobre el programa.</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte superior de la ventana de información es fija; la parte inferior procede del archivo %1 de la carpeta de %2.</translation>
     </message>
     <message>
         <source>Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de ayuda</translation>
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana muestra el tema de ayuda elegido. Los temas generales están en el menú Ayuda: Instrucciones y Sintaxis del ensamblador.</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada error indica el número de línea, el error y el motivo. Al hacer clic en un error, el cursor va a su lugar en el texto; Ctrl+N y Ctrl+P pasan al error siguiente y al anterior.</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor del ensamblador Quorbel</translation>
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los programas se cargan y se guardan con el menú Archivo y se ensamblan con el menú «¡Ensamblar!».</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resaltado de sintaxis se activa y desactiva con «Usar resaltado de sintaxis» en el menú Edición.</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores van al cuadro de errores bajo el texto; un programa correcto pasa a la memoria principal del simulador.</translation>
     </message>
     <message>
         <source>Error Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de errores</translation>
     </message>
     <message>
         <source>Assemble button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Ensamblar</translation>
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensambla el archivo. Sin errores, el programa se escribe en la memoria principal y se activa el simulador; los errores van al cuadro de errores.</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensamblador Quorbel – ventana principal</translation>
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor del ensamblador: arriba el área de edición, debajo el cuadro de errores y el botón Ensamblar.</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado (ensamblador)</translation>
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tres paneles de la barra de estado:</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición del cursor, como línea: columna</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>«Modificado» si el texto se editó desde la última vez que se guardó</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar o Sobrescribir: el modo de escritura (tecla Insert)</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>instrucción no válida: el programa se detiene con «Instrucción no válida»</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
-        <translation type="unfinished"></translation>
+        <translation>R := contenido de la celda de memoria XY</translation>
     </message>
     <message>
         <source>R := XY (the value itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := XY (el propio valor)</translation>
     </message>
     <message>
         <source>memory cell XY := R</source>
-        <translation type="unfinished"></translation>
+        <translation>celda de memoria XY := R</translation>
     </message>
     <message>
         <source>S := R (copy register R into register S)</source>
-        <translation type="unfinished"></translation>
+        <translation>S := R (copia el registro R en el registro S)</translation>
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera cifra de operando es 0. El ensamblador nombra primero el destino: &lt;tt&gt;move R5,R2&lt;/tt&gt; copia R2 en R5.</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (enteros)</translation>
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma entera en complemento a dos; un acarreo que sale de los 8 bits se pierde (FF + 02 = 01).</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (coma flotante)</translation>
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un byte en coma flotante: el bit 7 es el signo, los bits 6-4 el exponente e (0-7), los bits 3-0 la mantisa m (0-15); su valor es m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Una suma que no cabe se recorta a 4 bits de mantisa (16 + 1 da 16).</translation>
     </message>
     <message>
         <source>R := S OR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: un bit es 1 cuando es 1 en S o en T (o en ambos).</translation>
     </message>
     <message>
         <source>R := S AND T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: un bit es 1 cuando es 1 en S y en T.</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: un bit es 1 cuando es 1 en exactamente uno de S y T.</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>rotar R X veces a la derecha</translation>
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bits que salen por la derecha vuelven a entrar por la izquierda. X = 0 u 8 deja R sin cambios; X = 9 a F rotan de 1 a 7.</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
-        <translation type="unfinished"></translation>
+        <translation>salto a XY si R = R0</translation>
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; salta siempre: es &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>stop the program</source>
-        <translation type="unfinished"></translation>
+        <translation>detener el programa</translation>
     </message>
     <message>
         <source>R := contents of the memory cell whose address is in S</source>
-        <translation type="unfinished"></translation>
+        <translation>R := contenido de la celda de memoria cuya dirección está en S</translation>
     </message>
     <message>
         <source>the memory cell whose address is in S := R</source>
-        <translation type="unfinished"></translation>
+        <translation>la celda de memoria cuya dirección está en S := R</translation>
     </message>
     <message>
         <source>jump to XY when R &amp;lt;= R0</source>
-        <translation type="unfinished"></translation>
+        <translation>salto a XY si R &amp;lt;= R0</translation>
     </message>
     <message>
         <source>R and R0 are compared as signed numbers in two&apos;s complement (80 to FF are -128 to -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>R y R0 se comparan como números con signo en complemento a dos (80 a FF son -128 a -1).</translation>
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el valor 8A en el registro 5: código de operación 2 (load R,XY), registro 5, valor 8A.</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover (copiar) el registro 2 al registro 5: código de operación 4, la cifra 0, desde el registro 2, al registro 5.</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el registro 5 desde la celda de memoria cuya dirección está en el registro 2: código de operación D, la cifra 0, registro 5, registro de dirección 2.</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de datos. Un número (-128 a 255) da un byte, uno negativo en complemento a dos; una cadena da un byte por carácter (su código ASCII).</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código que sigue se coloca a partir de la dirección adr (0 a 255). No genera bytes.</translation>
     </message>
     <message>
         <source>R := the number n (-128 to 255), or the address of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := el número n (-128 a 255), o la dirección de la etiqueta.</translation>
     </message>
     <message>
         <source>R := the contents of memory cell adr (0 to 255), or of the cell at the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := el contenido de la celda de memoria adr (0 a 255), o de la celda de la etiqueta.</translation>
     </message>
     <message>
         <source>R := the contents of the memory cell whose address is in register S.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := el contenido de la celda de memoria cuya dirección está en el registro S.</translation>
     </message>
     <message>
         <source>Memory cell adr (0 to 255), or the cell at the label, := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda de memoria adr (0 a 255), o la celda de la etiqueta, := R.</translation>
     </message>
     <message>
         <source>The memory cell whose address is in register S := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>La celda de memoria cuya dirección está en el registro S := R.</translation>
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S: copia el registro S en el registro R.</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, enteros en complemento a dos.</translation>
     </message>
     <message>
         <source>R := S + T, floating point bytes (see the instructions help).</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, bytes en coma flotante (véase la ayuda de las instrucciones).</translation>
     </message>
     <message>
         <source>R := S OR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T, bit a bit.</translation>
     </message>
     <message>
         <source>R := S AND T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T, bit a bit.</translation>
     </message>
     <message>
         <source>R := S XOR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T, bit a bit.</translation>
     </message>
     <message>
         <source>Rotates R n times to the right (n 0 to 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rota R n veces a la derecha (n de 0 a 15).</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, when R equals R0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta a adr, o a la etiqueta, si R es igual a R0.</translation>
     </message>
     <message>
         <source>Jumps when R is less than or equal to R0, both read as signed numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta si R es menor o igual que R0, ambos leídos como números con signo.</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta siempre a adr, o a la etiqueta.</translation>
     </message>
     <message>
         <source>Stops the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el programa.</translation>
     </message>
     <message>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>palabras clave</translation>
     </message>
     <message>
         <source>numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números</translation>
     </message>
     <message>
         <source>strings</source>
-        <translation type="unfinished"></translation>
+        <translation>cadenas</translation>
     </message>
     <message>
         <source>comments</source>
-        <translation type="unfinished"></translation>
+        <translation>comentarios</translation>
     </message>
     <message>
         <source>syntax errors</source>
-        <translation type="unfinished"></translation>
+        <translation>errores de sintaxis</translation>
     </message>
     <message>
         <source>gives</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>Opcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código op.</translation>
     </message>
     <message>
         <source>Operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Operandos</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensamblador</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.</translation>
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada instrucción ocupa dos bytes: cuatro cifras hexadecimales. El código de operación es la primera cifra; las otras tres cifras son los operandos. R, S y T representan un número de registro (0 a F), X una cifra hexadecimal, XY dos cifras (un valor o una dirección) y 0 una cifra que debe ser 0.</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos</translation>
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones del Quorbel:</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea contiene como máximo una instrucción. Entre todas sus partes puede haber espacios y tabuladores; se permite una línea vacía.</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre para la dirección de la instrucción o los datos que siguen. Una etiqueta puede usarse antes de la línea que la define. Una palabra que es un mnemónico o un registro no es una etiqueta: R1 es un registro, R10 y RG son etiquetas.</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mnemónico con sus operandos, separados por comas (véase más abajo).</translation>
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde &lt;tt&gt;;&lt;/tt&gt; hasta el final de la línea; el ensamblador lo omite.</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
-        <translation type="unfinished"></translation>
+        <translation>R0 a RF, los 16 registros de propósito general.</translation>
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal (con o sin d), hexadecimal (h al final, o $ o 0x delante) o binario (b al final). Un número con h al final debe empezar por una cifra: ABh es una etiqueta, 0ABh el número. Sin h, $ ni 0x, una última letra d o b significa decimal o binario: 1D es 1, 1B es 1 (escriba 1Dh, 1Bh). Solo los números decimales pueden ser negativos.</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres entre comillas simples o dobles, usados con db. Una cadena entre comillas simples puede contener comillas dobles, y al revés.</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>[ ] encloses what may be left out, { } what may be repeated, | separates the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ] encierra lo que puede omitirse, { } lo que puede repetirse, | separa las opciones.</translation>
     </message>
     <message>
         <source>Letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mnemónicos, los nombres de registro, las cifras hexadecimales y las letras h, d, b y x de los números pueden escribirse en mayúsculas o minúsculas: LOAD, load y Load son lo mismo. Las etiquetas distinguen mayúsculas de minúsculas: Loop y loop son dos etiquetas.</translation>
     </message>
     <message>
         <source>Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor muestra las partes de una línea con estos formatos:</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>R, S and T are registers, n a number, adr an address (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>R, S y T son registros, n un número, adr una dirección (0 a 255).</translation>
     </message>
     <message>
         <source>A program</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programa</translation>
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1; suma 1 al byte de Value.</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxis del ensamblador Quorbel</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(espacio)</translation>
     </message>
     <message>
         <source>No help available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda disponible</translation>
     </message>
     <message>
         <source>Main memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria principal</translation>
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria principal contiene el programa y sus datos: 256 celdas con las direcciones 00 a FF, cada una con un valor hexadecimal de 00 a FF.</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar una celda, haga doble clic en ella, o selecciónela y escriba el nuevo valor.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas seleccionadas con el ratón pueden copiarse, o cortarse (borrarse), y pegarse en una celda seleccionada. Cortar, Copiar y Pegar están en el menú Edición y en el menú contextual de la memoria (botón derecho del ratón).</translation>
     </message>
     <message>
         <source>General purpose registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de propósito general</translation>
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dieciséis registros R0 a RF contienen cada uno un valor de 00 a FF. Un registro se cambia como una celda de memoria: haga doble clic en él, o selecciónelo y escriba el nuevo valor.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor escrito en el registro RF se muestra en la ventana de salida como carácter ASCII.</translation>
     </message>
     <message>
         <source>System registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros del sistema</translation>
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation type="unfinished"></translation>
+        <translation>el contador de programa: la dirección de la siguiente instrucción (00 a FF). Puede cambiarse para ejecutar el programa desde otra dirección.</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de instrucción: la última instrucción ejecutada. No puede cambiarse.</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner a cero el contador de programa (PC)</translation>
     </message>
     <message>
         <source>The =0 button sets PC to zero, so that the program starts again at address 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón =0 pone PC a cero, para que el programa empiece de nuevo en la dirección 00.</translation>
     </message>
     <message>
         <source>Open file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Abrir</translation>
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una imagen de memoria (archivo %1) en la memoria principal, o un archivo de ensamblador (archivo %2) en el editor del ensamblador.</translation>
     </message>
     <message>
         <source>Save file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Guardar</translation>
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la memoria principal como imagen de memoria en un archivo %1.</translation>
     </message>
     <message>
         <source>Run program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Ejecutar</translation>
     </message>
     <message>
         <source>Runs the program from the address in PC until Break is pressed, a halt instruction is executed or an invalid instruction is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el programa desde la dirección de PC hasta que se pulsa Pausa, se ejecuta una instrucción halt o se encuentra una instrucción no válida.</translation>
     </message>
     <message>
         <source>Step program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Paso</translation>
     </message>
     <message>
         <source>Executes the instruction at the address in PC and advances PC to the next instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta la instrucción de la dirección de PC y avanza PC a la siguiente instrucción.</translation>
     </message>
     <message>
         <source>Break when running button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Pausa (durante la ejecución)</translation>
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el programa en ejecución. PC conserva la dirección de la siguiente instrucción, de modo que Ejecutar o Paso continúan desde ahí.</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Borrar memoria/registros</translation>
     </message>
     <message>
         <source>Opens the dialog in which the main memory, the registers and/or PC are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el cuadro de diálogo en el que se borran la memoria principal, los registros y/o PC.</translation>
     </message>
     <message>
         <source>Output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de salida</translation>
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada valor escrito en el registro RF aparece aquí como carácter ASCII. Los códigos imprimibles:</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Ver listado de ensamblador</translation>
     </message>
     <message>
         <source>Writes the memory as assembly instructions to the listing file and shows the assembly listing in the system&apos;s text editor. Comments can be written in the listing after a semicolon (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la memoria como instrucciones de ensamblador en el archivo de listado y muestra el listado en el editor de texto del sistema. En el listado pueden escribirse comentarios tras un punto y coma (%1).</translation>
     </message>
     <message>
         <source>Disasseble window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de desensamblado</translation>
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria principal mostrada como instrucciones, una línea por cada dos bytes. Una línea de ejemplo:</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de la instrucción</translation>
     </message>
     <message>
         <source>the two bytes of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>los dos bytes de la instrucción</translation>
     </message>
     <message>
         <source>the mnemonic and the operands</source>
-        <translation type="unfinished"></translation>
+        <translation>el mnemónico y los operandos</translation>
     </message>
     <message>
         <source>the comment area</source>
-        <translation type="unfinished"></translation>
+        <translation>el área de comentario</translation>
     </message>
     <message>
         <source>the immediate value in hexadecimal and as a signed decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor inmediato en hexadecimal y como número decimal con signo</translation>
     </message>
     <message>
         <source>Double-click a line to set PC to that instruction. Right-click a line to open the instruction dialog, in which the instruction is put together with four combo boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en una línea para poner PC en esa instrucción. Haga clic derecho en una línea para abrir el cuadro de instrucción, en el que la instrucción se compone con cuatro cuadros combinados.</translation>
     </message>
     <message>
         <source>Memory address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de memoria</translation>
     </message>
     <message>
         <source>General purpose register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del registro de propósito general</translation>
     </message>
     <message>
         <source>System register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del registro del sistema</translation>
     </message>
     <message>
         <source>= Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>= contador de programa (Program Counter)</translation>
     </message>
     <message>
         <source>= Instruction Register</source>
-        <translation type="unfinished"></translation>
+        <translation>= registro de instrucción (Instruction Register)</translation>
     </message>
     <message>
         <source>Status bar (simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado (simulador)</translation>
     </message>
     <message>
         <source>the address of the selected memory cell, or the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de la celda de memoria seleccionada, o el rango seleccionado</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>«Modificado» si la memoria cambió desde la última vez que se cargó o guardó</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>el estado de ejecución: Listo, Ejecutando..., Detenido o Instrucción no válida</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor del ensamblador</translation>
     </message>
     <message>
         <source>The Asm button opens an assembler editor, in which programs are written in assembly language and assembled into main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Asm abre un editor del ensamblador, en el que los programas se escriben en lenguaje ensamblador y se ensamblan en la memoria principal.</translation>
     </message>
     <message>
         <source>Quorbel - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel – ventana principal</translation>
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana principal del simulador: la memoria principal, los registros, las ventanas de desensamblado y de salida y los botones que ejecutan el programa.</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los temas generales están en el menú Ayuda: Instrucciones y Sintaxis del ensamblador. Para obtener ayuda sobre un control, haga clic en el botón «¿Qué es esto?» de arriba a la derecha y después en el control.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
+        <translation>No se puede abrir el archivo «%1». El archivo ocupa más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>See information under the Info-button</source>
+        <translation>Consulte la información del botón Info</translation>
+    </message>
+    <message>
+        <source>e-mail me</source>
+        <translation>Escríbame un correo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Error opening Mail program.
+</source>
+        <translation>Error al abrir el programa de correo.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssembleDialog</name>
+    <message>
+        <source>Asseble Instruction</source>
+        <translation>Ensamblar instrucción</translation>
+    </message>
+    <message>
+        <source>Choose Instruction</source>
+        <translation>Elegir instrucción</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>operando</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>direct load</source>
+        <translation>carga directa</translation>
+    </message>
+    <message>
+        <source>immediate load</source>
+        <translation>carga inmediata</translation>
+    </message>
+    <message>
+        <source>direct store</source>
+        <translation>almacenamiento directo</translation>
+    </message>
+    <message>
+        <source>indirect load</source>
+        <translation>carga indirecta</translation>
+    </message>
+    <message>
+        <source>indirect store</source>
+        <translation>almacenamiento indirecto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+</context>
+<context>
+    <name>TAssemblerEditor</name>
+    <message>
+        <source>Quorbel Assembler</source>
+        <translation>Ensamblador Quorbel</translation>
+    </message>
+    <message>
+        <source>assemble</source>
+        <translation>ensamblar</translation>
+    </message>
+    <message>
+        <source>Assemble source file</source>
+        <translation>Ensamblar el archivo fuente</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>Use Syntaxhighlight</source>
+        <translation>Usar resaltado de sintaxis</translation>
+    </message>
+    <message>
+        <source>&amp;Assemble!</source>
+        <translation>¡E&amp;nsamblar!</translation>
+    </message>
+    <message>
+        <source>E&amp;rrors</source>
+        <translation>E&amp;rrores</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax</source>
+        <translation>&amp;Sintaxis</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
+        <translation>No se puede abrir el archivo «%1». Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Save Assembly File</source>
+        <translation>Guardar archivo de ensamblador</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Archivos de ensamblador (*.asm)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you open another file?</source>
+        <translation>Archivo de ensamblador modificado.
+¿Desea guardarlo antes de abrir otro archivo?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>¿Guardar?</translation>
+    </message>
+    <message>
+        <source>Open Assembly File</source>
+        <translation>Abrir archivo de ensamblador</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you exit?</source>
+        <translation>Archivo de ensamblador modificado.
+¿Desea guardarlo antes de salir?</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you overwrite the memory?</source>
+        <translation>Memoria modificada.
+¿Desea guardarla antes de sobrescribirla?</translation>
+    </message>
+</context>
+<context>
+    <name>TClearDialog</name>
+    <message>
+        <source>Clear What?</source>
+        <translation>¿Qué borrar?</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Memoria principal</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation>Contador de programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
+        <translation>No se puede abrir «%1»: Quorbel abre imágenes de memoria (*.prg) y fuentes de ensamblador (*.asm).</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Rutas</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Additional Help Address:</source>
+        <translation>Dirección de ayuda adicional:</translation>
+    </message>
+    <message>
+        <source>Select default help address</source>
+        <translation>Elegir la dirección de ayuda predeterminada</translation>
+    </message>
+    <message>
+        <source>Temporary List File:</source>
+        <translation>Archivo de listado temporal:</translation>
+    </message>
+    <message>
+        <source>Select default temporary list file</source>
+        <translation>Elegir el archivo de listado temporal predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WebHelp</name>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation>El sistema operativo no tiene memoria o recursos suficientes.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>No se encontró el archivo indicado.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>No se encontró la ruta indicada.</translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation>El sistema operativo denegó el acceso al archivo indicado.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>No había memoria suficiente para completar la operación.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
+        <translation>El archivo .EXE no es válido (.EXE no Win32 o error en la imagen .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation>Se produjo una infracción de uso compartido.</translation>
+    </message>
+    <message>
+        <source>The filename association is incomplete or invalid.</source>
+        <translation>La asociación de archivos está incompleta o no es válida.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation>No se pudo completar la transacción DDE porque se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>La transacción DDE falló.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation>No se pudo completar la transacción DDE porque se estaban procesando otras transacciones DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given filename extension.</source>
+        <translation>No hay ninguna aplicación asociada a la extensión de archivo indicada.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>No se encontró la biblioteca de vínculos dinámicos indicada.</translation>
+    </message>
+    <message>
+        <source>Cannot open Web help.
+</source>
+        <translation>No se puede abrir la ayuda web.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

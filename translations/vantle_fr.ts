@@ -5,719 +5,1119 @@
     <name>HelpText</name>
     <message>
         <source>No help available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune aide disponible.</translation>
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez signaler cette erreur avec les détails suivants :</translation>
     </message>
     <message>
         <source> (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (le cas échéant)</translation>
     </message>
     <message>
         <source>Instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone d’instruction</translation>
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code opération de l’instruction se choisit dans cette liste déroulante. L’aide « Instructions » (menu Aide) explique ce que fait chaque instruction.</translation>
     </message>
     <message>
         <source>First instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier opérande de l’instruction</translation>
     </message>
     <message>
         <source>The first operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier opérande de l’instruction se choisit dans cette liste déroulante. Une instruction sans cet opérande la laisse vide.</translation>
     </message>
     <message>
         <source>Second instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième opérande de l’instruction</translation>
     </message>
     <message>
         <source>The second operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième opérande de l’instruction se choisit dans cette liste déroulante. Une instruction sans cet opérande la laisse vide.</translation>
     </message>
     <message>
         <source>Third instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième opérande de l’instruction</translation>
     </message>
     <message>
         <source>The third operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le troisième opérande de l’instruction se choisit dans cette liste déroulante. Une instruction sans cet opérande la laisse vide.</translation>
     </message>
     <message>
         <source>Quorbel Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer</translation>
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer simule le Quorbel, un petit ordinateur 8 bits, pour apprendre comment un ordinateur exécute ses instructions. Un programme est saisi dans la mémoire centrale, chargé depuis un fichier, ou écrit en langage d’assemblage puis assemblé en mémoire ; on l’exécute ensuite en continu ou pas à pas, la mémoire et les registres restant visibles.</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer : lisez les rubriques d’aide « Instructions » et « Syntaxe de l’assembleur » du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 l’équipe Quorbel Trainer</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur : l’équipe Quorbel Trainer</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d’aide supplémentaire</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse qu’ouvre la commande « Aide Web » du menu Aide : une adresse Internet, par exemple</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>ou le chemin d’un fichier d’aide local, par exemple</translation>
     </message>
     <message>
         <source>Set default additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l’adresse d’aide par défaut</translation>
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Défaut remet l’adresse d’aide par défaut dans le champ ; OK la conserve.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de listage assembleur temporaire</translation>
     </message>
     <message>
         <source>The name of the listing file that the Disasm button writes and shows. A name without a path, such as %1, is created in the temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de listage que le bouton Disasm écrit et affiche. Un nom sans chemin, comme %1, est créé dans le répertoire temporaire.</translation>
     </message>
     <message>
         <source>Set default temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le fichier de listage par défaut</translation>
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Défaut remet le nom par défaut %1 dans le champ ; OK le conserve.</translation>
     </message>
     <message>
         <source>About Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte À propos</translation>
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ferme cette fenêtre ; Infos affiche les informations sur le programme.</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie supérieure de la fenêtre d’informations est fixe ; la partie inférieure provient du fichier %1 situé dans le dossier de %2.</translation>
     </message>
     <message>
         <source>Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d’aide</translation>
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre affiche la rubrique d’aide choisie. Les rubriques générales se trouvent dans le menu Aide : Instructions et Syntaxe de l’assembleur.</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque erreur indique le numéro de ligne, l’erreur et sa cause. Un clic sur une erreur place le curseur à son endroit dans le texte ; Ctrl+N et Ctrl+P passent à l’erreur suivante et à la précédente.</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur assembleur Quorbel</translation>
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les programmes se chargent et s’enregistrent par le menu Fichier et s’assemblent par le menu « Assembler ! ».</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La coloration syntaxique s’active et se désactive par « Utiliser la coloration syntaxique » dans le menu Édition.</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les erreurs vont dans la zone d’erreurs sous le texte ; un programme correct va dans la mémoire centrale du simulateur.</translation>
     </message>
     <message>
         <source>Error Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone d’erreurs</translation>
     </message>
     <message>
         <source>Assemble button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Assembler</translation>
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemble le fichier. S’il n’y a pas d’erreur, le programme est écrit dans la mémoire centrale et le simulateur est activé ; les erreurs vont dans la zone d’erreurs.</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembleur Quorbel – fenêtre principale</translation>
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’éditeur assembleur : la zone d’édition en haut, la zone d’erreurs et le bouton Assembler en dessous.</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état (assembleur)</translation>
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trois cases de la barre d’état :</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation type="unfinished"></translation>
+        <translation>la position du curseur, sous la forme ligne : colonne</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>« Modifié » si le texte a été modifié depuis le dernier enregistrement</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion ou Remplacement : le mode de saisie (touche Inser)</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>instruction invalide : le programme s’arrête sur « Instruction invalide »</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
-        <translation type="unfinished"></translation>
+        <translation>R := contenu de la case mémoire XY</translation>
     </message>
     <message>
         <source>R := XY (the value itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := XY (la valeur elle-même)</translation>
     </message>
     <message>
         <source>memory cell XY := R</source>
-        <translation type="unfinished"></translation>
+        <translation>case mémoire XY := R</translation>
     </message>
     <message>
         <source>S := R (copy register R into register S)</source>
-        <translation type="unfinished"></translation>
+        <translation>S := R (copie le registre R dans le registre S)</translation>
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier chiffre d’opérande est 0. L’assembleur nomme d’abord la destination : &lt;tt&gt;move R5,R2&lt;/tt&gt; copie R2 dans R5.</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (entiers)</translation>
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition entière en complément à deux ; une retenue au-delà des 8 bits est perdue (FF + 02 = 01).</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (virgule flottante)</translation>
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un octet à virgule flottante : le bit 7 est le signe, les bits 6-4 l’exposant e (0-7), les bits 3-0 la mantisse m (0-15) ; sa valeur est m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Une somme qui ne tient pas est tronquée à 4 bits de mantisse (16 + 1 donne 16).</translation>
     </message>
     <message>
         <source>R := S OR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans S ou dans T (ou dans les deux).</translation>
     </message>
     <message>
         <source>R := S AND T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans S et dans T.</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans exactement un des deux, S ou T.</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>rotation de R de X positions vers la droite</translation>
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bits sortis à droite rentrent à gauche. X = 0 ou 8 laisse R inchangé ; X = 9 à F fait tourner de 1 à 7.</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
-        <translation type="unfinished"></translation>
+        <translation>saut en XY si R = R0</translation>
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; saute toujours : c’est &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>stop the program</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêt du programme</translation>
     </message>
     <message>
         <source>R := contents of the memory cell whose address is in S</source>
-        <translation type="unfinished"></translation>
+        <translation>R := contenu de la case mémoire dont l’adresse est dans S</translation>
     </message>
     <message>
         <source>the memory cell whose address is in S := R</source>
-        <translation type="unfinished"></translation>
+        <translation>la case mémoire dont l’adresse est dans S := R</translation>
     </message>
     <message>
         <source>jump to XY when R &amp;lt;= R0</source>
-        <translation type="unfinished"></translation>
+        <translation>saut en XY si R &amp;lt;= R0</translation>
     </message>
     <message>
         <source>R and R0 are compared as signed numbers in two&apos;s complement (80 to FF are -128 to -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>R et R0 sont comparés comme nombres signés en complément à deux (80 à FF valent -128 à -1).</translation>
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la valeur 8A dans le registre 5 : code opération 2 (load R,XY), registre 5, valeur 8A.</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer (copier) le registre 2 dans le registre 5 : code opération 4, le chiffre 0, depuis le registre 2, vers le registre 5.</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le registre 5 depuis la case mémoire dont l’adresse est dans le registre 2 : code opération D, le chiffre 0, registre 5, registre d’adresse 2.</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets de données. Un nombre (-128 à 255) donne un octet, un nombre négatif en complément à deux ; une chaîne donne un octet par caractère (son code ASCII).</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code qui suit est placé à partir de l’adresse adr (0 à 255). Aucun octet n’est produit.</translation>
     </message>
     <message>
         <source>R := the number n (-128 to 255), or the address of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := le nombre n (-128 à 255), ou l’adresse de l’étiquette.</translation>
     </message>
     <message>
         <source>R := the contents of memory cell adr (0 to 255), or of the cell at the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := le contenu de la case mémoire adr (0 à 255), ou de la case à l’étiquette.</translation>
     </message>
     <message>
         <source>R := the contents of the memory cell whose address is in register S.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := le contenu de la case mémoire dont l’adresse est dans le registre S.</translation>
     </message>
     <message>
         <source>Memory cell adr (0 to 255), or the cell at the label, := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Case mémoire adr (0 à 255), ou la case à l’étiquette, := R.</translation>
     </message>
     <message>
         <source>The memory cell whose address is in register S := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case mémoire dont l’adresse est dans le registre S := R.</translation>
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S : copie le registre S dans le registre R.</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, entiers en complément à deux.</translation>
     </message>
     <message>
         <source>R := S + T, floating point bytes (see the instructions help).</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, octets à virgule flottante (voir l’aide des instructions).</translation>
     </message>
     <message>
         <source>R := S OR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T, bit à bit.</translation>
     </message>
     <message>
         <source>R := S AND T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T, bit à bit.</translation>
     </message>
     <message>
         <source>R := S XOR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T, bit à bit.</translation>
     </message>
     <message>
         <source>Rotates R n times to the right (n 0 to 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner R de n positions vers la droite (n de 0 à 15).</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, when R equals R0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saute en adr, ou à l’étiquette, si R est égal à R0.</translation>
     </message>
     <message>
         <source>Jumps when R is less than or equal to R0, both read as signed numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saute si R est inférieur ou égal à R0, tous deux lus comme nombres signés.</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saute toujours en adr, ou à l’étiquette.</translation>
     </message>
     <message>
         <source>Stops the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le programme.</translation>
     </message>
     <message>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>mots-clés</translation>
     </message>
     <message>
         <source>numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>nombres</translation>
     </message>
     <message>
         <source>strings</source>
-        <translation type="unfinished"></translation>
+        <translation>chaînes</translation>
     </message>
     <message>
         <source>comments</source>
-        <translation type="unfinished"></translation>
+        <translation>commentaires</translation>
     </message>
     <message>
         <source>syntax errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erreurs de syntaxe</translation>
     </message>
     <message>
         <source>gives</source>
-        <translation type="unfinished"></translation>
+        <translation>donne</translation>
     </message>
     <message>
         <source>Opcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code op.</translation>
     </message>
     <message>
         <source>Operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérandes</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembleur</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex.</translation>
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instruction occupe deux octets : quatre chiffres hexadécimaux. Le code opération est le premier chiffre ; les trois autres chiffres sont les opérandes. R, S et T désignent un numéro de registre (0 à F), X un chiffre hexadécimal, XY deux chiffres (une valeur ou une adresse) et 0 un chiffre qui doit valoir 0.</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples</translation>
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions du Quorbel :</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne contient au plus une instruction. Des espaces et des tabulations peuvent séparer toutes ses parties ; une ligne vide est permise.</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom pour l’adresse de l’instruction ou des données qui suivent. Une étiquette peut être utilisée avant la ligne qui la définit. Un mot qui est un mnémonique ou un registre n’est pas une étiquette : R1 est un registre, R10 et RG sont des étiquettes.</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mnémonique avec ses opérandes, séparés par des virgules (voir ci-dessous).</translation>
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De &lt;tt&gt;;&lt;/tt&gt; jusqu’à la fin de la ligne ; l’assembleur l’ignore.</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
-        <translation type="unfinished"></translation>
+        <translation>R0 à RF, les 16 registres généraux.</translation>
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal (avec ou sans d), hexadécimal (h à la fin, ou $ ou 0x devant) ou binaire (b à la fin). Un nombre terminé par h doit commencer par un chiffre : ABh est une étiquette, 0ABh le nombre. Sans h, $ ni 0x, une dernière lettre d ou b signifie décimal ou binaire : 1D vaut 1, 1B vaut 1 (écrivez 1Dh, 1Bh). Seuls les nombres décimaux peuvent être négatifs.</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères entre apostrophes ou guillemets droits, utilisés avec db. Une chaîne entre apostrophes peut contenir des guillemets, et inversement.</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>[ ] encloses what may be left out, { } what may be repeated, | separates the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ] entoure ce qui peut être omis, { } ce qui peut être répété, | sépare les choix.</translation>
     </message>
     <message>
         <source>Letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscules et minuscules</translation>
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mnémoniques, les noms de registres, les chiffres hexadécimaux et les lettres h, d, b et x des nombres s’écrivent en majuscules ou en minuscules : LOAD, load et Load sont identiques. Les étiquettes distinguent majuscules et minuscules : Loop et loop sont deux étiquettes.</translation>
     </message>
     <message>
         <source>Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloration</translation>
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>L’éditeur affiche les parties d’une ligne dans ces formats :</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>R, S and T are registers, n a number, adr an address (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>R, S et T sont des registres, n un nombre, adr une adresse (0 à 255).</translation>
     </message>
     <message>
         <source>A program</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme</translation>
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>donne %1 ; il ajoute 1 à l’octet situé à Value.</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe de l’assembleur Quorbel</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(espace)</translation>
     </message>
     <message>
         <source>No help available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune aide disponible</translation>
     </message>
     <message>
         <source>Main memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire centrale</translation>
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire centrale contient le programme et ses données : 256 cases aux adresses 00 à FF, chacune contenant une valeur hexadécimale de 00 à FF.</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier une case, double-cliquez dessus, ou sélectionnez-la et tapez la nouvelle valeur.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases sélectionnées à la souris peuvent être copiées, ou coupées (effacées), et collées à une case sélectionnée. Couper, Copier et Coller se trouvent dans le menu Édition et dans le menu contextuel de la mémoire (bouton droit de la souris).</translation>
     </message>
     <message>
         <source>General purpose registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registres généraux</translation>
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les seize registres R0 à RF contiennent chacun une valeur de 00 à FF. Un registre se modifie comme une case mémoire : double-cliquez dessus, ou sélectionnez-le et tapez la nouvelle valeur.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur écrite dans le registre RF s’affiche dans la fenêtre de sortie comme caractère ASCII.</translation>
     </message>
     <message>
         <source>System registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registres système</translation>
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation type="unfinished"></translation>
+        <translation>le compteur ordinal : l’adresse de l’instruction suivante (00 à FF). On peut le modifier pour exécuter le programme à partir d’une autre adresse.</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre d’instruction : la dernière instruction exécutée. Il ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise à zéro du compteur ordinal (PC)</translation>
     </message>
     <message>
         <source>The =0 button sets PC to zero, so that the program starts again at address 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton =0 met PC à zéro, de sorte que le programme reprend à l’adresse 00.</translation>
     </message>
     <message>
         <source>Open file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Ouvrir</translation>
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre une image mémoire (fichier %1) dans la mémoire centrale, ou un fichier assembleur (fichier %2) dans l’éditeur assembleur.</translation>
     </message>
     <message>
         <source>Save file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Enregistrer</translation>
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre la mémoire centrale comme image mémoire dans un fichier %1.</translation>
     </message>
     <message>
         <source>Run program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Exécuter</translation>
     </message>
     <message>
         <source>Runs the program from the address in PC until Break is pressed, a halt instruction is executed or an invalid instruction is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute le programme à partir de l’adresse contenue dans PC jusqu’à ce que l’on appuie sur Arrêt, qu’une instruction halt soit exécutée ou qu’une instruction invalide soit rencontrée.</translation>
     </message>
     <message>
         <source>Step program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Pas à pas</translation>
     </message>
     <message>
         <source>Executes the instruction at the address in PC and advances PC to the next instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute l’instruction à l’adresse contenue dans PC et fait avancer PC à l’instruction suivante.</translation>
     </message>
     <message>
         <source>Break when running button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Arrêt (pendant l’exécution)</translation>
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le programme en cours. PC garde l’adresse de l’instruction suivante : Exécuter ou Pas à pas reprend à partir de là.</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Effacer mémoire/registres</translation>
     </message>
     <message>
         <source>Opens the dialog in which the main memory, the registers and/or PC are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la boîte de dialogue dans laquelle on efface la mémoire centrale, les registres et/ou PC.</translation>
     </message>
     <message>
         <source>Output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de sortie</translation>
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque valeur écrite dans le registre RF s’affiche ici comme caractère ASCII. Les codes imprimables :</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Afficher le listage assembleur</translation>
     </message>
     <message>
         <source>Writes the memory as assembly instructions to the listing file and shows the assembly listing in the system&apos;s text editor. Comments can be written in the listing after a semicolon (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit la mémoire sous forme d’instructions assembleur dans le fichier de listage et affiche le listage dans l’éditeur de texte du système. On peut écrire des commentaires dans le listage après un point-virgule (%1).</translation>
     </message>
     <message>
         <source>Disasseble window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de désassemblage</translation>
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire centrale affichée sous forme d’instructions, une ligne tous les deux octets. Une ligne d’exemple :</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse de l’instruction</translation>
     </message>
     <message>
         <source>the two bytes of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux octets de l’instruction</translation>
     </message>
     <message>
         <source>the mnemonic and the operands</source>
-        <translation type="unfinished"></translation>
+        <translation>le mnémonique et les opérandes</translation>
     </message>
     <message>
         <source>the comment area</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone de commentaire</translation>
     </message>
     <message>
         <source>the immediate value in hexadecimal and as a signed decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur immédiate en hexadécimal et en décimal signé</translation>
     </message>
     <message>
         <source>Double-click a line to set PC to that instruction. Right-click a line to open the instruction dialog, in which the instruction is put together with four combo boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un double-clic sur une ligne met PC sur cette instruction. Un clic droit sur une ligne ouvre la boîte de dialogue d’instruction, où l’instruction se compose avec quatre listes déroulantes.</translation>
     </message>
     <message>
         <source>Memory address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse mémoire</translation>
     </message>
     <message>
         <source>General purpose register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du registre général</translation>
     </message>
     <message>
         <source>System register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du registre système</translation>
     </message>
     <message>
         <source>= Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>= compteur ordinal (Program Counter)</translation>
     </message>
     <message>
         <source>= Instruction Register</source>
-        <translation type="unfinished"></translation>
+        <translation>= registre d’instruction (Instruction Register)</translation>
     </message>
     <message>
         <source>Status bar (simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état (simulateur)</translation>
     </message>
     <message>
         <source>the address of the selected memory cell, or the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse de la case mémoire sélectionnée, ou la plage sélectionnée</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>« Modifié » si la mémoire a changé depuis son dernier chargement ou enregistrement</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>l’état d’exécution : Prêt, En cours..., Arrêté ou Instruction invalide</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’éditeur assembleur</translation>
     </message>
     <message>
         <source>The Asm button opens an assembler editor, in which programs are written in assembly language and assembled into main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Asm ouvre un éditeur assembleur, dans lequel on écrit des programmes en langage d’assemblage et on les assemble dans la mémoire centrale.</translation>
     </message>
     <message>
         <source>Quorbel - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel – fenêtre principale</translation>
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre principale du simulateur : la mémoire centrale, les registres, les fenêtres de désassemblage et de sortie, et les boutons qui exécutent le programme.</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rubriques générales se trouvent dans le menu Aide : Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton « Qu’est-ce que c’est ? » en haut à droite, puis sur le contrôle.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». Le fichier dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>See information under the Info-button</source>
+        <translation>Voir les informations sous le bouton Infos</translation>
+    </message>
+    <message>
+        <source>e-mail me</source>
+        <translation>M’écrire un courriel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Infos</translation>
+    </message>
+    <message>
+        <source>Error opening Mail program.
+</source>
+        <translation>Erreur à l’ouverture du programme de messagerie.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssembleDialog</name>
+    <message>
+        <source>Asseble Instruction</source>
+        <translation>Assembler une instruction</translation>
+    </message>
+    <message>
+        <source>Choose Instruction</source>
+        <translation>Choisir l’instruction</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>opérande</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>direct load</source>
+        <translation>chargement direct</translation>
+    </message>
+    <message>
+        <source>immediate load</source>
+        <translation>chargement immédiat</translation>
+    </message>
+    <message>
+        <source>direct store</source>
+        <translation>rangement direct</translation>
+    </message>
+    <message>
+        <source>indirect load</source>
+        <translation>chargement indirect</translation>
+    </message>
+    <message>
+        <source>indirect store</source>
+        <translation>rangement indirect</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>s. o.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssemblerEditor</name>
+    <message>
+        <source>Quorbel Assembler</source>
+        <translation>Assembleur Quorbel</translation>
+    </message>
+    <message>
+        <source>assemble</source>
+        <translation>assembler</translation>
+    </message>
+    <message>
+        <source>Assemble source file</source>
+        <translation>Assembler le fichier source</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Use Syntaxhighlight</source>
+        <translation>Utiliser la coloration syntaxique</translation>
+    </message>
+    <message>
+        <source>&amp;Assemble!</source>
+        <translation>&amp;Assembler !</translation>
+    </message>
+    <message>
+        <source>E&amp;rrors</source>
+        <translation>&amp;Erreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax</source>
+        <translation>&amp;Syntaxe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Save Assembly File</source>
+        <translation>Enregistrer le fichier assembleur</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Fichiers assembleur (*.asm)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you open another file?</source>
+        <translation>Fichier assembleur modifié.
+Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Open Assembly File</source>
+        <translation>Ouvrir un fichier assembleur</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you exit?</source>
+        <translation>Fichier assembleur modifié.
+Voulez-vous l’enregistrer avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you overwrite the memory?</source>
+        <translation>Mémoire modifiée.
+Voulez-vous l’enregistrer avant de l’écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>TClearDialog</name>
+    <message>
+        <source>Clear What?</source>
+        <translation>Effacer quoi ?</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Mémoire centrale</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registres</translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation>Compteur ordinal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
+        <translation>Impossible d’ouvrir « %1 » : Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Chemins</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Additional Help Address:</source>
+        <translation>Adresse d’aide supplémentaire :</translation>
+    </message>
+    <message>
+        <source>Select default help address</source>
+        <translation>Choisir l’adresse d’aide par défaut</translation>
+    </message>
+    <message>
+        <source>Temporary List File:</source>
+        <translation>Fichier de listage temporaire :</translation>
+    </message>
+    <message>
+        <source>Select default temporary list file</source>
+        <translation>Choisir le fichier de listage temporaire par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WebHelp</name>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation>Le système d’exploitation manque de mémoire ou de ressources.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Le fichier indiqué est introuvable.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Le chemin indiqué est introuvable.</translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation>Le système d’exploitation a refusé l’accès au fichier indiqué.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>La mémoire était insuffisante pour terminer l’opération.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Le fichier .EXE n’est pas valide (.EXE non Win32 ou erreur dans l’image .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation>Une violation de partage s’est produite.</translation>
+    </message>
+    <message>
+        <source>The filename association is incomplete or invalid.</source>
+        <translation>L’association de fichier est incomplète ou non valide.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation>La transaction DDE n’a pas pu aboutir : le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>La transaction DDE a échoué.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation>La transaction DDE n’a pas pu aboutir car d’autres transactions DDE étaient en cours.</translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given filename extension.</source>
+        <translation>Aucune application n’est associée à l’extension de fichier indiquée.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>La bibliothèque de liens dynamiques indiquée est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot open Web help.
+</source>
+        <translation>Impossible d’ouvrir l’aide Web.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 </TS>

@@ -5,719 +5,1119 @@
     <name>HelpText</name>
     <message>
         <source>No help available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ajuda disponível.</translation>
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe este erro com os seguintes detalhes:</translation>
     </message>
     <message>
         <source> (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (se houver)</translation>
     </message>
     <message>
         <source>Instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de instrução</translation>
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta caixa de combinação escolhe-se o código de operação da instrução. A ajuda &quot;Instruções&quot; (menu Ajuda) explica o que cada instrução faz.</translation>
     </message>
     <message>
         <source>First instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro operando da instrução</translation>
     </message>
     <message>
         <source>The first operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta caixa de combinação escolhe-se o primeiro operando da instrução. Uma instrução sem esse operando a deixa vazia.</translation>
     </message>
     <message>
         <source>Second instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo operando da instrução</translation>
     </message>
     <message>
         <source>The second operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta caixa de combinação escolhe-se o segundo operando da instrução. Uma instrução sem esse operando a deixa vazia.</translation>
     </message>
     <message>
         <source>Third instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Terceiro operando da instrução</translation>
     </message>
     <message>
         <source>The third operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta caixa de combinação escolhe-se o terceiro operando da instrução. Uma instrução sem esse operando a deixa vazia.</translation>
     </message>
     <message>
         <source>Quorbel Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer</translation>
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorbel Trainer simula o Quorbel, um pequeno computador de 8 bits, para aprender como um computador executa suas instruções. Um programa é digitado na memória principal, carregado de um arquivo ou escrito em linguagem de montagem e montado na memória; depois ele é executado direto ou passo a passo enquanto a memória e os registradores continuam à vista.</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por onde começar: leia os tópicos de ajuda &quot;Instruções&quot; e &quot;Sintaxe do montador&quot; no menu Ajuda, depois clique no botão Asm para abrir o editor do montador e experimente os exemplos do menu Ajuda.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 equipe do Quorbel Trainer</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: a equipe do Quorbel Trainer</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de ajuda adicional</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço que o comando &quot;Ajuda na Web&quot; do menu Ajuda abre: um endereço da Internet, como</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>ou o caminho de um arquivo de ajuda local, como</translation>
     </message>
     <message>
         <source>Set default additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o endereço de ajuda padrão</translation>
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Padrão coloca de volta no campo o endereço de ajuda padrão; OK o mantém.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo temporário de listagem de montagem</translation>
     </message>
     <message>
         <source>The name of the listing file that the Disasm button writes and shows. A name without a path, such as %1, is created in the temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo de listagem que o botão Disasm grava e mostra. Um nome sem caminho, como %1, é criado no diretório temporário.</translation>
     </message>
     <message>
         <source>Set default temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o arquivo de listagem padrão</translation>
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Padrão coloca de volta no campo o nome padrão %1; OK o mantém.</translation>
     </message>
     <message>
         <source>About Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa Sobre</translation>
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar fecha esta janela; Info mostra as informações sobre o programa.</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parte superior da janela de informações é fixa; a parte inferior vem do arquivo %1 na pasta de %2.</translation>
     </message>
     <message>
         <source>Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de ajuda</translation>
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta janela mostra o tópico de ajuda escolhido. Os tópicos gerais estão no menu Ajuda: Instruções e Sintaxe do montador.</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada erro informa o número da linha, o erro e o motivo. Clique em um erro para levar o cursor ao seu lugar no texto; Ctrl+N e Ctrl+P vão para o próximo erro e para o anterior.</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor do montador Quorbel</translation>
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os programas são carregados e salvos pelo menu Arquivo e montados pelo menu &quot;Montar!&quot;.</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O realce de sintaxe é ligado e desligado com &quot;Usar realce de sintaxe&quot; no menu Editar.</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os erros vão para a caixa de erros abaixo do texto; um programa correto vai para a memória principal do simulador.</translation>
     </message>
     <message>
         <source>Error Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de erros</translation>
     </message>
     <message>
         <source>Assemble button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Montar</translation>
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monta o arquivo. Sem erros, o programa é gravado na memória principal e o simulador é ativado; os erros vão para a caixa de erros.</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Montador Quorbel – janela principal</translation>
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>O editor do montador: em cima a área de edição, embaixo a caixa de erros e o botão Montar.</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de status (montador)</translation>
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os três painéis da barra de status:</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation type="unfinished"></translation>
+        <translation>a posição do cursor, como linha: coluna</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Modificado&quot; quando o texto foi editado desde a última vez que foi salvo</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir ou Sobrescrever: o modo de digitação (tecla Insert)</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>instrução inválida: o programa para com &quot;Instrução inválida&quot;</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
-        <translation type="unfinished"></translation>
+        <translation>R := conteúdo da célula de memória XY</translation>
     </message>
     <message>
         <source>R := XY (the value itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := XY (o próprio valor)</translation>
     </message>
     <message>
         <source>memory cell XY := R</source>
-        <translation type="unfinished"></translation>
+        <translation>célula de memória XY := R</translation>
     </message>
     <message>
         <source>S := R (copy register R into register S)</source>
-        <translation type="unfinished"></translation>
+        <translation>S := R (copia o registrador R no registrador S)</translation>
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro dígito de operando é 0. O montador indica primeiro o destino: &lt;tt&gt;move R5,R2&lt;/tt&gt; copia R2 para R5.</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (inteiros)</translation>
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma inteira em complemento de dois; um vai-um para fora dos 8 bits se perde (FF + 02 = 01).</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T (ponto flutuante)</translation>
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um byte em ponto flutuante: o bit 7 é o sinal, os bits 6-4 o expoente e (0-7), os bits 3-0 a mantissa m (0-15); seu valor é m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Uma soma que não cabe é truncada para 4 bits de mantissa (16 + 1 dá 16).</translation>
     </message>
     <message>
         <source>R := S OR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: um bit é 1 quando é 1 em S ou em T (ou em ambos).</translation>
     </message>
     <message>
         <source>R := S AND T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: um bit é 1 quando é 1 em S e em T.</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit a bit: um bit é 1 quando é 1 em exatamente um de S e T.</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>rotacionar R X vezes para a direita</translation>
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os bits que saem pela direita voltam pela esquerda. X = 0 ou 8 deixa R inalterado; X = 9 a F rotacionam de 1 a 7.</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
-        <translation type="unfinished"></translation>
+        <translation>salto para XY se R = R0</translation>
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; sempre salta: é o &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>stop the program</source>
-        <translation type="unfinished"></translation>
+        <translation>parar o programa</translation>
     </message>
     <message>
         <source>R := contents of the memory cell whose address is in S</source>
-        <translation type="unfinished"></translation>
+        <translation>R := conteúdo da célula de memória cujo endereço está em S</translation>
     </message>
     <message>
         <source>the memory cell whose address is in S := R</source>
-        <translation type="unfinished"></translation>
+        <translation>a célula de memória cujo endereço está em S := R</translation>
     </message>
     <message>
         <source>jump to XY when R &amp;lt;= R0</source>
-        <translation type="unfinished"></translation>
+        <translation>salto para XY se R &amp;lt;= R0</translation>
     </message>
     <message>
         <source>R and R0 are compared as signed numbers in two&apos;s complement (80 to FF are -128 to -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>R e R0 são comparados como números com sinal em complemento de dois (80 a FF são -128 a -1).</translation>
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar o valor 8A no registrador 5: código de operação 2 (load R,XY), registrador 5, valor 8A.</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover (copiar) o registrador 2 para o registrador 5: código de operação 4, o dígito 0, do registrador 2, para o registrador 5.</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar o registrador 5 da célula de memória cujo endereço está no registrador 2: código de operação D, o dígito 0, registrador 5, registrador de endereço 2.</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de dados. Um número (-128 a 255) gera um byte, um negativo em complemento de dois; uma string gera um byte por caractere (seu código ASCII).</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código a seguir é colocado a partir do endereço adr (0 a 255). Não gera bytes.</translation>
     </message>
     <message>
         <source>R := the number n (-128 to 255), or the address of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := o número n (-128 a 255), ou o endereço do rótulo.</translation>
     </message>
     <message>
         <source>R := the contents of memory cell adr (0 to 255), or of the cell at the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := o conteúdo da célula de memória adr (0 a 255), ou da célula no rótulo.</translation>
     </message>
     <message>
         <source>R := the contents of the memory cell whose address is in register S.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := o conteúdo da célula de memória cujo endereço está no registrador S.</translation>
     </message>
     <message>
         <source>Memory cell adr (0 to 255), or the cell at the label, := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula de memória adr (0 a 255), ou a célula no rótulo, := R.</translation>
     </message>
     <message>
         <source>The memory cell whose address is in register S := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>A célula de memória cujo endereço está no registrador S := R.</translation>
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S: copia o registrador S no registrador R.</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, inteiros em complemento de dois.</translation>
     </message>
     <message>
         <source>R := S + T, floating point bytes (see the instructions help).</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T, bytes em ponto flutuante (veja a ajuda das instruções).</translation>
     </message>
     <message>
         <source>R := S OR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T, bit a bit.</translation>
     </message>
     <message>
         <source>R := S AND T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T, bit a bit.</translation>
     </message>
     <message>
         <source>R := S XOR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T, bit a bit.</translation>
     </message>
     <message>
         <source>Rotates R n times to the right (n 0 to 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotaciona R n vezes para a direita (n de 0 a 15).</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, when R equals R0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta para adr, ou para o rótulo, se R for igual a R0.</translation>
     </message>
     <message>
         <source>Jumps when R is less than or equal to R0, both read as signed numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta se R for menor ou igual a R0, ambos lidos como números com sinal.</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta sempre para adr, ou para o rótulo.</translation>
     </message>
     <message>
         <source>Stops the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o programa.</translation>
     </message>
     <message>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>palavras-chave</translation>
     </message>
     <message>
         <source>numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números</translation>
     </message>
     <message>
         <source>strings</source>
-        <translation type="unfinished"></translation>
+        <translation>strings</translation>
     </message>
     <message>
         <source>comments</source>
-        <translation type="unfinished"></translation>
+        <translation>comentários</translation>
     </message>
     <message>
         <source>syntax errors</source>
-        <translation type="unfinished"></translation>
+        <translation>erros de sintaxe</translation>
     </message>
     <message>
         <source>gives</source>
-        <translation type="unfinished"></translation>
+        <translation>gera</translation>
     </message>
     <message>
         <source>Opcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcode</translation>
     </message>
     <message>
         <source>Operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Operandos</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>Montador</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhuma)</translation>
     </message>
     <message>
         <source>e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.:</translation>
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada instrução tem dois bytes: quatro dígitos hexadecimais. O código de operação é o primeiro dígito; os outros três dígitos são os operandos. R, S e T representam um número de registrador (0 a F), X um dígito hexadecimal, XY dois dígitos (um valor ou um endereço) e 0 um dígito que deve ser 0.</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos</translation>
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções do Quorbel:</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha contém no máximo uma instrução. Espaços e tabulações podem ficar entre todas as suas partes; uma linha vazia é permitida.</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome para o endereço da instrução ou dos dados que o seguem. Um rótulo pode ser usado antes da linha que o define. Uma palavra que é um mnemônico ou um registrador não é rótulo: R1 é um registrador, R10 e RG são rótulos.</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mnemônico com seus operandos, separados por vírgulas (veja abaixo).</translation>
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De &lt;tt&gt;;&lt;/tt&gt; até o fim da linha; o montador o ignora.</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
-        <translation type="unfinished"></translation>
+        <translation>R0 a RF, os 16 registradores de uso geral.</translation>
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal (com ou sem d), hexadecimal (h no final, ou $ ou 0x na frente) ou binário (b no final). Um número com h no final deve começar com um dígito: ABh é um rótulo, 0ABh o número. Sem h, $ ou 0x, uma última letra d ou b significa decimal ou binário: 1D é 1, 1B é 1 (escreva 1Dh, 1Bh). Só números decimais podem ser negativos.</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres entre aspas simples ou duplas, usados com db. Uma string entre aspas simples pode conter aspas duplas e vice-versa.</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>[ ] encloses what may be left out, { } what may be repeated, | separates the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ] envolve o que pode ser omitido, { } o que pode ser repetido, | separa as opções.</translation>
     </message>
     <message>
         <source>Letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemônicos, nomes de registradores, dígitos hexadecimais e as letras h, d, b e x dos números podem ser escritos em maiúsculas ou minúsculas: LOAD, load e Load são iguais. Os rótulos diferenciam maiúsculas de minúsculas: Loop e loop são dois rótulos.</translation>
     </message>
     <message>
         <source>Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce</translation>
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>O editor mostra as partes de uma linha nestes formatos:</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>R, S and T are registers, n a number, adr an address (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>R, S e T são registradores, n um número, adr um endereço (0 a 255).</translation>
     </message>
     <message>
         <source>A program</source>
-        <translation type="unfinished"></translation>
+        <translation>Um programa</translation>
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>gera %1; ele soma 1 ao byte em Value.</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxe do montador Quorbel</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(espaço)</translation>
     </message>
     <message>
         <source>No help available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ajuda disponível</translation>
     </message>
     <message>
         <source>Main memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória principal</translation>
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation type="unfinished"></translation>
+        <translation>A memória principal contém o programa e seus dados: 256 células com os endereços 00 a FF, cada uma com um valor hexadecimal de 00 a FF.</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para alterar uma célula, clique duas vezes nela, ou selecione-a e digite o novo valor.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
-        <translation type="unfinished"></translation>
+        <translation>As células selecionadas com o mouse podem ser copiadas, ou recortadas (limpas), e coladas em uma célula selecionada. Recortar, Copiar e Colar estão no menu Editar e no menu de contexto da memória (botão direito do mouse).</translation>
     </message>
     <message>
         <source>General purpose registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registradores de uso geral</translation>
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dezesseis registradores R0 a RF contêm cada um um valor de 00 a FF. Um registrador é alterado como uma célula de memória: clique duas vezes nele, ou selecione-o e digite o novo valor.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um valor gravado no registrador RF aparece na janela de saída como caractere ASCII.</translation>
     </message>
     <message>
         <source>System registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Registradores do sistema</translation>
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation type="unfinished"></translation>
+        <translation>o contador de programa: o endereço da próxima instrução (00 a FF). Pode ser alterado para executar o programa a partir de outro endereço.</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>o registrador de instrução: a última instrução executada. Não pode ser alterado.</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar o contador de programa (PC)</translation>
     </message>
     <message>
         <source>The =0 button sets PC to zero, so that the program starts again at address 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão =0 zera o PC, para que o programa comece de novo no endereço 00.</translation>
     </message>
     <message>
         <source>Open file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Abrir</translation>
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre uma imagem de memória (arquivo %1) na memória principal, ou um arquivo de montagem (arquivo %2) no editor do montador.</translation>
     </message>
     <message>
         <source>Save file button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Salvar</translation>
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva a memória principal como imagem de memória em um arquivo %1.</translation>
     </message>
     <message>
         <source>Run program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Executar</translation>
     </message>
     <message>
         <source>Runs the program from the address in PC until Break is pressed, a halt instruction is executed or an invalid instruction is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa o programa a partir do endereço em PC até que Pausa seja pressionado, uma instrução halt seja executada ou uma instrução inválida seja encontrada.</translation>
     </message>
     <message>
         <source>Step program button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Passo</translation>
     </message>
     <message>
         <source>Executes the instruction at the address in PC and advances PC to the next instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa a instrução no endereço em PC e avança o PC para a próxima instrução.</translation>
     </message>
     <message>
         <source>Break when running button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Pausa (durante a execução)</translation>
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o programa em execução. O PC mantém o endereço da próxima instrução, assim Executar ou Passo continuam dali.</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Limpar memória/registradores</translation>
     </message>
     <message>
         <source>Opens the dialog in which the main memory, the registers and/or PC are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a caixa de diálogo na qual a memória principal, os registradores e/ou o PC são limpos.</translation>
     </message>
     <message>
         <source>Output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de saída</translation>
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada valor gravado no registrador RF aparece aqui como caractere ASCII. Os códigos imprimíveis:</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Ver listagem de montagem</translation>
     </message>
     <message>
         <source>Writes the memory as assembly instructions to the listing file and shows the assembly listing in the system&apos;s text editor. Comments can be written in the listing after a semicolon (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava a memória como instruções de montagem no arquivo de listagem e mostra a listagem no editor de texto do sistema. Comentários podem ser escritos na listagem após um ponto e vírgula (%1).</translation>
     </message>
     <message>
         <source>Disasseble window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de desmontagem</translation>
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation type="unfinished"></translation>
+        <translation>A memória principal mostrada como instruções, uma linha a cada dois bytes. Uma linha de exemplo:</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço da instrução</translation>
     </message>
     <message>
         <source>the two bytes of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>os dois bytes da instrução</translation>
     </message>
     <message>
         <source>the mnemonic and the operands</source>
-        <translation type="unfinished"></translation>
+        <translation>o mnemônico e os operandos</translation>
     </message>
     <message>
         <source>the comment area</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de comentário</translation>
     </message>
     <message>
         <source>the immediate value in hexadecimal and as a signed decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor imediato em hexadecimal e como número decimal com sinal</translation>
     </message>
     <message>
         <source>Double-click a line to set PC to that instruction. Right-click a line to open the instruction dialog, in which the instruction is put together with four combo boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes em uma linha para pôr o PC nessa instrução. Clique com o botão direito em uma linha para abrir a caixa de instrução, na qual a instrução é montada com quatro caixas de combinação.</translation>
     </message>
     <message>
         <source>Memory address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de memória</translation>
     </message>
     <message>
         <source>General purpose register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do registrador de uso geral</translation>
     </message>
     <message>
         <source>System register name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do registrador do sistema</translation>
     </message>
     <message>
         <source>= Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>= contador de programa (Program Counter)</translation>
     </message>
     <message>
         <source>= Instruction Register</source>
-        <translation type="unfinished"></translation>
+        <translation>= registrador de instrução (Instruction Register)</translation>
     </message>
     <message>
         <source>Status bar (simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de status (simulador)</translation>
     </message>
     <message>
         <source>the address of the selected memory cell, or the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço da célula de memória selecionada, ou o intervalo selecionado</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Modificado&quot; quando a memória mudou desde a última vez que foi carregada ou salva</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>o estado de execução: Pronto, Executando..., Parado ou Instrução inválida</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o editor do montador</translation>
     </message>
     <message>
         <source>The Asm button opens an assembler editor, in which programs are written in assembly language and assembled into main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Asm abre um editor do montador, no qual os programas são escritos em linguagem de montagem e montados na memória principal.</translation>
     </message>
     <message>
         <source>Quorbel - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel – janela principal</translation>
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela principal do simulador: a memória principal, os registradores, as janelas de desmontagem e de saída e os botões que executam o programa.</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os tópicos gerais estão no menu Ajuda: Instruções e Sintaxe do montador. Para obter ajuda sobre um controle, clique no botão &quot;O que é isto?&quot; no canto superior direito e depois no controle.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. O arquivo é maior que %2 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não é possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>See information under the Info-button</source>
+        <translation>Veja as informações no botão Info</translation>
+    </message>
+    <message>
+        <source>e-mail me</source>
+        <translation>Envie-me um e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Error opening Mail program.
+</source>
+        <translation>Erro ao abrir o programa de e-mail.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>TAssembleDialog</name>
+    <message>
+        <source>Asseble Instruction</source>
+        <translation>Montar instrução</translation>
+    </message>
+    <message>
+        <source>Choose Instruction</source>
+        <translation>Escolher instrução</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>operando</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválida</translation>
+    </message>
+    <message>
+        <source>direct load</source>
+        <translation>carga direta</translation>
+    </message>
+    <message>
+        <source>immediate load</source>
+        <translation>carga imediata</translation>
+    </message>
+    <message>
+        <source>direct store</source>
+        <translation>armazenamento direto</translation>
+    </message>
+    <message>
+        <source>indirect load</source>
+        <translation>carga indireta</translation>
+    </message>
+    <message>
+        <source>indirect store</source>
+        <translation>armazenamento indireto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+</context>
+<context>
+    <name>TAssemblerEditor</name>
+    <message>
+        <source>Quorbel Assembler</source>
+        <translation>Montador Quorbel</translation>
+    </message>
+    <message>
+        <source>assemble</source>
+        <translation>montar</translation>
+    </message>
+    <message>
+        <source>Assemble source file</source>
+        <translation>Montar o arquivo-fonte</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar t&amp;udo</translation>
+    </message>
+    <message>
+        <source>Use Syntaxhighlight</source>
+        <translation>Usar realce de sintaxe</translation>
+    </message>
+    <message>
+        <source>&amp;Assemble!</source>
+        <translation>&amp;Montar!</translation>
+    </message>
+    <message>
+        <source>E&amp;rrors</source>
+        <translation>E&amp;rros</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próximo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instruções</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax</source>
+        <translation>&amp;Sintaxe</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>Save Assembly File</source>
+        <translation>Salvar arquivo de montagem</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Arquivos de montagem (*.asm)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you open another file?</source>
+        <translation>Arquivo de montagem modificado.
+Deseja salvá-lo antes de abrir outro arquivo?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Salvar?</translation>
+    </message>
+    <message>
+        <source>Open Assembly File</source>
+        <translation>Abrir arquivo de montagem</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you exit?</source>
+        <translation>Arquivo de montagem modificado.
+Deseja salvá-lo antes de sair?</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you overwrite the memory?</source>
+        <translation>Memória modificada.
+Deseja salvá-la antes de sobrescrevê-la?</translation>
+    </message>
+</context>
+<context>
+    <name>TClearDialog</name>
+    <message>
+        <source>Clear What?</source>
+        <translation>Limpar o quê?</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Memória principal</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registradores</translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation>Contador de programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
+        <translation>Não é possível abrir &quot;%1&quot;: o Quorbel abre imagens de memória (*.prg) e fontes de montagem (*.asm).</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Caminhos</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Additional Help Address:</source>
+        <translation>Endereço de ajuda adicional:</translation>
+    </message>
+    <message>
+        <source>Select default help address</source>
+        <translation>Escolher o endereço de ajuda padrão</translation>
+    </message>
+    <message>
+        <source>Temporary List File:</source>
+        <translation>Arquivo de listagem temporário:</translation>
+    </message>
+    <message>
+        <source>Select default temporary list file</source>
+        <translation>Escolher o arquivo de listagem temporário padrão</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WebHelp</name>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation>O sistema operacional está sem memória ou recursos.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>O arquivo especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>O caminho especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation>O sistema operacional negou o acesso ao arquivo especificado.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Não havia memória suficiente para concluir a operação.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
+        <translation>O arquivo .EXE é inválido (.EXE não Win32 ou erro na imagem .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation>Ocorreu uma violação de compartilhamento.</translation>
+    </message>
+    <message>
+        <source>The filename association is incomplete or invalid.</source>
+        <translation>A associação de arquivo está incompleta ou é inválida.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation>Não foi possível concluir a transação DDE porque o tempo limite da solicitação se esgotou.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>A transação DDE falhou.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation>Não foi possível concluir a transação DDE porque outras transações DDE estavam sendo processadas.</translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given filename extension.</source>
+        <translation>Não há nenhum aplicativo associado à extensão de arquivo especificada.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>A biblioteca de vínculo dinâmico especificada não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Cannot open Web help.
+</source>
+        <translation>Não é possível abrir a ajuda na Web.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 </TS>

@@ -5,719 +5,1119 @@
     <name>HelpText</name>
     <message>
         <source>No help available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的帮助。</translation>
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation type="unfinished"></translation>
+        <translation>请报告此错误并附上以下信息：</translation>
     </message>
     <message>
         <source> (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>（如适用）</translation>
     </message>
     <message>
         <source>Instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>指令框</translation>
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此组合框中选择指令的操作码。“指令”帮助（帮助菜单）说明每条指令的作用。</translation>
     </message>
     <message>
         <source>First instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>指令的第一个操作数</translation>
     </message>
     <message>
         <source>The first operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此组合框中选择指令的第一个操作数。没有该操作数的指令使其留空。</translation>
     </message>
     <message>
         <source>Second instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>指令的第二个操作数</translation>
     </message>
     <message>
         <source>The second operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此组合框中选择指令的第二个操作数。没有该操作数的指令使其留空。</translation>
     </message>
     <message>
         <source>Third instruction operand</source>
-        <translation type="unfinished"></translation>
+        <translation>指令的第三个操作数</translation>
     </message>
     <message>
         <source>The third operand of the instruction is chosen in this combo box. An instruction without such an operand leaves it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此组合框中选择指令的第三个操作数。没有该操作数的指令使其留空。</translation>
     </message>
     <message>
         <source>Quorbel Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer</translation>
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel Trainer 模拟 Quorbel——一台小型 8 位计算机，用来学习计算机如何执行指令。程序可以直接输入主存储器、从文件装入，或用汇编语言编写后汇编到存储器中；然后连续运行或单步执行，同时存储器和寄存器始终可见。</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>入门：先阅读帮助菜单中的“指令”和“汇编语法”帮助主题，然后按 Asm 按钮打开汇编编辑器，试一试帮助菜单中的示例。</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>版权所有 (C) 2026 Quorbel Trainer 团队</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：Quorbel Trainer 团队</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>附加帮助地址</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助菜单中“网络帮助”命令打开的地址：一个网址，例如</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
-        <translation type="unfinished"></translation>
+        <translation>或本地帮助文件的路径，例如</translation>
     </message>
     <message>
         <source>Set default additional help address</source>
-        <translation type="unfinished"></translation>
+        <translation>设置默认附加帮助地址</translation>
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“默认”按钮将默认帮助地址放回输入框；“确定”保留它。</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>临时汇编列表文件</translation>
     </message>
     <message>
         <source>The name of the listing file that the Disasm button writes and shows. A name without a path, such as %1, is created in the temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disasm 按钮写入并显示的列表文件的名称。不带路径的名称（例如 %1）在临时目录中创建。</translation>
     </message>
     <message>
         <source>Set default temporary assembly list file</source>
-        <translation type="unfinished"></translation>
+        <translation>设置默认临时汇编列表文件</translation>
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“默认”按钮将默认名称 %1 放回输入框；“确定”保留它。</translation>
     </message>
     <message>
         <source>About Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>“关于”对话框</translation>
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>“关闭”关闭此窗口；“信息”显示有关本程序的信息。</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>信息窗口的上半部分是固定的；下半部分来自 %2 所在文件夹中的文件 %1。</translation>
     </message>
     <message>
         <source>Help Window</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助窗口</translation>
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口显示所选的帮助主题。一般主题在帮助菜单中：指令和汇编语法。</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation type="unfinished"></translation>
+        <translation>每条错误给出行号、错误及原因。单击某条错误可将光标移到它在文本中的位置；Ctrl+N 和 Ctrl+P 分别转到下一个和上一个错误。</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel 汇编编辑器</translation>
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序通过“文件”菜单装入和保存，通过“汇编!”菜单进行汇编。</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>语法高亮通过“编辑”菜单中的“使用语法高亮”打开和关闭。</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误显示在文本下方的错误框中；正确的程序进入模拟器的主存储器。</translation>
     </message>
     <message>
         <source>Error Box</source>
-        <translation type="unfinished"></translation>
+        <translation>错误框</translation>
     </message>
     <message>
         <source>Assemble button</source>
-        <translation type="unfinished"></translation>
+        <translation>“汇编”按钮</translation>
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation type="unfinished"></translation>
+        <translation>汇编该文件。没有错误时，程序写入主存储器并激活模拟器；错误显示在错误框中。</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel 汇编器 - 主窗口</translation>
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>汇编编辑器：上方是编辑区，下方是错误框和“汇编”按钮。</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
-        <translation type="unfinished"></translation>
+        <translation>状态栏（汇编器）</translation>
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态栏的三个栏：</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation type="unfinished"></translation>
+        <translation>光标位置，格式为 行: 列</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“已修改”表示文本自上次保存以来被编辑过</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation type="unfinished"></translation>
+        <translation>插入或改写：输入模式（Insert 键）</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无效指令：程序停止并显示“无效指令”</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
-        <translation type="unfinished"></translation>
+        <translation>R := 存储单元 XY 的内容</translation>
     </message>
     <message>
         <source>R := XY (the value itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := XY（数值本身）</translation>
     </message>
     <message>
         <source>memory cell XY := R</source>
-        <translation type="unfinished"></translation>
+        <translation>存储单元 XY := R</translation>
     </message>
     <message>
         <source>S := R (copy register R into register S)</source>
-        <translation type="unfinished"></translation>
+        <translation>S := R（将寄存器 R 复制到寄存器 S）</translation>
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个操作数位是 0。汇编器先写目的寄存器：&lt;tt&gt;move R5,R2&lt;/tt&gt; 把 R2 复制到 R5。</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T（整数）</translation>
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation type="unfinished"></translation>
+        <translation>二进制补码整数加法；超出 8 位的进位丢失（FF + 02 = 01）。</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T（浮点数）</translation>
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>浮点字节：第 7 位是符号，第 6-4 位是阶码 e（0-7），第 3-0 位是尾数 m（0-15）；其值为 m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;。放不下的和被截为 4 位尾数（16 + 1 得 16）。</translation>
     </message>
     <message>
         <source>R := S OR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation type="unfinished"></translation>
+        <translation>按位运算：S 或 T 中（或两者中）为 1 的位结果为 1。</translation>
     </message>
     <message>
         <source>R := S AND T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation type="unfinished"></translation>
+        <translation>按位运算：S 和 T 中都为 1 的位结果为 1。</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T</translation>
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation type="unfinished"></translation>
+        <translation>按位运算：恰好在 S 和 T 之一中为 1 的位结果为 1。</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>R 循环右移 X 次</translation>
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>从右边移出的位从左边移回。X = 0 或 8 时 R 不变；X = 9 到 F 时循环移动 1 到 7 位。</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
-        <translation type="unfinished"></translation>
+        <translation>当 R = R0 时跳转到 XY</translation>
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; 总是跳转：即 &lt;tt&gt;jmp XY&lt;/tt&gt;。</translation>
     </message>
     <message>
         <source>stop the program</source>
-        <translation type="unfinished"></translation>
+        <translation>停止程序</translation>
     </message>
     <message>
         <source>R := contents of the memory cell whose address is in S</source>
-        <translation type="unfinished"></translation>
+        <translation>R := 地址在 S 中的存储单元的内容</translation>
     </message>
     <message>
         <source>the memory cell whose address is in S := R</source>
-        <translation type="unfinished"></translation>
+        <translation>地址在 S 中的存储单元 := R</translation>
     </message>
     <message>
         <source>jump to XY when R &amp;lt;= R0</source>
-        <translation type="unfinished"></translation>
+        <translation>当 R &amp;lt;= R0 时跳转到 XY</translation>
     </message>
     <message>
         <source>R and R0 are compared as signed numbers in two&apos;s complement (80 to FF are -128 to -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>R 与 R0 按二进制补码有符号数比较（80 到 FF 为 -128 到 -1）。</translation>
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation type="unfinished"></translation>
+        <translation>把数值 8A 装入寄存器 5：操作码 2（load R,XY），寄存器 5，数值 8A。</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>把寄存器 2 传送（复制）到寄存器 5：操作码 4，数字 0，源寄存器 2，目的寄存器 5。</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>从地址在寄存器 2 中的存储单元装入寄存器 5：操作码 D，数字 0，寄存器 5，地址寄存器 2。</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation type="unfinished"></translation>
+        <translation>数据字节。一个数（-128 到 255）生成一个字节，负数用二进制补码表示；字符串每个字符生成一个字节（其 ASCII 码）。</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>其后的代码从地址 adr（0 到 255）开始存放。本身不生成字节。</translation>
     </message>
     <message>
         <source>R := the number n (-128 to 255), or the address of the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := 数 n（-128 到 255），或标号的地址。</translation>
     </message>
     <message>
         <source>R := the contents of memory cell adr (0 to 255), or of the cell at the label.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := 存储单元 adr（0 到 255）的内容，或标号处单元的内容。</translation>
     </message>
     <message>
         <source>R := the contents of the memory cell whose address is in register S.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := 地址在寄存器 S 中的存储单元的内容。</translation>
     </message>
     <message>
         <source>Memory cell adr (0 to 255), or the cell at the label, := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储单元 adr（0 到 255）或标号处的单元 := R。</translation>
     </message>
     <message>
         <source>The memory cell whose address is in register S := R.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址在寄存器 S 中的存储单元 := R。</translation>
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S：把寄存器 S 复制到寄存器 R。</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T，二进制补码整数。</translation>
     </message>
     <message>
         <source>R := S + T, floating point bytes (see the instructions help).</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S + T，浮点字节（见指令帮助）。</translation>
     </message>
     <message>
         <source>R := S OR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S OR T，按位运算。</translation>
     </message>
     <message>
         <source>R := S AND T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S AND T，按位运算。</translation>
     </message>
     <message>
         <source>R := S XOR T, bit by bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>R := S XOR T，按位运算。</translation>
     </message>
     <message>
         <source>Rotates R n times to the right (n 0 to 15).</source>
-        <translation type="unfinished"></translation>
+        <translation>将 R 循环右移 n 次（n 为 0 到 15）。</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, when R equals R0.</source>
-        <translation type="unfinished"></translation>
+        <translation>当 R 等于 R0 时跳转到 adr 或标号处。</translation>
     </message>
     <message>
         <source>Jumps when R is less than or equal to R0, both read as signed numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>当 R 小于或等于 R0 时跳转，两者均按有符号数解释。</translation>
     </message>
     <message>
         <source>Jumps to adr, or to the label, always.</source>
-        <translation type="unfinished"></translation>
+        <translation>无条件跳转到 adr 或标号处。</translation>
     </message>
     <message>
         <source>Stops the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止程序。</translation>
     </message>
     <message>
         <source>keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>关键字</translation>
     </message>
     <message>
         <source>numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数</translation>
     </message>
     <message>
         <source>strings</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串</translation>
     </message>
     <message>
         <source>comments</source>
-        <translation type="unfinished"></translation>
+        <translation>注释</translation>
     </message>
     <message>
         <source>syntax errors</source>
-        <translation type="unfinished"></translation>
+        <translation>语法错误</translation>
     </message>
     <message>
         <source>gives</source>
-        <translation type="unfinished"></translation>
+        <translation>得到</translation>
     </message>
     <message>
         <source>Opcode</source>
-        <translation type="unfinished"></translation>
+        <translation>操作码</translation>
     </message>
     <message>
         <source>Operands</source>
-        <translation type="unfinished"></translation>
+        <translation>操作数</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>汇编形式</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无）</translation>
     </message>
     <message>
         <source>e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>例如</translation>
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>每条指令占两个字节：四位十六进制数字。操作码是第一位；其余三位是操作数。R、S 和 T 表示寄存器号（0 到 F），X 表示一位十六进制数字，XY 表示两位数字（一个数值或一个地址），0 表示必须为 0 的一位。</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>示例</translation>
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel 指令：</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>一行最多包含一条指令。各部分之间可以有空格和制表符；允许空行。</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>其后指令或数据地址的名称。标号可以在定义它的行之前使用。助记符或寄存器名不是标号：R1 是寄存器，R10 和 RG 是标号。</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
-        <translation type="unfinished"></translation>
+        <translation>助记符及其操作数，操作数之间用逗号分隔（见下文）。</translation>
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 &lt;tt&gt;;&lt;/tt&gt; 到行尾；汇编器跳过它。</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
-        <translation type="unfinished"></translation>
+        <translation>R0 到 RF，16 个通用寄存器。</translation>
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>十进制（带或不带 d）、十六进制（末尾加 h，或前面加 $ 或 0x）或二进制（末尾加 b）。末尾带 h 的数必须以数字开头：ABh 是标号，0ABh 才是数。没有 h、$ 或 0x 时，最后的字母 d 或 b 表示十进制或二进制：1D 是 1，1B 也是 1（应写作 1Dh、1Bh）。只有十进制数可以为负。</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>单引号或双引号之间的字符，用于 db。单引号中的字符串可以包含双引号，反之亦然。</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>写法</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>[ ] encloses what may be left out, { } what may be repeated, | separates the choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ] 括起可省略的部分，{ } 括起可重复的部分，| 分隔各选项。</translation>
     </message>
     <message>
         <source>Letter case</source>
-        <translation type="unfinished"></translation>
+        <translation>大小写</translation>
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>助记符、寄存器名、十六进制数字以及数中的字母 h、d、b 和 x 可以大写也可以小写：LOAD、load 和 Load 相同。标号区分大小写：Loop 和 loop 是两个标号。</translation>
     </message>
     <message>
         <source>Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>高亮</translation>
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器以下列格式显示一行的各个部分：</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>指令</translation>
     </message>
     <message>
         <source>R, S and T are registers, n a number, adr an address (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>R、S 和 T 是寄存器，n 是数，adr 是地址（0 到 255）。</translation>
     </message>
     <message>
         <source>A program</source>
-        <translation type="unfinished"></translation>
+        <translation>一个程序</translation>
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>得到 %1；它把 Value 处的字节加 1。</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel 汇编语法</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空格）</translation>
     </message>
     <message>
         <source>No help available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的帮助</translation>
     </message>
     <message>
         <source>Main memory</source>
-        <translation type="unfinished"></translation>
+        <translation>主存储器</translation>
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation type="unfinished"></translation>
+        <translation>主存储器存放程序及其数据：256 个单元，地址为 00 到 FF，每个单元存放一个 00 到 FF 的十六进制值。</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>要修改一个单元，双击它，或选中它后输入新值。</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标选中的单元可以复制或剪切（清除），并粘贴到选中的单元处。剪切、复制和粘贴位于“编辑”菜单和存储器的快捷菜单（鼠标右键）中。</translation>
     </message>
     <message>
         <source>General purpose registers</source>
-        <translation type="unfinished"></translation>
+        <translation>通用寄存器</translation>
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>十六个寄存器 R0 到 RF 各存放一个 00 到 FF 的值。寄存器的修改方法与存储单元相同：双击它，或选中它后输入新值。</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入寄存器 RF 的值在输出窗口中显示为 ASCII 字符。</translation>
     </message>
     <message>
         <source>System registers</source>
-        <translation type="unfinished"></translation>
+        <translation>系统寄存器</translation>
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序计数器：下一条指令的地址（00 到 FF）。可以修改它，使程序从另一个地址开始运行。</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令寄存器：最后执行的指令。它不能修改。</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>程序计数器（PC）清零</translation>
     </message>
     <message>
         <source>The =0 button sets PC to zero, so that the program starts again at address 00.</source>
-        <translation type="unfinished"></translation>
+        <translation>=0 按钮将 PC 清零，使程序重新从地址 00 开始。</translation>
     </message>
     <message>
         <source>Open file button</source>
-        <translation type="unfinished"></translation>
+        <translation>“打开”按钮</translation>
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>把内存映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
     </message>
     <message>
         <source>Save file button</source>
-        <translation type="unfinished"></translation>
+        <translation>“保存”按钮</translation>
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>把主存储器作为内存映像保存到 %1 文件中。</translation>
     </message>
     <message>
         <source>Run program button</source>
-        <translation type="unfinished"></translation>
+        <translation>“运行”按钮</translation>
     </message>
     <message>
         <source>Runs the program from the address in PC until Break is pressed, a halt instruction is executed or an invalid instruction is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 PC 中的地址开始运行程序，直到按下“中断”、执行 halt 指令或遇到无效指令为止。</translation>
     </message>
     <message>
         <source>Step program button</source>
-        <translation type="unfinished"></translation>
+        <translation>“单步”按钮</translation>
     </message>
     <message>
         <source>Executes the instruction at the address in PC and advances PC to the next instruction.</source>
-        <translation type="unfinished"></translation>
+        <translation>执行 PC 中地址处的指令，并使 PC 前进到下一条指令。</translation>
     </message>
     <message>
         <source>Break when running button</source>
-        <translation type="unfinished"></translation>
+        <translation>“中断”按钮（运行时）</translation>
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止正在运行的程序。PC 保留下一条指令的地址，因此“运行”或“单步”从那里继续。</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
-        <translation type="unfinished"></translation>
+        <translation>“清除存储器/寄存器”按钮</translation>
     </message>
     <message>
         <source>Opens the dialog in which the main memory, the registers and/or PC are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开对话框，在其中清除主存储器、寄存器和/或 PC。</translation>
     </message>
     <message>
         <source>Output window</source>
-        <translation type="unfinished"></translation>
+        <translation>输出窗口</translation>
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>写入寄存器 RF 的每个值都在这里显示为 ASCII 字符。可打印的代码：</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
-        <translation type="unfinished"></translation>
+        <translation>“查看汇编列表”按钮</translation>
     </message>
     <message>
         <source>Writes the memory as assembly instructions to the listing file and shows the assembly listing in the system&apos;s text editor. Comments can be written in the listing after a semicolon (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>把存储器内容以汇编指令形式写入列表文件，并在系统的文本编辑器中显示汇编列表。列表中可以在分号（%1）之后写注释。</translation>
     </message>
     <message>
         <source>Disasseble window</source>
-        <translation type="unfinished"></translation>
+        <translation>反汇编窗口</translation>
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation type="unfinished"></translation>
+        <translation>以指令形式显示的主存储器，每两个字节一行。示例行：</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>指令的地址</translation>
     </message>
     <message>
         <source>the two bytes of the instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>指令的两个字节</translation>
     </message>
     <message>
         <source>the mnemonic and the operands</source>
-        <translation type="unfinished"></translation>
+        <translation>助记符和操作数</translation>
     </message>
     <message>
         <source>the comment area</source>
-        <translation type="unfinished"></translation>
+        <translation>注释区</translation>
     </message>
     <message>
         <source>the immediate value in hexadecimal and as a signed decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>立即数的十六进制值及其有符号十进制值</translation>
     </message>
     <message>
         <source>Double-click a line to set PC to that instruction. Right-click a line to open the instruction dialog, in which the instruction is put together with four combo boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>双击一行可把 PC 设为该指令。右击一行打开指令对话框，在其中用四个组合框拼出指令。</translation>
     </message>
     <message>
         <source>Memory address</source>
-        <translation type="unfinished"></translation>
+        <translation>存储器地址</translation>
     </message>
     <message>
         <source>General purpose register name</source>
-        <translation type="unfinished"></translation>
+        <translation>通用寄存器名</translation>
     </message>
     <message>
         <source>System register name</source>
-        <translation type="unfinished"></translation>
+        <translation>系统寄存器名</translation>
     </message>
     <message>
         <source>= Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>= 程序计数器（Program Counter）</translation>
     </message>
     <message>
         <source>= Instruction Register</source>
-        <translation type="unfinished"></translation>
+        <translation>= 指令寄存器（Instruction Register）</translation>
     </message>
     <message>
         <source>Status bar (simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>状态栏（模拟器）</translation>
     </message>
     <message>
         <source>the address of the selected memory cell, or the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>所选存储单元的地址，或所选的范围</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“已修改”表示存储器自上次装入或保存以来发生了变化</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>执行状态：就绪、运行中...、已停机或无效指令</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>启动汇编编辑器</translation>
     </message>
     <message>
         <source>The Asm button opens an assembler editor, in which programs are written in assembly language and assembled into main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asm 按钮打开汇编编辑器，在其中用汇编语言编写程序并汇编到主存储器中。</translation>
     </message>
     <message>
         <source>Quorbel - Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel - 主窗口</translation>
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器的主窗口：主存储器、寄存器、反汇编窗口和输出窗口，以及运行程序的按钮。</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般主题在帮助菜单中：指令和汇编语法。要获得某个控件的帮助，请单击右上角的“这是什么？”按钮，然后单击该控件。</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
+        <translation>无法打开文件“%1”。文件大于 %2 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>无法读取文件“%1”。%2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>See information under the Info-button</source>
+        <translation>参见“信息”按钮下的说明</translation>
+    </message>
+    <message>
+        <source>e-mail me</source>
+        <translation>给我发邮件</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>信息(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Error opening Mail program.
+</source>
+        <translation>打开邮件程序时出错。
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>未知错误。</translation>
+    </message>
+</context>
+<context>
+    <name>TAssembleDialog</name>
+    <message>
+        <source>Asseble Instruction</source>
+        <translation>汇编指令</translation>
+    </message>
+    <message>
+        <source>Choose Instruction</source>
+        <translation>选择指令</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>操作数</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>direct load</source>
+        <translation>直接加载</translation>
+    </message>
+    <message>
+        <source>immediate load</source>
+        <translation>立即数加载</translation>
+    </message>
+    <message>
+        <source>direct store</source>
+        <translation>直接存储</translation>
+    </message>
+    <message>
+        <source>indirect load</source>
+        <translation>间接加载</translation>
+    </message>
+    <message>
+        <source>indirect store</source>
+        <translation>间接存储</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>不适用</translation>
+    </message>
+</context>
+<context>
+    <name>TAssemblerEditor</name>
+    <message>
+        <source>Quorbel Assembler</source>
+        <translation>Quorbel 汇编器</translation>
+    </message>
+    <message>
+        <source>assemble</source>
+        <translation>汇编</translation>
+    </message>
+    <message>
+        <source>Assemble source file</source>
+        <translation>汇编源文件</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Use Syntaxhighlight</source>
+        <translation>使用语法高亮</translation>
+    </message>
+    <message>
+        <source>&amp;Assemble!</source>
+        <translation>汇编!(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;rrors</source>
+        <translation>错误(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>指令(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax</source>
+        <translation>语法(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>改写</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
+        <translation>无法打开文件“%1”。内存不足。</translation>
+    </message>
+    <message>
+        <source>Save Assembly File</source>
+        <translation>保存汇编文件</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>汇编文件 (*.asm)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you open another file?</source>
+        <translation>汇编文件已修改。
+打开其他文件之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>保存？</translation>
+    </message>
+    <message>
+        <source>Open Assembly File</source>
+        <translation>打开汇编文件</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Assembly File Changed.
+Do you want to save before you exit?</source>
+        <translation>汇编文件已修改。
+退出之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you overwrite the memory?</source>
+        <translation>内存已修改。
+覆盖内存之前要保存吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TClearDialog</name>
+    <message>
+        <source>Clear What?</source>
+        <translation>清除哪些？</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>主存储器</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation>程序计数器</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
+        <translation>无法打开“%1”：Quorbel 只能打开内存映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Additional Help Address:</source>
+        <translation>附加帮助地址：</translation>
+    </message>
+    <message>
+        <source>Select default help address</source>
+        <translation>选择默认帮助地址</translation>
+    </message>
+    <message>
+        <source>Temporary List File:</source>
+        <translation>临时列表文件：</translation>
+    </message>
+    <message>
+        <source>Select default temporary list file</source>
+        <translation>选择默认临时列表文件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WebHelp</name>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation>操作系统内存或资源不足。</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>找不到指定的文件。</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>找不到指定的路径。</translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation>操作系统拒绝访问指定的文件。</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>内存不足，无法完成该操作。</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
+        <translation>.EXE 文件无效（不是 Win32 .EXE 或 .EXE 映像有错误）。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation>发生共享冲突。</translation>
+    </message>
+    <message>
+        <source>The filename association is incomplete or invalid.</source>
+        <translation>文件关联不完整或无效。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation>无法完成 DDE 事务，因为请求超时。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>DDE 事务失败。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation>无法完成 DDE 事务，因为正在处理其他 DDE 事务。</translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given filename extension.</source>
+        <translation>没有与给定文件扩展名关联的应用程序。</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>找不到指定的动态链接库。</translation>
+    </message>
+    <message>
+        <source>Cannot open Web help.
+</source>
+        <translation>无法打开网络帮助。
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 </TS>

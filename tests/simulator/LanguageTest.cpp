@@ -6,9 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogAnswers.h"
+#include "editor/AsmEdit.h"
+#include "help/HelpTopics.h"
 #include "simulator/Language.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <memory>
+
 namespace {
+
+// Puts English back at the end of a test, also after a failed assertion.
+struct TEnglishAfter {
+    ~TEnglishAfter() { Language::Install("en"); }
+};
 
 TEST(LanguageFromSystem, FirstTranslatedUiLanguageElseEnglish)
 {
@@ -82,6 +93,7 @@ TEST(LanguageSetting, StoredValuesOfAnyKindReadWithoutAMessage)
 
 TEST(LanguageInstall, EveryTranslationIsCompiledInAndEnglishRemovesIt)
 {
+    TEnglishAfter english;
     for (const Language::TLanguage& l : Language::Languages()) {
         SCOPED_TRACE(l.Code);
         Language::Install(l.Code);
@@ -91,6 +103,41 @@ TEST(LanguageInstall, EveryTranslationIsCompiledInAndEnglishRemovesIt)
     EXPECT_EQ(Language::Installed(), QString("en"));
     Language::Install("unknown");
     EXPECT_EQ(Language::Installed(), QString("en"));
+}
+
+// The menu bar's titles as a user reads them.
+QStringList MenuTitles(QWidget& window)
+{
+    QStringList titles;
+    for (QAction* a : window.findChild<QMenuBar*>()->actions())
+        titles << a->text();
+    return titles;
+}
+
+TEST(LanguageInstall, WindowsAndHelpTopicsFollowTheLanguageAndEnglishComesBack)
+{
+    TEnglishAfter english;
+    struct Case {
+        const char* code;
+        QStringList editorMenus;
+        const char* memoryTopic;
+    } cases[] = {
+        {"de", {"&Datei", "&Bearbeiten", "&Assemblieren!", "&Fehler", "&Hilfe"}, "Hauptspeicher"},
+        {"fr", {"&Fichier", "É&dition", "&Assembler !", "&Erreurs", "&Aide"}, "Mémoire centrale"},
+        {"es", {"&Archivo", "&Edición", "¡E&nsamblar!", "E&rrores", "A&yuda"}, "Memoria principal"},
+        {"pt_BR", {"&Arquivo", "&Editar", "&Montar!", "E&rros", "Aj&uda"}, "Memória principal"},
+        {"zh_CN", {"文件(&F)", "编辑(&E)", "汇编!(&A)", "错误(&R)", "帮助(&H)"}, "主存储器"},
+        {"en", {"&File", "&Edit", "&Assemble!", "E&rrors", "&Help"}, "Main memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Language::Install(c.code);
+        auto editor = std::make_unique<TAssemblerEditor>(nullptr);
+        EXPECT_EQ(MenuTitles(*editor), c.editorMenus);
+        ASSERT_NE(FindHelpTopic(1), nullptr);
+        EXPECT_EQ(FindHelpTopic(1)->Title, c.memoryTopic);
+        EXPECT_NE(FindHelpTopic(1)->Html.find(c.memoryTopic), std::string::npos);
+    }
 }
 
 } // namespace
