@@ -14,7 +14,9 @@
 #include "controls/HexGrid.h"
 #include "machine/CellStore.h"
 #include "machine/Machine.h"
+#include "controls/ShowText.h"
 #include "simulator/MainWin.h"
+#include "simulator/RunLoop.h"
 
 namespace {
 
@@ -83,10 +85,30 @@ public:
     }
 };
 
-void Load(TMainWin& win)
+// Prints 00, 01, ... FF, 00, ... in a tight loop: 300,000 characters, then halt.
+const std::vector<int> Printer = {
+    0x21, 0x01, // 00 load  R1,1
+    0x22, 0xFF, // 02 load  R2,FF       ; -1
+    0x23, 0x00, // 04 load  R3,0        ; outer count (256)
+    0x24, 0x00, // 06 load  R4,0        ; middle count
+    0x25, 0x05, // 08 load  R5,5        ; inner count
+    0x5F, 0xF1, // 0A addi  RF,RF,R1    ; inner: one character
+    0x55, 0x52, // 0C addi  R5,R5,R2
+    0xB5, 0x12, // 0E jmpEQ R5=R0,12
+    0xB0, 0x0A, // 10 jmp   0A
+    0x54, 0x42, // 12 addi  R4,R4,R2
+    0xB4, 0x18, // 14 jmpEQ R4=R0,18
+    0xB0, 0x08, // 16 jmp   08
+    0x53, 0x32, // 18 addi  R3,R3,R2
+    0xB3, 0x1E, // 1A jmpEQ R3=R0,1E
+    0xB0, 0x06, // 1C jmp   06
+    0xC0, 0x00, // 1E halt
+};
+
+void Load(TMainWin& win, const std::vector<int>& program = Program)
 {
     for (int a = 0; a < 256; ++a)
-        win.MainMemory().SetContents(a, a < int(Program.size()) ? Program[a] : 0);
+        win.MainMemory().SetContents(a, a < int(program.size()) ? program[a] : 0);
     for (int r = 0; r < 16; ++r)
         win.Registers().SetContents(r, 0);
     win.SysRegs().SetContents(0, 0);
@@ -112,24 +134,60 @@ int main(int argc, char** argv)
     long long instructions = 0;
     const double b = CoreRate(instructions);
 
-    // (c) Run in the window, Run button clicked.
-    Load(win);
+    // (c) Run in the window, Run button clicked; (d) the same without the
+    // step-back history.
     auto* grid = win.findChild<THexGrid*>(QStringLiteral("MainMemory"));
+    auto* run = win.findChild<QPushButton*>(QStringLiteral("RunButton"));
     TPaintCounter counter;
     grid->installEventFilter(&counter);
-    auto* run = win.findChild<QPushButton*>(QStringLiteral("RunButton"));
-    QElapsedTimer t;
-    t.start();
+    const auto timedRun = [&](bool history, double& seconds, int& paints, QString& status) {
+        Load(win);
+        win.RunLoop().SetRecording(history);
+        counter.paints = 0;
+        QElapsedTimer t;
+        t.start();
+        run->click();
+        seconds = Seconds(t);
+        paints = counter.paints;
+        status = win.StatusText();
+        win.RunLoop().SetRecording(true);
+    };
+    double runSeconds = 0, bareSeconds = 0;
+    int paints = 0, barePaints = 0;
+    QString status, bareStatus;
+    // Alternated, best of three each, so both see the same machine load.
+    double bestRun = 1e9, bestBare = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        timedRun(true, runSeconds, paints, status);
+        bestRun = std::min(bestRun, runSeconds);
+        timedRun(false, bareSeconds, barePaints, bareStatus);
+        bestBare = std::min(bestBare, bareSeconds);
+    }
+    const double c = instructions / bestRun;
+    const double d = instructions / bestBare;
+
+    // Frames painted during a long run: the memory grid's paints per second
+    // over an endless loop that stores at every turn, broken after 2 s.
+    win.MainMemory().SetContents(0, 0x53); // 00 addi R3,R3,R1
+    win.MainMemory().SetContents(1, 0x31);
+    win.MainMemory().SetContents(2, 0x33); // 02 store R3,[80]
+    win.MainMemory().SetContents(3, 0x80);
+    win.MainMemory().SetContents(4, 0xB0); // 04 jmp 00
+    win.MainMemory().SetContents(5, 0x00);
+    win.Registers().SetContents(1, 1);
+    win.SysRegs().SetContents(0, 0);
+    auto* breakButton = win.findChild<QPushButton*>(QStringLiteral("BreakButton"));
+    counter.paints = 0;
+    QElapsedTimer longRun;
+    longRun.start();
+    QTimer::singleShot(2000, [&] { breakButton->click(); });
     run->click();
-    const double runSeconds = Seconds(t);
-    const double c = instructions / runSeconds;
-    const QString status = win.StatusText();
+    const double fps = counter.paints / Seconds(longRun);
 
     // Break latency: an endless loop, Break clicked from inside the run.
     win.MainMemory().SetContents(0, 0xB0);
     win.MainMemory().SetContents(1, 0x00);
     win.SysRegs().SetContents(0, 0);
-    auto* breakButton = win.findChild<QPushButton*>(QStringLiteral("BreakButton"));
     QElapsedTimer sinceBreak;
     double worstBreakMs = 0;
     for (int round = 0; round < 5; ++round) {
@@ -141,15 +199,44 @@ int main(int argc, char** argv)
         worstBreakMs = std::max(worstBreakMs, sinceBreak.nsecsElapsed() / 1e6);
     }
 
+    // A tight loop writing RF: the window's terminal ends as a terminal fed
+    // every character, one by one, from the same start.
+    auto* output = win.findChild<TShowText*>(QStringLiteral("OutputBox"));
+    Load(win, Printer);
+    TShowText expected;
+    expected.setFont(output->font());
+    expected.resize(output->size());
+    expected.Loaded();
+    expected.SetState(output->State());
+    TArrayStore memory(256), registers(16), sysRegs(2);
+    for (size_t i = 0; i < Printer.size(); ++i)
+        memory.SetContents(int(i), Printer[i]);
+    long long printed = 0;
+    registers.OnCellChanged = [&](TCellStore*, int r, int, int v) {
+        if (r == 15) {
+            expected.Write(char(v & 0xFF));
+            ++printed;
+        }
+    };
+    TMachine printer(memory, registers, sysRegs);
+    while (printer.ExecInstruction() == ExecOk) {
+    }
+    run->click();
+    const bool everyCharacter = output->Lines() == expected.Lines();
+
     std::printf("(a) bare event passes        %12.0f /s\n", a);
     std::printf("(b) core, headless           %12.0f instructions/s\n", b);
     std::printf("(c) window Run               %12.0f instructions/s  (%lld instructions, %.3f s, "
                 "\"%s\")\n",
-                c, instructions, runSeconds, qPrintable(status));
-    std::printf("    memory grid paints       %12d  (%.0f per second of run)\n", counter.paints,
-                counter.paints / runSeconds);
+                c, instructions, bestRun, qPrintable(status));
+    std::printf("(d) window Run, no history   %12.0f instructions/s  (%.3f s, \"%s\")\n", d,
+                bestBare, qPrintable(bareStatus));
+    std::printf("    c/b                      %12.1f %%   (goal >= 20 %%)\n", 100.0 * c / b);
+    std::printf("    history's cost, 1 - c/d  %12.1f %%   (goal <= 25 %%)\n", 100.0 * (1 - c / d));
     std::printf("    c/a                      %12.1f %%\n", 100.0 * c / a);
-    std::printf("    c/b                      %12.1f %%\n", 100.0 * c / b);
-    std::printf("Break click to end of run    %12.3f ms (worst of 5)\n", worstBreakMs);
+    std::printf("frames painted in a 2 s run  %12.1f /s  (goal >= 30)\n", fps);
+    std::printf("Break click to end of run    %12.3f ms  (worst of 5; goal <= 20)\n", worstBreakMs);
+    std::printf("tight RF loop, %lld characters: terminal %s\n", printed,
+                everyCharacter ? "shows every character" : "DIFFERS");
     return 0;
 }

@@ -150,7 +150,17 @@ void THexGrid::InvalidateCell(int AAdr)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         return;
-    Damage(CellRect(AAdr % colCount_, AAdr / colCount_));
+    // Only marked here: a running program writes cells millions of times a
+    // second, the frame turns the marks into one region.
+    const auto a = static_cast<size_t>(AAdr);
+    if (a >= dirtyCells_.size())
+        dirtyCells_.resize(static_cast<size_t>(cellCount_));
+    if (dirtyCells_[a])
+        return;
+    dirtyCells_[a] = 1;
+    dirtyList_.push_back(AAdr);
+    if (!repaintTimer_.isActive())
+        repaintTimer_.start(FrameInterval, Qt::PreciseTimer, this);
 }
 
 void THexGrid::Damage(const QRect& r)
@@ -165,6 +175,12 @@ void THexGrid::Damage(const QRect& r)
 void THexGrid::FlushRepaint()
 {
     repaintTimer_.stop();
+    for (int a : dirtyList_) {
+        dirtyCells_[static_cast<size_t>(a)] = 0;
+        if (a < cellCount_)
+            pendingDamage_ += CellRect(a % colCount_, a / colCount_);
+    }
+    dirtyList_.clear();
     if (!pendingDamage_.isEmpty())
         update(pendingDamage_);
     pendingDamage_ = QRegion();

@@ -192,7 +192,7 @@ public:
 
     // Cell repaints are collected and handed to Qt once per frame.
     static constexpr int FrameInterval = 16; // ms
-    bool RepaintPending() const { return !pendingDamage_.isEmpty(); }
+    bool RepaintPending() const { return !pendingDamage_.isEmpty() || !dirtyList_.empty(); }
     // Hands the collected cell repaints to Qt now.
     void FlushRepaint();
 
@@ -271,5 +271,8 @@ private:
     bool fontSelectedSet_ = false;
     bool hidingEditor_ = false;
     QRegion pendingDamage_;
+    // Cells marked for the next frame (by address), and the marks.
+    std::vector<int> dirtyList_;
+    std::vector<char> dirtyCells_;
     QBasicTimer repaintTimer_;
 };

@@ -86,13 +86,29 @@ void TShowText::Write(const char* text)
         Write(*text);
 }
 
-void TShowText::Write(char c)
+void TShowText::SetState(const TState& state)
 {
+    pending_.clear();
+    lines_ = state.lines;
+    curLine_ = state.curLine;
+    ScheduleDisplay();
+}
+
+void TShowText::LayOut()
+{
+    // The size cannot change while the characters wait: no event runs between.
     CheckSize();
+    std::string text;
+    text.swap(pending_);
+    for (char c : text)
+        Put(static_cast<unsigned char>(c));
+}
+
+void TShowText::Put(unsigned char ch)
+{
     // A terminal too small for the rules still needs one row and one column.
     const int rows = std::max(rows_, 1);
     const int cols = std::max(columns_, 1);
-    const unsigned char ch = static_cast<unsigned char>(c);
 
     const int len = curLine_ < lines_.size() ? lines_[curLine_].size() : 0;
     if (len >= cols || ch == 10) {
@@ -114,11 +130,11 @@ void TShowText::Write(char c)
     switch (ch) {
     case 8: RemoveLastChar(); break;
     case 9: {
-        Write(' ');
+        Put(' ');
         // With fewer than 8 columns the length never reaches a multiple of
         // 8; a tab then writes at most 8 spaces.
         for (int n = 1; lines_[curLine_].size() % 8 != 0 && (cols >= 8 || n < 8); ++n)
-            Write(' ');
+            Put(' ');
         break;
     }
     case 10: break;
@@ -154,6 +170,7 @@ void TShowText::ScheduleDisplay()
 
 void TShowText::UpdateDisplay()
 {
+    LayOutPending();
     displayTimer_.stop();
     if (!displayPending_)
         return;

@@ -6,6 +6,7 @@
 #include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <string>
 
 class TShowText : public QPlainTextEdit {
     Q_OBJECT
@@ -13,19 +14,49 @@ class TShowText : public QPlainTextEdit {
 public:
     explicit TShowText(QWidget* parent = nullptr);
 
-    // One character; the low 8 bits are the character code (0-255).
-    void Write(char c);
+    // One character; the low 8 bits are the character code (0-255). It waits
+    // in a buffer that the next frame (or the next look at Lines) lays out,
+    // so a running program pays almost nothing per character.
+    void Write(char c)
+    {
+        pending_.push_back(c);
+        if (!displayPending_)
+            ScheduleDisplay();
+    }
     // Each character up to the terminating NUL; nullptr writes nothing.
     void Write(const char* text);
 
     // Terminal size from the extent of "x" in the font; remembers the font
     // height and the control's size so a later write notices a change.
     virtual void CalcWinSize();
-    int Columns() const { return columns_; }
-    int Rows() const { return rows_; }
-    int CurLine() const { return curLine_; }
+    int Columns() const
+    {
+        LayOutPending();
+        return columns_;
+    }
+    int Rows() const
+    {
+        LayOutPending();
+        return rows_;
+    }
+    int CurLine() const
+    {
+        LayOutPending();
+        return curLine_;
+    }
     // The terminal's lines, characters as written (0-255 as Latin-1).
-    const QStringList& Lines() const { return lines_; }
+    const QStringList& Lines() const
+    {
+        LayOutPending();
+        return lines_;
+    }
+    // What the terminal holds, to be put back later exactly.
+    struct TState {
+        QStringList lines;
+        int curLine = 0;
+    };
+    TState State() const { return {Lines(), CurLine()}; }
+    void SetState(const TState& state);
 
     // Measures the size once the owner has set position, size and font.
     virtual void Loaded();
@@ -56,6 +87,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void LayOutPending() const
+    {
+        if (!pending_.empty())
+            const_cast<TShowText*>(this)->LayOut();
+    }
+    void LayOut();
+    void Put(unsigned char ch);
     void CheckSize();
     void AppendToLine(QChar c);
     void RemoveLastChar();
@@ -64,6 +102,7 @@ private:
     void ScheduleDisplay();
     int FontHeight() const;
 
+    std::string pending_;
     QStringList lines_;
     int curLine_ = 0;
     int columns_ = 0;

@@ -9,17 +9,36 @@ THistory::THistory(std::size_t maxBytes)
 
 void THistory::Clear()
 {
-    entries_.clear();
-    entries_.shrink_to_fit();
-    head_ = size_ = instructions_ = 0;
+    // The memory stays: the next run would grow into it again at once.
+    head_ = tail_ = size_ = instructions_ = 0;
+    droppedOutput_ = 0;
     opening_ = false;
+}
+
+void THistory::PushSlow(const Entry& e)
+{
+    // Full: the oldest instruction makes room (never the current one, the newest).
+    if (size_ == capacity_)
+        DropOldest();
+    if (tail_ == capacity_)
+        tail_ = 0;
+    if (tail_ == entries_.size() && entries_.size() < capacity_)
+        // Grown in steps rather than all at once: most runs are short.
+        entries_.resize(std::min(capacity_, std::max<std::size_t>(entries_.size() * 2, 1 << 16)));
+    entries_[tail_] = e;
+    if (++tail_ == capacity_)
+        tail_ = 0;
+    ++size_;
 }
 
 void THistory::DropOldest()
 {
     // The oldest instruction's writes, up to the next instruction's first.
     do {
-        head_ = (head_ + 1) % capacity_;
+        if ((entries_[head_].where & ~StartBit) == OutputCell)
+            ++droppedOutput_;
+        if (++head_ == capacity_)
+            head_ = 0;
         --size_;
     } while (size_ > 0 && !(entries_[head_].where & StartBit));
     --instructions_;
@@ -34,7 +53,8 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
     TCellStore* stores[] = {&memory, &registers, &sysRegs};
     opening_ = false;
     while (size_ > 0) {
-        const Entry e = entries_[(head_ + size_ - 1) % capacity_];
+        tail_ = (tail_ == 0 ? capacity_ : tail_) - 1;
+        const Entry e = entries_[tail_];
         --size_;
         const auto store = static_cast<TStoreId>((e.where >> 8) & 3u);
         const int address = e.where & 0xFF;

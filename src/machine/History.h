@@ -20,19 +20,26 @@ public:
     // One write of the current instruction; the old value is what undo restores.
     void Record(TStoreId store, int address, int oldValue)
     {
-        if (size_ == capacity_)
-            DropOldest();
-        Entry e{static_cast<std::uint16_t>((static_cast<unsigned>(store) << 8) |
-                                           (static_cast<unsigned>(address) & 0xFFu) |
-                                           (opening_ ? StartBit : 0u)),
-                oldValue};
-        if (opening_)
-            ++instructions_;
+        const Entry e{static_cast<std::uint16_t>((static_cast<unsigned>(store) << 8) |
+                                                 (static_cast<unsigned>(address) & 0xFFu) |
+                                                 (opening_ ? StartBit : 0u)),
+                      oldValue};
+        instructions_ += opening_ ? 1 : 0;
         opening_ = false;
-        Push(e);
+        // The common case stays small; growing and wrapping are out of line.
+        if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
+            entries_[tail_] = e;
+            ++tail_;
+            ++size_;
+        } else {
+            PushSlow(e);
+        }
     }
 
     std::size_t Instructions() const { return instructions_; }
+    // Writes to RF among the instructions that fell off (the output they made
+    // can no longer be taken back).
+    std::uint64_t DroppedOutput() const { return droppedOutput_; }
     bool Empty() const { return instructions_ == 0; }
     void Clear();
     // Bytes held by the journal now, and at most.
@@ -47,25 +54,20 @@ public:
 
 private:
     static constexpr unsigned StartBit = 0x8000u;
+    static constexpr unsigned OutputCell = (static_cast<unsigned>(TStoreId::Registers) << 8) | 15u;
     struct Entry {
         std::uint16_t where; // start bit, store << 8, address
         std::int32_t old;
     };
-    void Push(const Entry& e)
-    {
-        const std::size_t slot = (head_ + size_) % capacity_;
-        if (slot == entries_.size())
-            entries_.push_back(e);
-        else
-            entries_[slot] = e;
-        ++size_;
-    }
+    void PushSlow(const Entry& e);
     void DropOldest();
 
-    std::vector<Entry> entries_; // a ring of up to capacity_ entries from head_
+    std::vector<Entry> entries_; // a ring of up to capacity_ entries, head_ to tail_
     std::size_t capacity_;
     std::size_t head_ = 0;
+    std::size_t tail_ = 0;
     std::size_t size_ = 0;
     std::size_t instructions_ = 0;
+    std::uint64_t droppedOutput_ = 0;
     bool opening_ = false;
 };

@@ -13,6 +13,7 @@
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 #include "simulator/ViewMenu.h"
+#include "simulator/RunLoop.h"
 
 #include "editor/AsmEdit.h"
 #include "help/About.h"
@@ -45,9 +46,6 @@ const QColor StatusGreen(0, 128, 0);
 const QColor StatusRed(255, 0, 0);
 const QColor StatusBlack(0, 0, 0);
 const QColor StatusBlue(0, 0, 192);
-
-// A run paints at about this interval rather than after every instruction.
-constexpr qint64 FrameIntervalMs = 16;
 
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 426;
@@ -112,6 +110,9 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     for (QPushButton* b : centralWidget()->findChildren<QPushButton*>())
         b->installEventFilter(this);
     machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
+    runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
+    runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
+    runLoop_->SliceEnded = [this] { FlushRunDisplay(); };
 
     // 1.
     lastSavedMemFile_.clear();
@@ -575,16 +576,26 @@ void TMainWin::Guarded(const std::function<void()>& command)
 // ---------------------------------------------------------------------------
 // Cell-changed handling
 
-void TMainWin::RegistersCellChanged(int AAdr, int, int Value)
+void TMainWin::RegistersCellChanged(int AAdr, int OldValue, int Value)
 {
-    if (AAdr == 15)
+    if (runLoop_)
+        runLoop_->CellWritten(TStoreId::Registers, AAdr, OldValue, Value);
+    if (AAdr == 15 && (!runLoop_ || runLoop_->EchoesOutput()))
         OutputBox->Write(static_cast<char>(Value & 0xFF));
 }
 
 void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
 {
+    if (runLoop_)
+        runLoop_->CellWritten(TStoreId::Memory, AAdr, OldValue, Value);
     if (Value == OldValue)
         return;
+    if (runLoop_ && runLoop_->Deferring()) {
+        // A full-speed slice: the list follows when the slice ends.
+        runDirtyMemory_.set(static_cast<size_t>(AAdr & 255));
+        runDirty_ = true;
+        return;
+    }
     const int pc = PC();
     const int pair = (pc & 1) ? (((AAdr - 1) & 0xFF) | 1) : (AAdr & 0xFE);
     int top = DisasmWin->TopIndex();
@@ -600,8 +611,14 @@ void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
 
 void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
 {
+    if (runLoop_)
+        runLoop_->CellWritten(TStoreId::SysRegs, AAdr, OldValue, Value);
     if (Value == OldValue || AAdr != 0)
         return;
+    if (runLoop_ && runLoop_->Deferring()) {
+        runDirtyPC_ = runDirty_ = true;
+        return;
+    }
     if ((OldValue ^ Value) & 1)
         RebuildDisasm(Value & 1);
     DisasmWin->SetItemIndex(-1);
@@ -611,43 +628,41 @@ void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
 
 void TMainWin::RebuildDisasm(int base)
 {
+    disasmBase_ = base;
     for (int i = 0; i < TDisasmList::LineCount; ++i)
         DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, base + 2 * i));
 }
 
+void TMainWin::FlushRunDisplay()
+{
+    // What the cell handlers would have done at each write of the slice,
+    // for its final state.
+    if (!runDirty_)
+        return;
+    const int pc = PC();
+    if ((pc & 1) != disasmBase_) {
+        RebuildDisasm(pc & 1);
+    } else {
+        for (int a = 0; a < 256; ++a)
+            if (runDirtyMemory_.test(static_cast<size_t>(a))) {
+                const int pair = (pc & 1) ? (((a - 1) & 0xFF) | 1) : (a & 0xFE);
+                DisasmWin->SetItem(pair / 2, DisassembleLine(*MainMemoryGrid, pair));
+            }
+    }
+    if (runDirtyPC_) {
+        DisasmWin->SetItemIndex(-1);
+        DisasmWin->SetItemIndex(pc / 2);
+        DisasmWin->SetTopIndex(pc / 2 - 3);
+    } else if (runDirtyMemory_.test(static_cast<size_t>(pc & 255)) ||
+               runDirtyMemory_.test(static_cast<size_t>((pc + 1) & 255))) {
+        DisasmWin->SetItemIndex(pc / 2);
+    }
+    runDirtyMemory_.reset();
+    runDirty_ = runDirtyPC_ = false;
+}
+
 // ---------------------------------------------------------------------------
 // Run control
-
-void TMainWin::BeginRunPainting()
-{
-    if (runDepth_++ == 0) {
-        centralWidget()->setUpdatesEnabled(false);
-        frameTimer_.start();
-    }
-}
-
-bool TMainWin::RunPaintingFrameDue()
-{
-    if (frameTimer_.elapsed() < FrameIntervalMs)
-        return false;
-    // Enabling updates schedules one repaint of the whole area, which the
-    // coming pass of event processing paints.
-    centralWidget()->setUpdatesEnabled(true);
-    frameTimer_.restart();
-    return true;
-}
-
-void TMainWin::EndRunPaintingFrame()
-{
-    if (runDepth_ > 0)
-        centralWidget()->setUpdatesEnabled(false);
-}
-
-void TMainWin::EndRunPainting()
-{
-    if (--runDepth_ == 0)
-        centralWidget()->setUpdatesEnabled(true);
-}
 
 void TMainWin::RunSimulator()
 {
@@ -658,28 +673,21 @@ void TMainWin::RunSimulator()
     // Commands handled in the loop's event processing may close (and a test
     // may delete) the window.
     QPointer<TMainWin> self(this);
-    BeginRunPainting();
     int r = ExecOk;
     try {
-        while (r == ExecOk && BreakButton->isEnabled()) {
-            r = machine_->RunInstructions(1);
-            const bool frame = RunPaintingFrameDue();
-            QCoreApplication::processEvents();
-            if (!self)
-                return;
-            if (frame)
-                EndRunPaintingFrame();
-        }
+        r = runLoop_->Run();
     } catch (...) {
         // Back to idle before the error is shown, so the window does not
         // look as if it still ran.
-        EndRunPainting();
-        RunButton->setEnabled(true);
-        BreakButton->setEnabled(false);
-        SetStatus(QStringLiteral("Ready"), StatusBlack);
+        if (self) {
+            RunButton->setEnabled(true);
+            BreakButton->setEnabled(false);
+            SetStatus(QStringLiteral("Ready"), StatusBlack);
+        }
         throw;
     }
-    EndRunPainting();
+    if (!self)
+        return;
     ReportResult(r);
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
@@ -691,6 +699,10 @@ void TMainWin::ReportResult(int result)
         SetStatus(QStringLiteral("Halted"), StatusRed);
     else if (result == ExecInvalid)
         SetStatus(QStringLiteral("Invalid instruction"), StatusRed);
+    else if (result == RunAtBreakpoint)
+        SetStatus(
+            tr("Breakpoint at %1").arg(runLoop_->StoppedAt(), 2, 16, QLatin1Char('0')).toUpper(),
+            StatusBlue);
     else
         SetStatus(QStringLiteral("Ready"), StatusBlack);
 }
@@ -698,7 +710,7 @@ void TMainWin::ReportResult(int result)
 void TMainWin::StepSimulator()
 {
     SetStatus(QStringLiteral("Running..."), StatusGreen);
-    ReportResult(machine_->RunInstructions(1));
+    ReportResult(runLoop_->Step());
 }
 
 void TMainWin::BreakSimulator()
@@ -916,10 +928,10 @@ bool TMainWin::event(QEvent* event)
         return true;
     // A modal window opened during a run (Clear, the instruction dialog, a
     // message box) pauses the run: the window paints normally meanwhile.
-    if (runDepth_ > 0 && event->type() == QEvent::WindowBlocked)
-        centralWidget()->setUpdatesEnabled(true);
-    else if (runDepth_ > 0 && event->type() == QEvent::WindowUnblocked)
-        centralWidget()->setUpdatesEnabled(false);
+    if (runLoop_ && event->type() == QEvent::WindowBlocked)
+        runLoop_->WindowBlocked(true);
+    else if (runLoop_ && event->type() == QEvent::WindowUnblocked)
+        runLoop_->WindowBlocked(false);
     return TZForm<QMainWindow>::event(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +31,7 @@ class TShowText;
 class TStatusPanels;
 class TDisasmList;
 class TViewMenu;
+class TRunLoop;
 
 class TMainWin : public TZForm<QMainWindow>, public TClearHost, public TEditorHost {
     Q_OBJECT
@@ -56,6 +58,8 @@ public:
     QString LastSavedMemFile() const { return lastSavedMemFile_; }
     // Count first, then the values, as filled by Copy; empty before any copy.
     const std::vector<int>& MemClipboard() const { return memClipboard_; }
+    // Run, Step, Step Back with their speed, breakpoints and history.
+    TRunLoop& RunLoop() const { return *runLoop_; }
     // The newest assembler editor (null when none is open).
     QWidget* AssemblerEditor() const { return assemblerEditor_; }
 
@@ -132,11 +136,8 @@ private:
 
     // Runs a command, showing any exception it raises.
     void Guarded(const std::function<void()>& command);
-    // Painting during a run is served at about the display's pace.
-    void BeginRunPainting();
-    bool RunPaintingFrameDue();
-    void EndRunPaintingFrame();
-    void EndRunPainting();
+    // The disassembly list catches up with a full-speed slice.
+    void FlushRunDisplay();
 
     // Components, named as on screen.
     QFrame* Line1 = nullptr;
@@ -181,6 +182,11 @@ private:
     // Every editor this window opened, oldest first (for the close query).
     QList<QPointer<QWidget>> editors_;
 
-    int runDepth_ = 0;
-    QElapsedTimer frameTimer_;
+    TRunLoop* runLoop_ = nullptr;
+    // Changes of a full-speed slice that the disassembly list has yet to follow.
+    std::bitset<256> runDirtyMemory_;
+    bool runDirty_ = false;
+    bool runDirtyPC_ = false;
+    // The parity of the addresses the list shows.
+    int disasmBase_ = 0;
 };

@@ -100,19 +100,25 @@ TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
 {
     // 00: load R1,1   02: addi R2,R2,R1   04: jmp 02
     Poke({0x21, 0x01, 0x52, 0x21, 0xB0, 0x02});
-    int passes = 0;
+    int passes = 0, pcAtBreak = -1, r2AtBreak = -1;
     std::function<void()> tick = [&] {
-        if (++passes < 200)
+        if (++passes < 20) {
             Soon(tick);
-        else
-            Click(Button("BreakButton"));
+            return;
+        }
+        pcAtBreak = PC();
+        r2AtBreak = Regs()->GetContents(2);
+        Click(Button("BreakButton"));
     };
     Soon(tick);
     Click(Button("RunButton"));
-    // One instruction per pass of event processing: 200 instructions, the
-    // first a load, then addi and jmp in turn; the 200th was an addi.
-    EXPECT_EQ(Regs()->GetContents(2), 100);
-    EXPECT_EQ(PC(), 4);
+    // The run stopped between two instructions, right where Break found it,
+    // and the window shows that state.
+    EXPECT_TRUE(pcAtBreak == 2 || pcAtBreak == 4) << pcAtBreak;
+    EXPECT_GT(r2AtBreak, 0);
+    EXPECT_EQ(PC(), pcAtBreak);
+    EXPECT_EQ(Regs()->GetContents(2), r2AtBreak);
+    EXPECT_EQ(Disasm()->ItemIndex(), pcAtBreak / 2);
     EXPECT_EQ(win->StatusText(), "Ready");
 }
 
@@ -123,25 +129,40 @@ TEST_F(MainWinTest, CommandsDuringARunTakeEffectBeforeTheNextInstruction)
     Soon([&] {
         Regs()->SetContents(15, 'x');   // prints x
         Memory()->SetContents(1, 0x42); // the next load prints B
-        Soon([&] { Soon([&] { Click(Button("BreakButton")); }); });
+        Memory()->SetContents(2, 0xC0); // then the program halts
+        Memory()->SetContents(3, 0x00);
     });
     Click(Button("RunButton"));
-    // load (A), [x], jmp, load (B), then Break.
-    EXPECT_EQ(Output(), "AxB");
+    // Many A's, then x, then exactly one B: no A after the typed cells.
+    const QString shown = Output().remove(QLatin1Char('|')); // lines wrap
+    EXPECT_TRUE(shown.endsWith("AAxB")) << shown.toStdString();
+    EXPECT_EQ(win->StatusText(), "Halted");
 }
 
 TEST_F(MainWinTest, StepDuringARunExecutesOneExtraInstruction)
 {
-    Poke({0x21, 0x01, 0x22, 0x02, 0x23, 0x03, 0xB0, 0x06});
+    // 00: load R1,1   02: addi R2,R2,R1   04: jmp 02
+    Poke({0x21, 0x01, 0x52, 0x21, 0xB0, 0x02});
+    int pcBefore = -1, r2Before = -1, pcAfter = -1, r2After = -1;
     Soon([&] {
-        Click(Button("StepButton")); // runs the load at 02 between two of the run's
-        EXPECT_EQ(PC(), 4);
+        pcBefore = PC();
+        r2Before = Regs()->GetContents(2);
+        Click(Button("StepButton")); // runs one instruction between two of the run's
+        pcAfter = PC();
+        r2After = Regs()->GetContents(2);
         Click(Button("BreakButton"));
     });
     Click(Button("RunButton"));
-    EXPECT_EQ(PC(), 4);
-    EXPECT_EQ(Regs()->GetContents(2), 2);
-    EXPECT_EQ(Regs()->GetContents(3), 0);
+    if (pcBefore == 2) {
+        EXPECT_EQ(pcAfter, 4);
+        EXPECT_EQ(r2After, r2Before + 1);
+    } else {
+        EXPECT_EQ(pcBefore, 4);
+        EXPECT_EQ(pcAfter, 2);
+        EXPECT_EQ(r2After, r2Before);
+    }
+    EXPECT_EQ(PC(), pcAfter);
+    EXPECT_EQ(Regs()->GetContents(2), r2After);
 }
 
 TEST_F(MainWinTest, ASecondRunEndsBothLoopsAndReportsReady)
