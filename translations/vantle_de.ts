@@ -719,6 +719,30 @@
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
         <translation>Allgemeine Themen stehen im Menü Hilfe: Befehle und Assemblersyntax. Für Hilfe zu einem Bedienelement klicken Sie oben rechts auf die Schaltfläche „Was ist das?“ und dann auf das Element.</translation>
     </message>
+    <message>
+        <source>View menu</source>
+        <translation>Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt; zeichnet jedes Fenster größer, für einen Projektor oder einen Bildschirm mit kleinen Pixeln: 100, 125, 150, 175, 200 oder 250 %. Texte, Gitter, Listen und Schaltflächenbilder werden in der neuen Größe gezeichnet, und die Fenster behalten ihre Proportionen. Der Zoom wird gespeichert und gilt ab dem nächsten Programmstart. Ein Bildschirm, den das System bereits skaliert, wird zusätzlich skaliert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
+        <translation>&lt;b&gt;Farbschema&lt;/b&gt; legt die Farben aller Fenster fest: Hell (die üblichen Farben), Dunkel (heller Text auf dunklem Grund) oder System (dunkel, wenn der Desktop dunkle Farben verwendet). Das Farbschema gilt sofort und wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
+        <translation>&lt;b&gt;Tastatur.&lt;/b&gt; Tab und Umschalt+Tab wechseln zwischen den Bedienelementen eines Fensters: Speicher, Register, PC, Disassemblierliste, Ausgabefenster und Schaltflächen. In einem Gitter bewegen die Pfeiltasten die aktuelle Zelle; Hexadezimalziffern ändern sie, Eingabe übernimmt, Esc bricht ab. In der Disassemblierliste setzt Eingabe PC auf die aktuelle Zeile, und die Kontextmenütaste (oder Umschalt+F10) öffnet den Befehlsdialog. Alt mit dem unterstrichenen Buchstaben öffnet ein Menü oder drückt eine Schaltfläche; Umschalt+F1 startet die Hilfe „Was ist das?“.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
+        <translation>&lt;b&gt;Bildschirmleser&lt;/b&gt; lesen die Gitter als Tabellen: jede Zelle mit ihrer Adresse (oder ihrem Registernamen) und ihrem Wert, die aktuelle Zelle, wenn sie sich bewegt, und eine Zelle, wenn sie geändert wird. Die Disassemblierliste wird als Liste gelesen, deren aktuelle Zeile PC folgt, das Ausgabefenster als Text.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
+        <translation>&lt;b&gt;Sprache&lt;/b&gt; legt die Sprache der Fenster, Menüs, Meldungen und Hilfe fest: die des Systems (Systemstandard) oder Englisch, Deutsch, Französisch, Spanisch, brasilianisches Portugiesisch oder vereinfachtes Chinesisch, jede in ihrer eigenen Sprache benannt. Die Wahl wird gespeichert und gilt ab dem nächsten Programmstart. Die Mnemonics und Meldungen des Assemblers bleiben englisch.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1010,6 +1034,21 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>&amp;Systemstandard</translation>
+    </message>
+    <message>
+        <source>%1 applies at the next start</source>
+        <translation>%1 gilt ab dem nächsten Start</translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
@@ -1053,6 +1092,41 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,30 @@
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
         <translation>Los temas generales están en el menú Ayuda: Instrucciones y Sintaxis del ensamblador. Para obtener ayuda sobre un control, haga clic en el botón «¿Qué es esto?» de arriba a la derecha y después en el control.</translation>
     </message>
+    <message>
+        <source>View menu</source>
+        <translation>Menú Ver</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt; dibuja cada ventana más grande, para un proyector o una pantalla de píxeles pequeños: 100, 125, 150, 175, 200 o 250 %. Los textos, cuadrículas, listas e imágenes de los botones se dibujan al nuevo tamaño y las ventanas conservan sus proporciones. El zoom se recuerda y se aplica en el próximo inicio del programa. Una pantalla que el sistema ya escala se escala además.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
+        <translation>&lt;b&gt;Tema&lt;/b&gt; fija los colores de todas las ventanas: Claro (los colores habituales), Oscuro (texto claro sobre fondo oscuro) o Sistema (oscuro cuando el escritorio usa colores oscuros). El tema se aplica al momento y se recuerda.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
+        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab y Mayús+Tab pasan de un control a otro de una ventana: memoria, registros, PC, lista de desensamblado, ventana de salida y botones. En una cuadrícula, las flechas mueven la celda actual; al teclear cifras hexadecimales se cambia, Intro confirma, Esc cancela. En la lista de desensamblado, Intro pone PC en la línea actual y la tecla de menú contextual (o Mayús+F10) abre el cuadro de instrucción. Alt con la letra subrayada abre un menú o pulsa un botón; Mayús+F1 inicia la ayuda «¿Qué es esto?».</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
+        <translation>Los &lt;b&gt;lectores de pantalla&lt;/b&gt; leen las cuadrículas como tablas: cada celda con su dirección (o nombre de registro) y su valor, la celda actual cuando se mueve y una celda cuando cambia. La lista de desensamblado se lee como una lista cuya línea actual sigue a PC, la ventana de salida como texto.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
+        <translation>&lt;b&gt;Idioma&lt;/b&gt; fija el idioma de las ventanas, menús, mensajes y ayuda: el del sistema (Predeterminado del sistema), o inglés, alemán, francés, español, portugués de Brasil o chino simplificado, cada uno con su nombre en su propio idioma. La elección se recuerda y se aplica en el próximo inicio del programa. Los mnemónicos y los mensajes del ensamblador siguen en inglés.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1010,6 +1034,21 @@ Do you want to save before you overwrite the memory?</source>
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>Predeterminado del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>%1 applies at the next start</source>
+        <translation>%1 se aplicará en el próximo inicio</translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
@@ -1053,6 +1092,41 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation>El zoom al %1 % se aplicará en el próximo inicio</translation>
     </message>
 </context>
 <context>

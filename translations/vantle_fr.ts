@@ -719,6 +719,30 @@
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
         <translation>Les rubriques générales se trouvent dans le menu Aide : Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton « Qu’est-ce que c’est ? » en haut à droite, puis sur le contrôle.</translation>
     </message>
+    <message>
+        <source>View menu</source>
+        <translation>Menu Affichage</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt; agrandit chaque fenêtre, pour un projecteur ou un écran aux pixels très fins : 100, 125, 150, 175, 200 ou 250 %. Les textes, grilles, listes et images des boutons sont dessinés à la nouvelle taille, et les fenêtres gardent leurs proportions. Le zoom est mémorisé et s’applique au prochain démarrage du programme. Un écran que le système met déjà à l’échelle est agrandi en plus.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
+        <translation>&lt;b&gt;Thème&lt;/b&gt; fixe les couleurs de toutes les fenêtres : Clair (les couleurs habituelles), Sombre (texte clair sur fond sombre) ou Système (sombre quand le bureau utilise des couleurs sombres). Le thème s’applique aussitôt et est mémorisé.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
+        <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre : mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante ; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton ; Maj+F1 lance l’aide « Qu’est-ce que c’est ? ».</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
+        <translation>Les &lt;b&gt;lecteurs d’écran&lt;/b&gt; lisent les grilles comme des tableaux : chaque case avec son adresse (ou son nom de registre) et sa valeur, la case courante quand elle se déplace et une case quand elle change. La liste de désassemblage est lue comme une liste dont la ligne courante suit PC, la fenêtre de sortie comme du texte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
+        <translation>&lt;b&gt;Langue&lt;/b&gt; fixe la langue des fenêtres, menus, messages et de l’aide : celle du système (Langue du système), ou l’anglais, l’allemand, le français, l’espagnol, le portugais du Brésil ou le chinois simplifié, chacune nommée dans sa propre langue. Le choix est mémorisé et s’applique au prochain démarrage du programme. Les mnémoniques et les messages de l’assembleur restent en anglais.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1010,6 +1034,21 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>%1 applies at the next start</source>
+        <translation>%1 s’applique au prochain démarrage</translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
@@ -1053,6 +1092,41 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>S&amp;ystème</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Thème</translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation>Le zoom à %1 % s’applique au prochain démarrage</translation>
     </message>
 </context>
 <context>

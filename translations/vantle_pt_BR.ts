@@ -719,6 +719,30 @@
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
         <translation>Os tópicos gerais estão no menu Ajuda: Instruções e Sintaxe do montador. Para obter ajuda sobre um controle, clique no botão &quot;O que é isto?&quot; no canto superior direito e depois no controle.</translation>
     </message>
+    <message>
+        <source>View menu</source>
+        <translation>Menu Exibir</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt; desenha cada janela maior, para um projetor ou uma tela de pixels pequenos: 100, 125, 150, 175, 200 ou 250 %. Textos, grades, listas e imagens dos botões são desenhados no novo tamanho, e as janelas mantêm suas proporções. O zoom é lembrado e vale a partir da próxima inicialização do programa. Uma tela que o sistema já escala é escalada a mais.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
+        <translation>&lt;b&gt;Tema&lt;/b&gt; define as cores de todas as janelas: Claro (as cores habituais), Escuro (texto claro sobre fundo escuro) ou Sistema (escuro quando a área de trabalho usa cores escuras). O tema vale na hora e é lembrado.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
+        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab e Shift+Tab passam de um controle a outro de uma janela: memória, registradores, PC, lista de desmontagem, janela de saída e botões. Em uma grade, as setas movem a célula atual; digitar dígitos hexadecimais a altera, Enter confirma, Esc cancela. Na lista de desmontagem, Enter põe o PC na linha atual e a tecla de menu de contexto (ou Shift+F10) abre a caixa de instrução. Alt com a letra sublinhada abre um menu ou aciona um botão; Shift+F1 inicia a ajuda &quot;O que é isto?&quot;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
+        <translation>Os &lt;b&gt;leitores de tela&lt;/b&gt; leem as grades como tabelas: cada célula com seu endereço (ou nome de registrador) e seu valor, a célula atual quando ela se move e uma célula quando ela é alterada. A lista de desmontagem é lida como uma lista cuja linha atual segue o PC, a janela de saída como texto.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
+        <translation>&lt;b&gt;Idioma&lt;/b&gt; define o idioma das janelas, menus, mensagens e ajuda: o do sistema (Padrão do sistema), ou inglês, alemão, francês, espanhol, português do Brasil ou chinês simplificado, cada um com o nome no próprio idioma. A escolha é lembrada e vale a partir da próxima inicialização do programa. Os mnemônicos e as mensagens do montador continuam em inglês.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1010,6 +1034,21 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>Padrão do &amp;sistema</translation>
+    </message>
+    <message>
+        <source>%1 applies at the next start</source>
+        <translation>%1 vale a partir da próxima inicialização</translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
@@ -1053,6 +1092,41 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation>O zoom de %1 % vale a partir da próxima inicialização</translation>
     </message>
 </context>
 <context>

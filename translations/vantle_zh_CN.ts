@@ -719,6 +719,30 @@
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
         <translation>一般主题在帮助菜单中：指令和汇编语法。要获得某个控件的帮助，请单击右上角的“这是什么？”按钮，然后单击该控件。</translation>
     </message>
+    <message>
+        <source>View menu</source>
+        <translation>视图菜单</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
+        <translation>&lt;b&gt;缩放&lt;/b&gt;把每个窗口放大显示，适用于投影仪或像素很小的屏幕：100、125、150、175、200 或 250 %。文字、网格、列表和按钮图像都按新尺寸绘制，窗口保持原有比例。缩放设置会被记住，在程序下次启动时生效。系统已经缩放的屏幕会在此基础上再缩放。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
+        <translation>&lt;b&gt;主题&lt;/b&gt;设置所有窗口的颜色：浅色（通常的颜色）、深色（深色背景上的浅色文字）或跟随系统（桌面使用深色时为深色）。主题立即生效并会被记住。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
+        <translation>&lt;b&gt;键盘。&lt;/b&gt;Tab 和 Shift+Tab 在窗口的各个控件之间切换：存储器、寄存器、PC、反汇编列表、输出窗口和按钮。在网格中，方向键移动当前单元；输入十六进制数字修改它，Enter 确认，Esc 取消。在反汇编列表中，Enter 把 PC 设为当前行，快捷菜单键（或 Shift+F10）打开指令对话框。Alt 加带下划线的字母打开菜单或按下按钮；Shift+F1 启动“这是什么？”帮助。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
+        <translation>&lt;b&gt;屏幕阅读器&lt;/b&gt;把网格当作表格朗读：每个单元读出其地址（或寄存器名）和值，当前单元移动时读出，单元被修改时也读出。反汇编列表作为列表朗读，其当前行跟随 PC；输出窗口作为文本朗读。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
+        <translation>&lt;b&gt;语言&lt;/b&gt;设置窗口、菜单、消息和帮助的语言：系统语言（系统默认），或英语、德语、法语、西班牙语、巴西葡萄牙语、简体中文，每种语言都以其自身的名称列出。所作选择会被记住，在程序下次启动时生效。汇编器的助记符和消息保持英文。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1010,6 +1034,21 @@ Do you want to save before you overwrite the memory?</source>
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>系统默认(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1 applies at the next start</source>
+        <translation>%1 将在下次启动时生效</translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
@@ -1053,6 +1092,41 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>跟随系统(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>浅色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>缩放(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>主题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation>缩放 %1% 将在下次启动时生效</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "controls/Appearance.h"
 #include "controls/Theme.h"
 #include "help/topics/Topics.h"
+#include "simulator/LanguageMenu.h"
 #include "simulator/Startup.h"
 
 #include <QActionGroup>
@@ -71,6 +72,7 @@ TViewMenu::TViewMenu(QMenuBar* bar, std::function<void(const QString&)> report)
             Theme::Apply(theme);
         });
     }
+    new TLanguageMenu(menu_, report_);
     connect(menu_, &QMenu::aboutToShow, this, [this] { ShowCurrent(); });
     ShowCurrent();
 }

@@ -20,6 +20,12 @@ void AddViewTopics(std::vector<THelpTopic>& t)
                 "the desktop uses dark colours). The theme applies at once and is "
                 "remembered.")) +
             Paragraph(HelpText::tr(
+                "<b>Language</b> sets the language of the windows, menus, messages and help: "
+                "the system's own (System default), or English, German, French, Spanish, "
+                "Brazilian Portuguese or Simplified Chinese, each named in its own language. "
+                "The choice is remembered and applies at the next start of the program. The "
+                "assembler's mnemonics and messages stay English.")) +
+            Paragraph(HelpText::tr(
                 "<b>Keyboard.</b> Tab and Shift+Tab move between the controls of a "
                 "window: memory, registers, PC, the disassembly list, the output window "
                 "and the buttons. In a grid the arrow keys move the current cell; typing "
