@@ -1054,6 +1054,10 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
         <translation>„%1“ kann nicht geöffnet werden: Quorbel öffnet Speicherabbilder (*.prg) und Assemblerquelltexte (*.asm).</translation>
     </message>
+    <message>
+        <source>Breakpoint at %1</source>
+        <translation>Haltepunkt bei %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

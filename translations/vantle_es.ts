@@ -1054,6 +1054,10 @@ Do you want to save before you overwrite the memory?</source>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
         <translation>No se puede abrir «%1»: Quorbel abre imágenes de memoria (*.prg) y fuentes de ensamblador (*.asm).</translation>
     </message>
+    <message>
+        <source>Breakpoint at %1</source>
+        <translation>Punto de interrupción en %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1054,6 +1054,10 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
         <translation>Impossible d’ouvrir « %1 » : Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
     </message>
+    <message>
+        <source>Breakpoint at %1</source>
+        <translation>Point d’arrêt en %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

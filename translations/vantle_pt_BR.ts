@@ -1054,6 +1054,10 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
         <translation>Não é possível abrir &quot;%1&quot;: o Quorbel abre imagens de memória (*.prg) e fontes de montagem (*.asm).</translation>
     </message>
+    <message>
+        <source>Breakpoint at %1</source>
+        <translation>Ponto de interrupção em %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

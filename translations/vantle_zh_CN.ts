@@ -1054,6 +1054,10 @@ Do you want to save before you overwrite the memory?</source>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
         <translation>无法打开“%1”：Quorbel 只能打开内存映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
     </message>
+    <message>
+        <source>Breakpoint at %1</source>
+        <translation>断点位于 %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
