@@ -3,10 +3,21 @@
 // label-only lines. The cost should grow with the number of lines only.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "assembler/Asmparse.h"
 
@@ -106,6 +117,165 @@ void BM_Assemble(benchmark::State& state)
 }
 BENCHMARK(BM_Assemble)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Label lookups: lines lines of comments, every labelEvery-th of them a
+// label of its own instead (a distinct name, all at address 0); with
+// labelEvery 0 the label lines are comments of the same length.
+std::string LabelledSource(int lines, int labelEvery)
+{
+    std::string text;
+    char line[64];
+    for (int i = 0; i < lines; ++i) {
+        if (i % 20 == 0)
+            std::snprintf(line, sizeof line, labelEvery ? "lbl%07d:\r\n" : ";bl%07d:\r\n", i);
+        else
+            std::snprintf(line, sizeof line, "; comment line %07d\r\n", i);
+        text += line;
+    }
+    return text;
+}
+
+void BM_Labels(benchmark::State& state)
+{
+    TStringLineSource source(
+        LabelledSource(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    TAsmParser parser(source);
+    int errors = 0;
+    parser.Assemble([&](int, int, const std::string&) { ++errors; });
+    if (errors != 0) {
+        state.SkipWithError("the labelled source does not assemble");
+        return;
+    }
+    for (auto _ : state) {
+        parser.Assemble(nullptr);
+        benchmark::DoNotOptimize(parser.CodeImage);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+// 1,000,000 lines with a label every 20 lines, and the same without labels.
+BENCHMARK(BM_Labels)
+    ->Args({1000000, 20})
+    ->Args({1000000, 0})
+    ->Args({10000, 20})
+    ->Unit(benchmark::kMillisecond);
+
+#ifdef VANTLE_CLI
+// vantle-cli asm on sources of about 100 MB, its standard error going to a
+// file: one without an error, one where every line has one (about 9
+// million messages). Wall time of the whole process and its peak memory.
+struct TCliSources {
+    std::filesystem::path folder;
+    std::filesystem::path clean, faulty, short_;
+    double megabytes = 0;
+};
+
+const TCliSources& CliSources()
+{
+    static TCliSources sources = [] {
+        TCliSources s;
+        s.folder = std::filesystem::temp_directory_path() /
+                   ("quorbel-asm-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(s.folder);
+        s.clean = s.folder / "clean.asm";
+        s.faulty = s.folder / "faulty.asm";
+        std::string text = GenerateSource(2910000);
+        s.megabytes = static_cast<double>(text.size()) / 1e6;
+        std::ofstream(s.clean, std::ios::binary) << text;
+        const size_t size = text.size();
+        text.clear();
+        const std::string bad = "  org 300\r\n"; // "Number larger than 255", no code
+        text.reserve(size + bad.size());
+        while (text.size() < size)
+            text += bad;
+        std::ofstream(s.faulty, std::ios::binary) << text;
+        // The same number of lines as short, each without an error.
+        s.short_ = s.folder / "short.asm";
+        for (size_t at = 0; at < text.size(); at += bad.size())
+            text.replace(at, bad.size(), "  org 30h\r\n");
+        std::ofstream(s.short_, std::ios::binary) << text;
+        return s;
+    }();
+    return sources;
+}
+
+// Runs vantle-cli asm SOURCE -o OUT 2>ERR; returns the exit status and peak
+// resident memory in KB.
+std::pair<int, long> RunCliAsm(const std::filesystem::path& source, const TCliSources& s)
+{
+    const std::string image = (s.folder / "out.prg").string();
+    const std::string errors = (s.folder / "errors.txt").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        ::close(fd);
+        ::execl(VANTLE_CLI, VANTLE_CLI, "asm", source.c_str(), "-o", image.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+enum class TSource { Clean, ShortLines, Faulty };
+
+void CliAsm(benchmark::State& state, TSource which)
+{
+    const TCliSources& s = CliSources();
+    const bool faulty = which == TSource::Faulty;
+    const std::filesystem::path& source = faulty                    ? s.faulty
+                                          : which == TSource::Clean ? s.clean
+                                                                    : s.short_;
+    long peak = 0;
+    for (auto _ : state) {
+        const auto [status, kilobytes] = RunCliAsm(source, s);
+        if (status != (faulty ? 1 : 0)) {
+            state.SkipWithError("vantle-cli asm gave the wrong exit status");
+            return;
+        }
+        peak = std::max(peak, kilobytes);
+    }
+    state.counters["source_MB"] = static_cast<double>(std::filesystem::file_size(source)) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    if (faulty)
+        state.counters["errors_MB"] =
+            static_cast<double>(std::filesystem::file_size(s.folder / "errors.txt")) / 1e6;
+}
+
+void BM_CliAsmClean(benchmark::State& state)
+{
+    CliAsm(state, TSource::Clean);
+}
+BENCHMARK(BM_CliAsmClean)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The faulty source's line count without its errors: what the lines alone cost.
+void BM_CliAsmShortLines(benchmark::State& state)
+{
+    CliAsm(state, TSource::ShortLines);
+}
+BENCHMARK(BM_CliAsmShortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_CliAsmEveryLineAnError(benchmark::State& state)
+{
+    CliAsm(state, TSource::Faulty);
+}
+BENCHMARK(BM_CliAsmEveryLineAnError)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+#endif
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+#ifdef VANTLE_CLI
+    std::error_code ec;
+    if (!CliSources().folder.empty())
+        std::filesystem::remove_all(CliSources().folder, ec);
+#endif
+    return 0;
+}

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
+#include "cli/RunPath.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 
@@ -255,6 +258,67 @@ void BM_RunToHaltDetectingLoops(benchmark::State& state)
     RunCounter(state, true);
 }
 BENCHMARK(BM_RunToHaltDetectingLoops);
+
+// vantle-cli run's own path: the loop program on the CLI's stores and
+// register callback (RF bytes gathered, then written to the output stream in
+// blocks), run by RunToEnd in the CLI's batches; side by side with
+// BM_RawByteArrays and with the former loop of one ExecInstruction per step.
+class TNullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+template <bool Batched> void RunCliPath(benchmark::State& state)
+{
+    TArrayStore memory(256), registers(16), sysRegs(2);
+    for (int a = 0; a < int(sizeof Program); ++a)
+        memory.SetContents(a, Program[a]);
+    TNullBuffer sink;
+    std::ostream out(&sink);
+    std::vector<unsigned char> output;
+    registers.OnCellChanged = [&](TCellStore*, int AAdr, int, int Value) {
+        if (AAdr != 15)
+            return;
+        output.push_back(static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu));
+        if (output.size() >= 4096) {
+            out.write(reinterpret_cast<const char*>(output.data()),
+                      static_cast<std::streamsize>(output.size()));
+            output.clear();
+        }
+    };
+    TMachine machine(memory, registers, sysRegs);
+    const uint64_t perIteration = 1000000;
+    for (auto _ : state) {
+        if constexpr (Batched) {
+            const TRunEnd end = RunToEnd(machine, perIteration);
+            if (end.steps != perIteration)
+                std::abort();
+        } else {
+            uint64_t steps = 0;
+            while (steps < perIteration) {
+                const int result = machine.ExecInstruction();
+                ++steps;
+                if (result != ExecOk)
+                    break;
+            }
+            benchmark::DoNotOptimize(steps);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(perIteration));
+}
+
+void BM_CliRunPath(benchmark::State& state)
+{
+    RunCliPath<true>(state);
+}
+BENCHMARK(BM_CliRunPath)->Unit(benchmark::kMillisecond);
+
+void BM_CliStepByStep(benchmark::State& state)
+{
+    RunCliPath<false>(state);
+}
+BENCHMARK(BM_CliStepByStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -42,8 +44,9 @@ public:
 
 private:
     std::string text_;
-    std::vector<int> starts_;  // first character of each line
-    std::vector<int> lengths_; // characters of each line, without the break
+    std::vector<int> starts_;      // first character of each line
+    std::vector<int> lengths_;     // characters of each line, without the break
+    mutable std::size_t hint_ = 0; // the line LineLength found last
 };
 
 // ---------------------------------------------------------------------------
@@ -261,6 +264,8 @@ private:
     void ClassifyWord(TToken& t) const;
     void EvaluateNumber(TToken& t) const;
     TLabels* FindLabel(const TToken* token) const;
+    // A new entry for the token's name, at the end of the table.
+    TLabels* NewLabel(const TToken* token);
     void Report(int line, int column, const std::string& message);
 
     // Statements; false (or Abort) when the assembly must abort.
@@ -283,8 +288,10 @@ private:
     std::deque<TToken> pool_; // tokens of the current line
     std::size_t poolUsed_ = 0;
 
-    TLabels* labels_ = nullptr;
+    TLabels* labels_ = nullptr; // in order of first appearance, as reported
     TLabels* lastLabel_ = nullptr;
+    // The same entries by name (views of their Name), for lookups in O(1).
+    std::unordered_map<std::string_view, TLabels*> labelIndex_;
 
     TAsmErrorEvent onError_;
     int locationCounter_ = 0;

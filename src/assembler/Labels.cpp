@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "assembler/Asmparse.h"
 
 namespace {
@@ -16,32 +14,28 @@ void FreeRefs(TLabels& entry)
 TLabels* TAsmParser::FindLabel(const TToken* token) const
 {
     const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
-    const char* text = line_ + token->Start;
-    for (TLabels* e = labels_; e; e = e->Next)
-        if (e->Name.size() == length && std::memcmp(e->Name.data(), text, length) == 0)
-            return e;
-    return nullptr;
+    const auto found = labelIndex_.find(std::string_view(line_ + token->Start, length));
+    return found == labelIndex_.end() ? nullptr : found->second;
 }
 
-namespace {
-TLabels* NewEntry(const std::string& name, int line, int column)
+TLabels* TAsmParser::NewLabel(const TToken* token)
 {
     auto* e = new TLabels;
-    e->Name = name;
-    e->Line = line;
-    e->Column = column;
+    e->Name = TokenText(token);
+    e->Line = LineNumber;
+    e->Column = token->End;
+    (lastLabel_ ? lastLabel_->Next : labels_) = e;
+    lastLabel_ = e;
+    labelIndex_.emplace(std::string_view(e->Name), e);
     return e;
 }
-} // namespace
 
 bool TAsmParser::DefineLabel(const TToken* token, int address)
 {
     TLabels* e = FindLabel(token);
     if (!e) {
-        e = NewEntry(TokenText(token), LineNumber, token->End);
+        e = NewLabel(token);
         e->Value = static_cast<std::uint8_t>(address & 0xFF);
-        (lastLabel_ ? lastLabel_->Next : labels_) = e;
-        lastLabel_ = e;
         return true;
     }
     if (e->Defined()) {
@@ -68,11 +62,8 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
     TLabels* e = FindLabel(token);
     if (e && e->Defined())
         return Emit(address, e->Value);
-    if (!e) {
-        e = NewEntry(TokenText(token), LineNumber, token->End);
-        (lastLabel_ ? lastLabel_->Next : labels_) = e;
-        lastLabel_ = e;
-    }
+    if (!e)
+        e = NewLabel(token);
     auto* r = new TLabelRef;
     r->Address = address;
     (e->LastRef ? e->LastRef->Next : e->Refs) = r;
@@ -82,6 +73,7 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 
 void TAsmParser::FreeLabels()
 {
+    labelIndex_.clear();
     while (TLabels* e = labels_) {
         labels_ = e->Next;
         FreeRefs(*e);

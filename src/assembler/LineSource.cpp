@@ -12,6 +12,7 @@ void TStringLineSource::SetSource(std::string text)
     text_ = std::move(text);
     starts_.clear();
     lengths_.clear();
+    hint_ = 0;
     const int size = static_cast<int>(text_.size());
     int start = 0;
     for (int i = 0; i < size; ++i) {
@@ -45,11 +46,20 @@ int TStringLineSource::LineStart(int n) const
 int TStringLineSource::LineLength(int charIndex) const
 {
     // The line whose start is the last one at or before charIndex; an index
-    // inside a line break belongs to the line the break ends.
+    // inside a line break belongs to the line the break ends. Callers go
+    // through the text in order, so the line asked for last, or the next one,
+    // is checked before the search.
+    const size_t count = starts_.size();
+    for (size_t n = hint_; n < count && n <= hint_ + 1; ++n)
+        if (starts_[n] <= charIndex && (n + 1 == count || starts_[n + 1] > charIndex)) {
+            hint_ = n;
+            return lengths_[n];
+        }
     auto it = std::upper_bound(starts_.begin(), starts_.end(), charIndex);
     if (it == starts_.begin())
         return lengths_.front();
-    return lengths_[static_cast<std::size_t>(it - starts_.begin() - 1)];
+    hint_ = static_cast<std::size_t>(it - starts_.begin() - 1);
+    return lengths_[hint_];
 }
 
 std::string TStringLineSource::LineText(int n) const

@@ -1,6 +1,7 @@
 #include "cli/AsmCommand.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -156,11 +157,15 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::string entry;
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
+            char rowText[16], columnText[16];
+            const char* rowEnd = std::to_chars(rowText, rowText + sizeof rowText, row + 1).ptr;
+            const char* columnEnd =
+                std::to_chars(columnText, columnText + sizeof columnText, column + 1).ptr;
             entry.assign(source);
             entry += ':';
-            entry += std::to_string(row + 1);
+            entry.append(rowText, static_cast<size_t>(rowEnd - rowText));
             entry += ':';
-            entry += std::to_string(column + 1);
+            entry.append(columnText, static_cast<size_t>(columnEnd - columnText));
             entry += ": error: ";
             entry += message;
             entry += '\n';

@@ -18,6 +18,7 @@
 #include "cli/AsmCommand.h"
 #include "cli/Diagnostics.h"
 #include "cli/CheckCommand.h"
+#include "cli/RunPath.h"
 
 namespace {
 
@@ -249,10 +250,13 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         if (AAdr != 15)
             return;
         const auto byte = static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu);
-        if (line.json)
-            output.push_back(byte);
-        else
-            out.put(static_cast<char>(byte));
+        output.push_back(byte);
+        // Handed on in blocks: a put per byte costs more than the instruction.
+        if (!line.json && output.size() >= 4096) {
+            out.write(reinterpret_cast<const char*>(output.data()),
+                      static_cast<std::streamsize>(output.size()));
+            output.clear();
+        }
     };
 
     TMachine machine(memory, registers, sysRegs);
@@ -261,17 +265,28 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         detector.emplace(memory, registers, sysRegs);
     uint64_t steps = 0;
     int result = ExecOk;
-    while (line.maxSteps == 0 || steps < line.maxSteps) {
-        if (trace)
-            recorder.Begin(sysRegs.GetContents(0));
-        result = machine.ExecInstruction();
-        ++steps;
-        if (trace) {
-            recorder.End(result);
-            *trace << TraceLine(steps, recorder.Last()) << '\n';
+    if (!trace && !detector) {
+        const TRunEnd end = RunToEnd(machine, line.maxSteps);
+        steps = end.steps;
+        result = end.result;
+    } else {
+        while (line.maxSteps == 0 || steps < line.maxSteps) {
+            if (trace)
+                recorder.Begin(sysRegs.GetContents(0));
+            result = machine.ExecInstruction();
+            ++steps;
+            if (trace) {
+                recorder.End(result);
+                *trace << TraceLine(steps, recorder.Last()) << '\n';
+            }
+            if (result != ExecOk || (detector && detector->AfterStep()))
+                break;
         }
-        if (result != ExecOk || (detector && detector->AfterStep()))
-            break;
+    }
+    if (!line.json) {
+        out.write(reinterpret_cast<const char*>(output.data()),
+                  static_cast<std::streamsize>(output.size()));
+        output.clear();
     }
     const TLoopReport* loop = detector && detector->Loop() ? &*detector->Loop() : nullptr;
     if (trace) {

@@ -13,7 +13,7 @@ void WriteDiagnostic(std::ostream& err, std::string_view lines);
 // (a line longer than that goes alone); the rest goes on Flush or destruction.
 class TDiagnosticBuffer {
 public:
-    static constexpr size_t BatchSize = 4096; // what a pipe writes at once
+    static constexpr size_t BatchSize = 4096; // what a pipe writes in one piece
     explicit TDiagnosticBuffer(std::ostream& err) : err_(err) {}
     ~TDiagnosticBuffer() { Flush(); }
     TDiagnosticBuffer(const TDiagnosticBuffer&) = delete;

@@ -75,8 +75,15 @@ int EncodeFloat(int value)
 
 namespace {
 
-// One instruction, every access through Store in its fixed order.
-template <class Store> int Execute(Store Memory, Store Registers, Store SysRegs)
+#if defined(__GNUC__)
+#define QUORBEL_INLINE inline __attribute__((always_inline))
+#else
+#define QUORBEL_INLINE inline
+#endif
+
+// One instruction, every access through Store in its fixed order. Inlined
+// into the batch loop, so a run keeps the stores' data at hand.
+template <class Store> QUORBEL_INLINE int Execute(Store Memory, Store Registers, Store SysRegs)
 {
     const int p = SysRegs.Get(0);
     const int b1 = Memory.Get(p);
@@ -164,21 +171,24 @@ int TMachine::ExecInstruction()
     return Execute(TAnyStore{Memory}, TAnyStore{Registers}, TAnyStore{SysRegs});
 }
 
-int TMachine::RunInstructions(int n)
+int TMachine::RunInstructions(int n, int* executed)
 {
     int result = ExecOk;
+    int done = 0;
     if (plainArrays_) {
         // The same steps as ExecInstruction, with the stores bound once.
         const TPlainStore memory{static_cast<TArrayStore&>(Memory)};
         const TPlainStore registers{static_cast<TArrayStore&>(Registers)};
         const TPlainStore sysRegs{static_cast<TArrayStore&>(SysRegs)};
-        for (int done = 0; done < n && result == ExecOk; ++done) {
-            TBusyGuard busy;
+        // Nothing runs between two instructions of a batch: one guard for all.
+        TBusyGuard busy;
+        for (; done < n && result == ExecOk; ++done)
             result = Execute(memory, registers, sysRegs);
-        }
-        return result;
+    } else {
+        for (; done < n && result == ExecOk; ++done)
+            result = ExecInstruction();
     }
-    for (int done = 0; done < n && result == ExecOk; ++done)
-        result = ExecInstruction();
+    if (executed)
+        *executed = done;
     return result;
 }

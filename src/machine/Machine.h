@@ -24,8 +24,9 @@ public:
     }
 
     int ExecInstruction();
-    // Executes while fewer than n ran and the last result was ExecOk.
-    int RunInstructions(int n);
+    // Executes while fewer than n ran and the last result was ExecOk;
+    // executed, when given, receives how many ran (the last one included).
+    int RunInstructions(int n, int* executed = nullptr);
 
     TCellStore& Memory;
     TCellStore& Registers;
