@@ -760,6 +760,21 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>“%1”的数据类型无效</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings</source>
+        <translation>无法写入设置</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>

@@ -95,7 +95,9 @@ void ReadString(QSettings& settings, const QString& name, QString& field)
         return;
     const QVariant value = settings.value(name);
     if (value.typeId() != QMetaType::QString)
-        throw ESettingsError("Invalid data type for '" + name.toStdString() + "'");
+        throw ESettingsError(QCoreApplication::translate("Startup", "Invalid data type for '%1'")
+                                 .arg(name)
+                                 .toStdString());
     field = value.toString();
 }
 
@@ -110,7 +112,8 @@ void CheckWritten(QSettings& settings)
 {
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw ESettingsError("Failed to write the settings");
+        throw ESettingsError(
+            QCoreApplication::translate("Startup", "Failed to write the settings").toStdString());
 }
 
 } // namespace
@@ -192,7 +195,7 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
     } catch (const std::exception& e) {
         Dialogs::ShowException(nullptr, e);
     } catch (...) {
-        Dialogs::ShowException(nullptr, QStringLiteral("Unknown error"));
+        Dialogs::ShowException(nullptr, QCoreApplication::translate("Startup", "Unknown error"));
     }
     return 0;
 }
