@@ -1,6 +1,7 @@
 #include "machine/LoopDetector.h"
 
 #include <algorithm>
+#include <exception>
 #include <typeinfo>
 
 #include "machine/Machine.h"
@@ -39,11 +40,21 @@ struct TReplay {
     }
     bool operator==(const TReplay& other) const
     {
-        return sysRegs.Values()[0] == other.sysRegs.Values()[0] &&
+        return !stopped && !other.stopped && sysRegs.Values()[0] == other.sysRegs.Values()[0] &&
                registers.Values() == other.registers.Values() &&
                memory.Values() == other.memory.Values();
     }
-    void Step() { machine.ExecInstruction(); }
+    // A replayed run may stop or fail; a halted replay is no repeat.
+    void Step()
+    {
+        try {
+            if (!stopped)
+                stopped = machine.ExecInstruction() != ExecOk;
+        } catch (const std::exception&) {
+            stopped = true;
+        }
+    }
+    bool stopped = false;
 };
 
 } // namespace
@@ -79,6 +90,7 @@ void TLoopDetector::Restart()
     first_ = CaptureState(memory_, registers_, sysRegs_);
     saved_ = first_;
     steps_ = 0;
+    savedStep_ = 0;
     power_ = 1;
     lambda_ = 0;
     loop_.reset();
@@ -119,33 +131,45 @@ bool TLoopDetector::AfterStep()
         return true;
     ++steps_;
     ++lambda_;
-    if (SameAsSaved()) {
-        FindStart();
+    if (SameAsSaved() && Confirmed())
         return true;
-    }
     if (lambda_ == power_) {
         Save();
+        savedStep_ = steps_;
         power_ *= 2;
         lambda_ = 0;
     }
     return false;
 }
 
-void TLoopDetector::FindStart()
+bool TLoopDetector::Confirmed()
 {
-    // The cycle is lambda_ steps long. Two runs from the first state, one
-    // lambda_ steps ahead, meet where it starts.
+    // The saved state must come back by itself after lambda_ steps: then the
+    // run repeats from here on, whatever changed the stores from outside
+    // before (a user's edit during a run in the window).
+    TReplay check(saved_);
+    for (uint64_t i = 0; i < lambda_; ++i)
+        check.Step();
+    if (!(check == TReplay(saved_))) {
+        Restart();
+        return false;
+    }
+    check.wroteOutput = false;
+    for (uint64_t i = 0; i < lambda_; ++i)
+        check.Step();
+
+    // Where the cycle starts: two runs from the first state, one lambda_
+    // steps ahead, meet there. Without outside changes they meet by the
+    // saved state's step; otherwise that step is the one known to repeat.
     TReplay behind(first_), ahead(first_);
     for (uint64_t i = 0; i < lambda_; ++i)
         ahead.Step();
     uint64_t start = 0;
-    while (!(behind == ahead)) {
+    while (start < savedStep_ && !(behind == ahead)) {
         behind.Step();
         ahead.Step();
         ++start;
     }
-    ahead.wroteOutput = false;
-    for (uint64_t i = 0; i < lambda_; ++i)
-        ahead.Step();
-    loop_ = TLoopReport{start, lambda_, ahead.wroteOutput};
+    loop_ = TLoopReport{start, lambda_, check.wroteOutput};
+    return true;
 }

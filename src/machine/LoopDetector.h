@@ -40,7 +40,8 @@ public:
 
     // After every instruction that executed normally. True once the state
     // has repeated; Loop() then tells where the cycle starts and its length
-    // (found by replaying the run from its first state on plain copies).
+    // (found by replaying on plain copies: the saved state must come back by
+    // itself, so a change from outside the run is never taken for a loop).
     bool AfterStep();
     const std::optional<TLoopReport>& Loop() const { return loop_; }
     uint64_t Steps() const { return steps_; }
@@ -51,7 +52,7 @@ public:
 private:
     bool SameAsSaved();
     void Save();
-    void FindStart();
+    bool Confirmed();
 
     TCellStore& memory_;
     TCellStore& registers_;
@@ -64,6 +65,7 @@ private:
     TMachineState first_;
     TMachineState saved_;
     uint64_t steps_ = 0;
+    uint64_t savedStep_ = 0;
     uint64_t power_ = 1;
     uint64_t lambda_ = 0;
     std::optional<TLoopReport> loop_;

@@ -143,3 +143,31 @@ TEST(LoopDetector, RestartForgetsTheStatesBefore)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LoopDetector, AChangeFromOutsideIsNoLoop)
+{
+    // A counter that halts when R2 wraps. Setting R2 back by hand makes the
+    // state equal a saved one, but the program would not come back by itself.
+    TArrayStore memory(256), registers(16), sysRegs(2);
+    const int counter[] = {0x52, 0x21, 0xB2, 0x06, 0xB0, 0x00, 0xC0, 0x00};
+    for (int a = 0; a < 8; ++a)
+        memory.SetContents(a, counter[a]);
+    registers.SetContents(1, 1);
+    TMachine machine(memory, registers, sysRegs);
+    TLoopDetector detector(memory, registers, sysRegs);
+    machine.ExecInstruction(); // R2 = 1, PC = 02
+    registers.SetContents(2, 0);
+    sysRegs.SetContents(0, 0); // back to the first state, by hand
+    EXPECT_FALSE(detector.AfterStep());
+    int result = ExecOk;
+    for (int i = 0; i < 2000 && result == ExecOk; ++i) {
+        result = machine.ExecInstruction();
+        if (result == ExecOk)
+            EXPECT_FALSE(detector.AfterStep());
+    }
+    EXPECT_EQ(result, ExecHalted);
+}
+
+} // namespace
