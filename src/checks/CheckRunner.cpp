@@ -286,24 +286,88 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
     }
 }
 
+TSubmissionOutcome CheckImage(const TCheckFile& checks, const TProgramImage& image,
+                              const std::string& name)
+{
+    TSubmissionOutcome outcome;
+    outcome.file = name;
+    for (const TCheckCase& c : checks.cases) {
+        TCaseOutcome caseOutcome;
+        caseOutcome.checkCase = &c;
+        caseOutcome.run = RunCase(image, c);
+        caseOutcome.failures = Judge(c, caseOutcome.run);
+        caseOutcome.ran = true;
+        outcome.cases.push_back(std::move(caseOutcome));
+    }
+    return outcome;
+}
+
+std::vector<TComparisonRow> ComparisonRows(const TCaseOutcome& outcome)
+{
+    std::vector<TComparisonRow> rows;
+    if (!outcome.ran) {
+        for (const TFailure& f : outcome.failures)
+            rows.push_back({f.what, f.expected, f.actual, true});
+        return rows;
+    }
+    const TCheckCase& c = *outcome.checkCase;
+    const TExpectation& e = c.expect;
+    const TCaseRun& run = outcome.run;
+    auto failed = [&](const std::string& what) {
+        return std::any_of(outcome.failures.begin(), outcome.failures.end(),
+                           [&](const TFailure& f) { return f.what == what; });
+    };
+    const char* result = e.Result() == TExpectedResult::Halted    ? "halted"
+                         : e.Result() == TExpectedResult::Invalid ? "invalid instruction"
+                                                                  : "any";
+    rows.push_back({"result", result, StopText(run, c), failed("result")});
+    if (e.output || e.outputContains || e.outputMatches) {
+        std::string expected;
+        if (e.output)
+            expected = Quoted(*e.output);
+        if (e.outputContains)
+            expected +=
+                (expected.empty() ? "" : "; ") + ("containing " + Quoted(*e.outputContains));
+        if (e.outputMatches)
+            expected += (expected.empty() ? "" : "; ") + ("matching " + Quoted(*e.outputMatches));
+        rows.push_back({"output", expected, Quoted(run.output), failed("output")});
+    }
+    for (const auto& [r, v] : e.registers)
+        rows.push_back({RegisterName(r), Hex2(v), Hex(run.registers[static_cast<size_t>(r)]),
+                        run.registers[static_cast<size_t>(r)] != v});
+    for (const auto& [a, v] : e.memory)
+        rows.push_back({"[" + Hex2(a) + "]", Hex2(v), Hex(run.memory[static_cast<size_t>(a)]),
+                        run.memory[static_cast<size_t>(a)] != v});
+    if (e.pc)
+        rows.push_back({"PC", Hex2(*e.pc), Hex(run.pc), run.pc != *e.pc});
+    if (e.stepsAtMost)
+        rows.push_back({"steps", "at most " + std::to_string(*e.stepsAtMost),
+                        std::to_string(run.steps), failed("steps")});
+    if (e.writesWithin) {
+        std::string actual = "no store outside";
+        for (const TFailure& f : outcome.failures)
+            if (f.what == "writes")
+                actual = f.actual;
+        rows.push_back(
+            {"writes", "only within " + RangesText(*e.writesWithin), actual, failed("writes")});
+    }
+    return rows;
+}
+
 TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file)
 {
     TSubmissionOutcome outcome;
     outcome.file = file;
     const std::optional<TProgramImage> image =
         LoadSubmission(file, outcome.problems, outcome.fileError);
+    if (image)
+        return CheckImage(checks, *image, file);
     for (const TCheckCase& c : checks.cases) {
         TCaseOutcome caseOutcome;
         caseOutcome.checkCase = &c;
-        if (image) {
-            caseOutcome.run = RunCase(*image, c);
-            caseOutcome.failures = Judge(c, caseOutcome.run);
-            caseOutcome.ran = true;
-        } else {
-            caseOutcome.failures.push_back(
-                {"program", outcome.fileError ? "a readable program" : "a program that assembles",
-                 outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
-        }
+        caseOutcome.failures.push_back(
+            {"program", outcome.fileError ? "a readable program" : "a program that assembles",
+             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
         outcome.cases.push_back(std::move(caseOutcome));
     }
     return outcome;

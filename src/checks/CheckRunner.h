@@ -65,6 +65,19 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
                                             std::vector<std::string>& problems, bool& fileError);
 
 TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file);
+// Every case on a program already in memory (the simulator's window), named name.
+TSubmissionOutcome CheckImage(const TCheckFile& checks, const TProgramImage& image,
+                              const std::string& name);
+
+// One line of expected against actual for a case's report: every expectation
+// the case has, in the order of the human report, differing ones marked.
+struct TComparisonRow {
+    std::string what;
+    std::string expected;
+    std::string actual;
+    bool differs = false;
+};
+std::vector<TComparisonRow> ComparisonRows(const TCaseOutcome& outcome);
 // The same for many, in parallel on jobs threads (0: one per core); results in
 // the order of files.
 std::vector<TSubmissionOutcome> CheckSubmissions(const TCheckFile& checks,

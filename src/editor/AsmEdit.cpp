@@ -1,5 +1,7 @@
 #include "editor/AsmEdit.h"
 
+#include "help/topics/Topics.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -273,6 +275,12 @@ void TAssemblerEditor::CreateMenu()
     MenuPrint = action(fileMenu, "MenuPrint", tr("&Print..."));
     fileMenu->addSeparator();
     MenuExitFile = action(fileMenu, "MenuExitFile", tr("E&xit"));
+    fileMenu->addSeparator();
+    MenuAssembleAndCheck = action(fileMenu, "MenuAssembleAndCheck", tr("Assemble and Chec&k..."),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    SetHelpContext(MenuAssembleAndCheck, CheckProgramTopicId);
+    connect(MenuAssembleAndCheck, &QAction::triggered, this,
+            &TAssemblerEditor::AssembleAndCheckClick);
     connect(MenuOpenFile, &QAction::triggered, this, &TAssemblerEditor::OpenFileClick);
     connect(MenuSaveFile, &QAction::triggered, this, &TAssemblerEditor::SaveFile);
     connect(MenuSaveAsFile, &QAction::triggered, this, &TAssemblerEditor::SaveAsFile);
@@ -824,6 +832,20 @@ void TAssemblerEditor::AssembleButtonClick()
     } catch (const std::exception& e) {
         Dialogs::ShowException(this, e);
     }
+}
+
+void TAssemblerEditor::AssembleAndCheckClick()
+{
+    AssembleButtonClick();
+    if (!host_ || !errorPositions_.empty())
+        return;
+    // Only when the program went into memory (the save question may have
+    // been cancelled): the check runs on memory.
+    TCellStore& memory = host_->MainMemory();
+    for (int a = 0; a < 256; ++a)
+        if (memory.GetContents(a) != parser_->GetByte(a))
+            return;
+    host_->CheckProgramClick();
 }
 
 void TAssemblerEditor::AddAsmError(int line, int column, const std::string& message)

@@ -96,6 +96,8 @@ public:
 
     // --- assembling and the error box ---
     void AssembleButtonClick();
+    // Assembles; when the program went into memory, the main window checks it.
+    void AssembleAndCheckClick();
     void AddAsmError(int line, int column, const std::string& message);
     void GoToError(int n);
     void ErrorBoxMouseUp(Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -158,6 +160,7 @@ private:
     QAction* MenuSaveAsFile = nullptr;
     QAction* MenuPrint = nullptr;
     QAction* MenuExitFile = nullptr;
+    QAction* MenuAssembleAndCheck = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* MenuUndo = nullptr;
     QAction* MenuCut = nullptr;

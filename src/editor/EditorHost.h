@@ -17,4 +17,6 @@ public:
     virtual void SetDisasmRedraw(bool enabled) = 0;
     // Brings the main window to the front and gives it the focus.
     virtual void ActivateMainWindow() = 0;
+    // Checks the program in memory against a check file (Assemble and Check).
+    virtual void CheckProgramClick() {}
 };

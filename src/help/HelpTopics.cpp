@@ -58,6 +58,7 @@ const std::vector<THelpTopic>& HelpTopics()
         AddDialogTopics(t);
         AddEditorTopics(t);
         AddViewTopics(t);
+        AddCheckTopics(t);
         table = std::move(t);
         tableStale = false;
     }

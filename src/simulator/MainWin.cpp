@@ -21,6 +21,7 @@
 #include "help/OptDia.h"
 #include "help/WebHelp.h"
 #include "help/WhatsThis.h"
+#include "help/topics/Topics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -397,6 +398,12 @@ void TMainWin::CreateMenus()
          &TMainWin::MenuSaveAsFileClick);
     file->addSeparator();
     item(file, "MenuExit", "E&xit", {}, "Exit Quorbel", &TMainWin::MenuExitClick);
+    file->addSeparator();
+    QAction* check = item(file, "MenuCheckProgram", "", {}, "", &TMainWin::CheckProgramClick);
+    check->setText(tr("&Check Program..."));
+    check->setStatusTip(tr("Check the program against an assignment's check file"));
+    check->setToolTip(check->statusTip());
+    SetHelpContext(check, CheckProgramTopicId);
 
     EditMenu = bar->addMenu(QStringLiteral("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
@@ -894,6 +901,11 @@ bool TMainWin::FormCloseQuery()
             SaveFileClick();
     }
     return answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !memoryModified_);
+}
+
+void TMainWin::CheckProgramClick()
+{
+    Guarded([this] { CheckProgram(*this, this); });
 }
 
 void TMainWin::MenuExitClick()

@@ -15,6 +15,7 @@
 
 #include "controls/Zform.h"
 #include "editor/EditorHost.h"
+#include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
 
 class QAction;
@@ -33,7 +34,10 @@ class TDisasmList;
 class TViewMenu;
 class TRunLoop;
 
-class TMainWin : public TZForm<QMainWindow>, public TClearHost, public TEditorHost {
+class TMainWin : public TZForm<QMainWindow>,
+                 public TClearHost,
+                 public TEditorHost,
+                 public TCheckHost {
     Q_OBJECT
 
 public:
@@ -79,6 +83,8 @@ public:
     void MenuSaveAsFileClick();
     bool FormCloseQuery();
     void MenuExitClick();
+    // File > Check Program...; also the editor's Assemble and Check.
+    void CheckProgramClick() override;
     void FormClose();
     // Writes the image; returns whether it was written (then the title, the
     // file names and the modified state follow it).

@@ -147,3 +147,41 @@ TEST(CheckRunner, ParallelResultsEqualSerialOnes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CheckRunner, ComparisonRowsSetExpectedBesideActualAndMarkTheDifferences)
+{
+    const TCheckFile checks = ParseCheckFile(R"([[case]]
+name = "k"
+step_limit = 100
+expect = { output = "Ho", R1 = 7, "80" = 6, steps_at_most = 9, writes_within = "80" })",
+                                             "k.toml");
+    TCaseOutcome outcome;
+    outcome.checkCase = &checks.cases[0];
+    outcome.run = RunCase(AssembleImage(Probe), checks.cases[0]);
+    outcome.failures = Judge(checks.cases[0], outcome.run);
+    outcome.ran = true;
+    struct {
+        const char *what, *expected, *actual;
+        bool differs;
+    } const expected[] = {
+        {"result", "halted", "halted after 6 steps", false},
+        {"output", "\"Ho\"", "\"Hi\"", true},
+        {"R1", "07", "07", false},
+        {"[80]", "06", "05", true},
+        {"steps", "at most 9", "6", false},
+        {"writes", "only within 80", "no store outside", false},
+    };
+    const std::vector<TComparisonRow> rows = ComparisonRows(outcome);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        EXPECT_EQ(rows[i].what, expected[i].what);
+        EXPECT_EQ(rows[i].expected, expected[i].expected);
+        EXPECT_EQ(rows[i].actual, expected[i].actual);
+        EXPECT_EQ(rows[i].differs, expected[i].differs);
+    }
+}
+
+} // namespace

@@ -58,6 +58,7 @@ const ExpectedTopic Expected[] = {
     {904, 400, "Quorbel Assembler - Main Window"},
     {905, 0, "Status bar (assembler)"},
     {210, 450, "View menu"},
+    {220, 450, "Check Program"},
 };
 
 TEST(HelpTopics, EveryIdHasItsTopicWidthAndTitle)

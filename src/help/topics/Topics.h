@@ -7,9 +7,12 @@ void AddDialogTopics(std::vector<THelpTopic>& table);
 void AddEditorTopics(std::vector<THelpTopic>& table);
 void AddReferenceTopics(std::vector<THelpTopic>& table);
 void AddViewTopics(std::vector<THelpTopic>& table);
+void AddCheckTopics(std::vector<THelpTopic>& table);
 
 // View menu: zoom, theme, keyboard and screen readers.
 constexpr int ViewMenuTopicId = 210;
+// File > Check Program..., its report window and endless-loop detection.
+constexpr int CheckProgramTopicId = 220;
 
 // A titled topic of the given ids and width.
 THelpTopic TitledTopic(std::vector<int> ids, int width, const std::string& title,

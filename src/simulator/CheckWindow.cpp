@@ -1,0 +1,250 @@
+#include "simulator/CheckWindow.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "checks/CheckReports.h"
+#include "controls/AppHelp.h"
+#include "controls/Dialogs.h"
+#include "help/topics/Topics.h"
+#include "machine/CellStore.h"
+#include "simulator/Startup.h"
+
+const char CheckFileSetting[] = "CheckFile";
+
+namespace {
+
+// The report's colours, in one place for the theme.
+const QColor PassColour(0, 128, 0);
+const QColor FailColour(192, 0, 0);
+const QColor DifferBackground(255, 220, 220);
+const QColor DifferText(128, 0, 0);
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString Points(double score, double max)
+{
+    return QStringLiteral("%1/%2").arg(FromUtf8(PointsText(score)), FromUtf8(PointsText(max)));
+}
+
+// Localised names of what a comparison row is about; cell names stay as written.
+QString WhatText(const std::string& what)
+{
+    if (what == "result")
+        return TCheckWindow::tr("result");
+    if (what == "output")
+        return TCheckWindow::tr("output");
+    if (what == "steps")
+        return TCheckWindow::tr("steps");
+    if (what == "writes")
+        return TCheckWindow::tr("stores");
+    if (what == "program")
+        return TCheckWindow::tr("program");
+    return FromUtf8(what);
+}
+
+} // namespace
+
+TCheckWindow* CheckProgram(TCheckHost& host, QWidget* parent)
+{
+    const auto settings = Startup::OpenSettingsKey();
+    const QString last = settings->value(QString::fromLatin1(CheckFileSetting)).toString();
+    Dialogs::FileDialogSpec spec;
+    spec.title = TCheckWindow::tr("Choose Check File");
+    spec.filters = {TCheckWindow::tr("Check Files (*.toml)"), TCheckWindow::tr("All Files (*)")};
+    Dialogs::StartAt(spec, last, false);
+    if (!last.isEmpty())
+        spec.fileName = QFileInfo(last).fileName();
+    const QString fileName = Dialogs::GetOpenFileName(parent, spec);
+    if (fileName.isEmpty())
+        return nullptr;
+    settings->setValue(QString::fromLatin1(CheckFileSetting), fileName);
+
+    TCheckFile checks;
+    try {
+        checks = ReadCheckFile(std::filesystem::path(fileName.toStdU16String()));
+    } catch (const std::exception& e) {
+        Dialogs::MessageBox(parent, QString::fromUtf8(e.what()), TCheckWindow::tr("Check Program"),
+                            Dialogs::Icon::Stop, Dialogs::Buttons::Ok);
+        return nullptr;
+    }
+    TProgramImage image(256);
+    TCellStore& memory = host.MainMemory();
+    for (int a = 0; a < 256; ++a)
+        image[static_cast<size_t>(a)] = memory.GetContents(a);
+    auto* window = new TCheckWindow(host, std::move(checks), std::move(image), parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage image,
+                           QWidget* parent)
+    : TZForm<QDialog>(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                  Qt::WindowContextHelpButtonHint),
+      host_(host), checks_(std::make_unique<TCheckFile>(std::move(checks))),
+      image_(std::move(image))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CheckWindow"));
+    outcome_ = CheckImage(*checks_, image_, ToUtf8(tr("current program")));
+
+    const QString title = FromUtf8(checks_->title.empty() ? checks_->fileName : checks_->title);
+    setWindowTitle(tr("Check Program - %1").arg(title));
+
+    auto* layout = new QVBoxLayout(this);
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("CheckSummary"));
+    size_t passed = 0;
+    for (const TCaseOutcome& c : outcome_.cases)
+        passed += c.Passed();
+    Summary->setText(
+        tr("%1: %2 points, %3 of %4 cases passed")
+            .arg(FromUtf8(checks_->fileName), Points(outcome_.Score(), outcome_.MaxScore()))
+            .arg(passed)
+            .arg(outcome_.cases.size()));
+    Summary->setWordWrap(true);
+    layout->addWidget(Summary);
+
+    Cases = new QTreeWidget(this);
+    Cases->setObjectName(QStringLiteral("CheckCases"));
+    Cases->setRootIsDecorated(false);
+    Cases->setHeaderLabels({tr("Result"), tr("Case"), tr("Points")});
+    for (const TCaseOutcome& c : outcome_.cases) {
+        auto* item = new QTreeWidgetItem(Cases);
+        item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
+        item->setForeground(0, c.Passed() ? PassColour : FailColour);
+        item->setText(1, FromUtf8(c.checkCase->name));
+        item->setText(2, Points(c.Score(), c.checkCase->points));
+    }
+    Cases->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Cases->header()->setStretchLastSection(false);
+    layout->addWidget(Cases, 2);
+
+    Stopped = new QLabel(this);
+    Stopped->setObjectName(QStringLiteral("CheckStopped"));
+    Stopped->setWordWrap(true);
+    layout->addWidget(Stopped);
+
+    Comparison = new QTableWidget(0, 3, this);
+    Comparison->setObjectName(QStringLiteral("CheckComparison"));
+    Comparison->setHorizontalHeaderLabels({QString(), tr("Expected"), tr("Actual")});
+    Comparison->verticalHeader()->hide();
+    Comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Comparison->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Comparison->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    layout->addWidget(Comparison, 3);
+
+    auto* buttons = new QDialogButtonBox(this);
+    LoadSetupButton =
+        buttons->addButton(tr("&Load Set-up into Simulator"), QDialogButtonBox::ActionRole);
+    LoadSetupButton->setObjectName(QStringLiteral("LoadSetupButton"));
+    LoadSetupButton->setToolTip(
+        tr("Puts this case's program, registers and PC into the simulator to step through it"));
+    CloseButton = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
+    CloseButton->setObjectName(QStringLiteral("CheckCloseButton"));
+    layout->addWidget(buttons);
+    connect(LoadSetupButton, &QPushButton::clicked, this, &TCheckWindow::LoadSetupClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(Cases, &QTreeWidget::currentItemChanged, this, [this] { ShowCase(CurrentCase()); });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison,
+                                                      LoadSetupButton, CloseButton})
+        SetHelpContext(w, CheckProgramTopicId);
+
+    resize(560, 460);
+    // The first failed case is the one a student wants to see.
+    int first = 0;
+    for (size_t i = 0; i < outcome_.cases.size(); ++i)
+        if (!outcome_.cases[i].Passed()) {
+            first = static_cast<int>(i);
+            break;
+        }
+    SelectCase(outcome_.cases.empty() ? -1 : first);
+    ShowCase(CurrentCase());
+}
+
+int TCheckWindow::CurrentCase() const
+{
+    QTreeWidgetItem* item = Cases->currentItem();
+    return item ? Cases->indexOfTopLevelItem(item) : -1;
+}
+
+void TCheckWindow::SelectCase(int index)
+{
+    Cases->setCurrentItem(index >= 0 ? Cases->topLevelItem(index) : nullptr);
+}
+
+void TCheckWindow::ShowCase(int index)
+{
+    Comparison->setRowCount(0);
+    LoadSetupButton->setEnabled(index >= 0);
+    if (index < 0 || index >= static_cast<int>(outcome_.cases.size())) {
+        Stopped->clear();
+        return;
+    }
+    const TCaseOutcome& c = outcome_.cases[static_cast<size_t>(index)];
+    Stopped->setText(tr("Run: %1").arg(FromUtf8(StopText(c.run, *c.checkCase))));
+    const std::vector<TComparisonRow> rows = ComparisonRows(c);
+    Comparison->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const TComparisonRow& row = rows[static_cast<size_t>(r)];
+        const QString texts[] = {WhatText(row.what), FromUtf8(row.expected), FromUtf8(row.actual)};
+        for (int col = 0; col < 3; ++col) {
+            auto* cell = new QTableWidgetItem(texts[col]);
+            if (row.differs) {
+                cell->setBackground(DifferBackground);
+                cell->setForeground(DifferText);
+                cell->setToolTip(tr("differs"));
+                if (col == 0)
+                    cell->setText(texts[col] + QStringLiteral(" \u2260"));
+            }
+            Comparison->setItem(r, col, cell);
+        }
+    }
+    Comparison->resizeColumnToContents(0);
+}
+
+void TCheckWindow::LoadSetupClick()
+{
+    const int index = CurrentCase();
+    if (index < 0)
+        return;
+    const TCheckCase& c = *outcome_.cases[static_cast<size_t>(index)].checkCase;
+    try {
+        TCellStore& memory = host_.MainMemory();
+        TCellStore& registers = host_.Registers();
+        for (int a = 0; a < 256; ++a) {
+            const auto set = c.setup.memory.find(a);
+            memory.SetContents(a, set != c.setup.memory.end() ? set->second
+                                                              : image_[static_cast<size_t>(a)]);
+        }
+        for (int r = 0; r < 16; ++r) {
+            const auto set = c.setup.registers.find(r);
+            registers.SetContents(r, set != c.setup.registers.end() ? set->second : 0);
+        }
+        host_.SysRegs().SetContents(0, c.setup.pc.value_or(0));
+    } catch (const std::exception& e) {
+        Dialogs::ShowException(this, e);
+        return;
+    }
+    host_.ActivateMainWindow();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// File > Check Program...: runs an assignment's check file on a copy of the
+// program in the main window's memory and shows the report, case by case.
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+#include "checks/CheckFile.h"
+#include "checks/CheckRunner.h"
+#include "controls/Zform.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class TCellStore;
+
+// What the check needs of the main window, so it never includes MainWin.h.
+class TCheckHost {
+public:
+    virtual ~TCheckHost() = default;
+    virtual TCellStore& MainMemory() = 0;
+    virtual TCellStore& Registers() = 0;
+    virtual TCellStore& SysRegs() = 0;
+    virtual void ActivateMainWindow() = 0;
+};
+
+// The settings key of the check file chosen last.
+extern const char CheckFileSetting[];
+
+// Chooses a check file (starting at the one chosen last), runs it on a copy
+// of the host's memory and opens the report window; a check file that cannot
+// be read or has errors gets a message box and nothing runs. The window's
+// memory, registers and output stay as they are. Returns the report window
+// (it frees itself when closed), or null.
+class TCheckWindow;
+TCheckWindow* CheckProgram(TCheckHost& host, QWidget* parent);
+
+class TCheckWindow : public TZForm<QDialog> {
+    Q_OBJECT
+    Q_DISABLE_COPY(TCheckWindow)
+public:
+    TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage image, QWidget* parent);
+
+    const TSubmissionOutcome& Outcome() const { return outcome_; }
+    int CurrentCase() const;
+    void SelectCase(int index);
+    // Puts the chosen case's set-up into the simulator: the checked program,
+    // the case's cells and registers, PC; registers not set up are 00.
+    void LoadSetupClick();
+
+private:
+    void ShowCase(int index);
+
+    TCheckHost& host_;
+    std::unique_ptr<TCheckFile> checks_; // the outcome points into it
+    TProgramImage image_;
+    TSubmissionOutcome outcome_;
+
+    QLabel* Summary = nullptr;
+    QTreeWidget* Cases = nullptr;
+    QLabel* Stopped = nullptr;
+    QTableWidget* Comparison = nullptr;
+    QPushButton* LoadSetupButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+};

@@ -1,0 +1,218 @@
+// File > Check Program... and the editor's Assemble and Check, driven as a
+// user drives them.
+#include "MainWinFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "checks/CheckTestSupport.h"
+#include "editor/AsmEdit.h"
+#include "simulator/CheckWindow.h"
+#include "simulator/Startup.h"
+
+namespace {
+
+class CheckWindowTest : public MainWinTest {
+protected:
+    void SetUp() override
+    {
+        MainWinTest::SetUp();
+        Startup::OpenSettingsKey()->remove(QString::fromLatin1(CheckFileSetting));
+    }
+    void LoadProgram(const char* source)
+    {
+        const TProgramImage image = AssembleImage(source);
+        for (int a = 0; a < 256; ++a)
+            Memory()->SetContents(a, image[static_cast<size_t>(a)]);
+        win->SetMemoryModified(false);
+    }
+    QString WriteChecks(const char* name, const char* text)
+    {
+        QFile f(File(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    }
+    TCheckWindow* CheckWith(const QString& checks)
+    {
+        Dialogs::QueueFileName(checks);
+        Action("MenuCheckProgram")->trigger();
+        return Report();
+    }
+    TCheckWindow* Report() const { return win->findChild<TCheckWindow*>("CheckWindow"); }
+    template <class T> T* In(TCheckWindow* w, const char* name) const
+    {
+        T* child = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    std::vector<int> State() const
+    {
+        std::vector<int> all = Memory()->Values();
+        for (int v : Regs()->Values())
+            all.push_back(v);
+        all.push_back(PC());
+        return all;
+    }
+};
+
+TEST_F(CheckWindowTest, FileMenuEndsWithCheckProgramAfterASeparator)
+{
+    QMenu* file = win->findChild<QMenu*>("FileMenu");
+    ASSERT_NE(file, nullptr);
+    QStringList items;
+    for (QAction* a : file->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit", "-",
+                                  "&Check Program..."}));
+}
+
+TEST_F(CheckWindowTest, ACorrectProgramPassesEveryCaseAndTheWindowIsUntouched)
+{
+    LoadProgram(SumCorrect);
+    Regs()->SetContents(5, 0x55);
+    Sys()->SetContents(0, 0x10);
+    const std::vector<int> before = State();
+    const QString output = Output();
+    const QString checks = WriteChecks("sum.toml", SumChecks);
+
+    TCheckWindow* report = CheckWith(checks);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->windowTitle(),
+              "Check Program - Print the sum of R1 and R2 as two hex digits");
+    EXPECT_TRUE(
+        In<QLabel>(report, "CheckSummary")->text().endsWith(": 8/8 points, 5 of 5 cases passed"));
+    auto* cases = In<QTreeWidget>(report, "CheckCases");
+    ASSERT_EQ(cases->topLevelItemCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cases->topLevelItem(i)->text(0), "pass");
+    EXPECT_EQ(cases->topLevelItem(1)->text(1), "digits above 9 [1]");
+    EXPECT_EQ(cases->topLevelItem(1)->text(2), "2/2");
+
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Output(), output);
+    EXPECT_FALSE(win->MemoryModified());
+    EXPECT_EQ(Startup::OpenSettingsKey()->value(QString::fromLatin1(CheckFileSetting)).toString(),
+              checks);
+}
+
+TEST_F(CheckWindowTest, AFailedCaseShowsExpectedBesideActualWithTheDifferencesMarked)
+{
+    LoadProgram(SumWrong);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    // The first failed case is shown first.
+    EXPECT_EQ(report->CurrentCase(), 1);
+    EXPECT_EQ(In<QTreeWidget>(report, "CheckCases")->topLevelItem(1)->text(0), "FAIL");
+    EXPECT_EQ(In<QLabel>(report, "CheckStopped")->text(), "Run: halted after 12 steps");
+    auto* table = In<QTableWidget>(report, "CheckComparison");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "result");
+    EXPECT_EQ(table->item(0, 1)->text(), "halted");
+    EXPECT_EQ(table->item(1, 0)->text(), QString::fromUtf8("output \u2260"));
+    EXPECT_EQ(table->item(1, 1)->text(), "\"AC\"");
+    EXPECT_EQ(table->item(1, 2)->text(), "\":<\"");
+    EXPECT_NE(table->item(1, 2)->background(), table->item(0, 2)->background());
+
+    report->SelectCase(0);
+    EXPECT_EQ(table->rowCount(), 4); // result, output, R1, R2
+    for (int r = 0; r < 4; ++r)
+        EXPECT_FALSE(table->item(r, 0)->text().contains(QChar(0x2260)));
+}
+
+TEST_F(CheckWindowTest, AnEndlessProgramIsNamedSo)
+{
+    LoadProgram(SumEndless);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->CurrentCase(), 0);
+    EXPECT_TRUE(In<QLabel>(report, "CheckStopped")
+                    ->text()
+                    .startsWith("Run: endless loop: the state at step 2 repeats every 2 steps"));
+}
+
+TEST_F(CheckWindowTest, LoadSetUpPutsTheCaseIntoTheSimulator)
+{
+    LoadProgram(SumWrong);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    // The student changes memory meanwhile; the case's program comes back.
+    Memory()->SetContents(0, 0xC0);
+    Regs()->SetContents(9, 0x99);
+    Sys()->SetContents(0, 0x20);
+    report->SelectCase(2); // R1 = FF, R2 = 01
+    QTest::mouseClick(In<QPushButton>(report, "LoadSetupButton"), Qt::LeftButton);
+    EXPECT_EQ(Regs()->Values()[1], 0xFF);
+    EXPECT_EQ(Regs()->Values()[2], 0x01);
+    EXPECT_EQ(Regs()->Values()[9], 0);
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Memory()->Values(), AssembleImage(SumWrong));
+    // Stepping through it shows what the case saw.
+    Click(Button("RunButton"));
+    EXPECT_EQ(Output().right(2), "00");
+}
+
+TEST_F(CheckWindowTest, AMalformedCheckFileIsShownAndNothingRuns)
+{
+    const QString checks =
+        WriteChecks("bad.toml", "[[case]]\nname = \"a\"\n[case.setup]\nR10 = 1\n");
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    EXPECT_EQ(CheckWith(checks), nullptr);
+    ASSERT_EQ(Dialogs::Shown().size(), 1);
+    EXPECT_EQ(Dialogs::Shown()[0].title, "Check Program");
+    EXPECT_EQ(Dialogs::Shown()[0].text,
+              checks + ":4:1: error: register R10 is out of range (R0-RF)");
+}
+
+TEST_F(CheckWindowTest, CancelledChoiceDoesNothingAndTheLastFileIsOfferedAgain)
+{
+    Dialogs::QueueFileName(QString());
+    Action("MenuCheckProgram")->trigger();
+    EXPECT_EQ(Report(), nullptr);
+
+    const QString checks = WriteChecks("sum.toml", SumChecks);
+    ASSERT_NE(CheckWith(checks), nullptr);
+    Report()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Dialogs::QueueFileName(QString());
+    Action("MenuCheckProgram")->trigger();
+    const QList<Dialogs::FileDialogSpec> specs = Dialogs::FileDialogsShown();
+    ASSERT_EQ(specs.size(), 3);
+    EXPECT_EQ(specs[2].title, "Choose Check File");
+    EXPECT_EQ(specs[2].fileName, "sum.toml");
+    EXPECT_EQ(QDir(specs[2].initialDir), QDir(tmp.path()));
+}
+
+TEST_F(CheckWindowTest, TheEditorAssemblesAndChecks)
+{
+    Click(Button("AssemblerButton"));
+    auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    ASSERT_NE(editor, nullptr);
+    QAction* item = editor->findChild<QAction*>("MenuAssembleAndCheck");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Assemble and Chec&k...");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    editor->findChild<QPlainTextEdit*>()->setPlainText(QString::fromLatin1(SumCorrect));
+    Dialogs::QueueFileName(WriteChecks("sum.toml", SumChecks));
+    item->trigger();
+    TCheckWindow* report = Report();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(
+        In<QLabel>(report, "CheckSummary")->text().endsWith(": 8/8 points, 5 of 5 cases passed"));
+    EXPECT_EQ(Memory()->Values(), AssembleImage(SumCorrect));
+
+    // Assembly errors: the errors are listed and nothing is checked.
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor->findChild<QPlainTextEdit*>()->setPlainText("addi R1\n");
+    item->trigger();
+    EXPECT_EQ(Report(), nullptr);
+}
+
+} // namespace
