@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -804,8 +805,11 @@ void TMainWin::OpenFileClick()
     OpenChosenFile(name, spec.filterIndex == 2);
 }
 
-void TMainWin::OpenFileByName(const QString& fileName)
+void TMainWin::OpenFileByName(const QString& name)
 {
+    // Absolute, as the file dialog gives names: the title, the settings and
+    // the next dialog's folder do not depend on the current directory.
+    const QString fileName = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
     if (fileName.endsWith(QLatin1String(".asm"), Qt::CaseInsensitive)) {
         OpenChosenFile(fileName, true);
     } else if (fileName.endsWith(QLatin1String(".prg"), Qt::CaseInsensitive)) {

@@ -77,8 +77,9 @@ public:
     void OpenFileClick();
     // Opens a file named on the command line as Open opens the chosen one:
     // a .asm source in a new editor, a .prg image into memory; any other
-    // name is refused with a message and changes nothing.
-    void OpenFileByName(const QString& fileName);
+    // name is refused with a message and changes nothing. A relative name
+    // is taken from the current directory.
+    void OpenFileByName(const QString& name);
     void SaveFileClick() override;
     void MenuSaveAsFileClick();
     bool FormCloseQuery();

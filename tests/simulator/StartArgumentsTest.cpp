@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -277,6 +278,19 @@ TEST_F(StartArguments, AnotherNameIsRefusedAndTheOtherFilesStillOpen)
                                "(*.asm)."}));
     EXPECT_EQ(seen.memory, Image(0x33));
     EXPECT_EQ(seen.title, "Quorbel - " + prg);
+}
+
+TEST_F(StartArguments, ARelativeNameIsTakenFromTheCurrentFolder)
+{
+    QDir(tmp.path()).mkdir("sub");
+    const QString prg = WriteImage("sub/rel.prg", 0x44);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tmp.path() + "/sub"));
+    const int status = Start({"../sub/./rel.prg"});
+    QDir::setCurrent(before);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(seen.title, "Quorbel - " + QFileInfo(prg).absoluteFilePath());
+    EXPECT_EQ(seen.memory, Image(0x44));
 }
 
 TEST_F(StartArguments, HelpAndVersionPrintAndOpenNoWindow)
