@@ -82,8 +82,20 @@ static QFont Substitute(QFont wanted, bool fixedPitch)
     fallback.setBold(wanted.bold());
     fallback.setItalic(wanted.italic());
     fallback.setUnderline(wanted.underline());
-    if (fixedPitch)
+    if (fixedPitch) {
         fallback.setFixedPitch(true);
+        // Under some locales (Chinese) the system's fixed font is a CJK font
+        // with narrow blanks, which breaks the columns; take a true one.
+        if (!IsFixedPitchFont(fallback)) {
+            for (const char* family :
+                 {"DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono", "Cousine", "FreeMono"}) {
+                QFont mono = fallback;
+                mono.setFamily(QString::fromLatin1(family));
+                if (QFontInfo(mono).family() == mono.family() && IsFixedPitchFont(mono))
+                    return mono;
+            }
+        }
+    }
     return fallback;
 }
 
