@@ -1073,6 +1073,316 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>Breakpoint at %1</source>
         <translation>Haltepunkt bei %1</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Hauptspeicher</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>&quot;What&apos;s this?&quot; help</source>
+        <translation>Hilfe „Was ist das?“</translation>
+    </message>
+    <message>
+        <source>General Purpose Registers</source>
+        <translation>Universalregister</translation>
+    </message>
+    <message>
+        <source>System Registers</source>
+        <translation>Systemregister</translation>
+    </message>
+    <message>
+        <source>Zero PC</source>
+        <translation>PC auf null setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open a file from disk</source>
+        <translation>Eine Datei vom Datenträger öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save file to disk</source>
+        <translation>Datei auf dem Datenträger speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>Run program</source>
+        <translation>Programm ausführen</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>Execute one instruction</source>
+        <translation>Einen Befehl ausführen</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Pause execution</source>
+        <translation>Ausführung anhalten</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Reset memory or registers</source>
+        <translation>Speicher oder Register zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Disassembler window</source>
+        <translation>Disassemblierfenster</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>Ausgabefenster</translation>
+    </message>
+    <message>
+        <source>Asm</source>
+        <translation>Asm</translation>
+    </message>
+    <message>
+        <source>Assembler editor</source>
+        <translation>Assembler-Editor</translation>
+    </message>
+    <message>
+        <source>Disasm</source>
+        <translation>Disasm</translation>
+    </message>
+    <message>
+        <source>View disassembled instructions</source>
+        <translation>Disassemblierte Befehle anzeigen</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open file with data for main memory</source>
+        <translation>Datei mit Daten für den Hauptspeicher öffnen</translation>
+    </message>
+    <message>
+        <source>Save main memory to file</source>
+        <translation>Hauptspeicher in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save with different filename</source>
+        <translation>Unter anderem Dateinamen speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit Quorbel</source>
+        <translation>Quorbel beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Run program in main memory</source>
+        <translation>Programm im Hauptspeicher ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Reset program counter</source>
+        <translation>Befehlszähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Befehle</translation>
+    </message>
+    <message>
+        <source>Help about the instructions of the Quorbel</source>
+        <translation>Hilfe zu den Befehlen des Quorbel</translation>
+    </message>
+    <message>
+        <source>Assembler &amp;Syntax</source>
+        <translation>Assembler&amp;syntax</translation>
+    </message>
+    <message>
+        <source>Help about the syntax of the Quorbel Assembler</source>
+        <translation>Hilfe zur Syntax des Quorbel-Assemblers</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>B&amp;eispiele</translation>
+    </message>
+    <message>
+        <source>Submenu with assembler examples</source>
+        <translation>Untermenü mit Assemblerbeispielen</translation>
+    </message>
+    <message>
+        <source>Hello &amp;World</source>
+        <translation>Hallo &amp;Welt</translation>
+    </message>
+    <message>
+        <source>&amp;Output test</source>
+        <translation>&amp;Ausgabetest</translation>
+    </message>
+    <message>
+        <source>&amp;Web help</source>
+        <translation>&amp;Web-Hilfe</translation>
+    </message>
+    <message>
+        <source>General help about the Quorbel</source>
+        <translation>Allgemeine Hilfe zum Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Display the About box</source>
+        <translation>Das Infofenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <source>Halted</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Invalid instruction</source>
+        <translation>Ungültiger Befehl</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you open another file?</source>
+        <translation>Speicher geändert.
+Möchten Sie speichern, bevor Sie eine andere Datei öffnen?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Speichern?</translation>
+    </message>
+    <message>
+        <source>Open Program File</source>
+        <translation>Programmdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Program Files (*.prg)</source>
+        <translation>Programmdateien (*.prg)</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Assemblerdateien (*.asm)</translation>
+    </message>
+    <message>
+        <source>Save Program File</source>
+        <translation>Programmdatei speichern</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you exit?</source>
+        <translation>Speicher geändert.
+Möchten Sie vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Keine Auswahl</translation>
+    </message>
+    <message>
+        <source>Selected: %1-%2</source>
+        <translation>Ausgewählt: %1-%2</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard to paste.</source>
+        <translation>Die Zwischenablage enthält nichts zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>No destination selected.
+Select one cell to mark the start of the destination.</source>
+        <translation>Kein Ziel ausgewählt.
+Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1073,6 +1073,316 @@ Do you want to save before you overwrite the memory?</source>
         <source>Breakpoint at %1</source>
         <translation>Punto de interrupción en %1</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Memoria principal</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>&quot;What&apos;s this?&quot; help</source>
+        <translation>Ayuda «¿Qué es esto?»</translation>
+    </message>
+    <message>
+        <source>General Purpose Registers</source>
+        <translation>Registros de propósito general</translation>
+    </message>
+    <message>
+        <source>System Registers</source>
+        <translation>Registros del sistema</translation>
+    </message>
+    <message>
+        <source>Zero PC</source>
+        <translation>Poner PC a cero</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Open a file from disk</source>
+        <translation>Abrir un archivo del disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save file to disk</source>
+        <translation>Guardar el archivo en el disco</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;jecutar</translation>
+    </message>
+    <message>
+        <source>Run program</source>
+        <translation>Ejecutar el programa</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>Execute one instruction</source>
+        <translation>Ejecutar una instrucción</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause execution</source>
+        <translation>Pausar la ejecución</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Borrar...</translation>
+    </message>
+    <message>
+        <source>Reset memory or registers</source>
+        <translation>Restablecer la memoria o los registros</translation>
+    </message>
+    <message>
+        <source>Disassembler window</source>
+        <translation>Ventana del desensamblador</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>Ventana de salida</translation>
+    </message>
+    <message>
+        <source>Asm</source>
+        <translation>Asm</translation>
+    </message>
+    <message>
+        <source>Assembler editor</source>
+        <translation>Editor del ensamblador</translation>
+    </message>
+    <message>
+        <source>Disasm</source>
+        <translation>Disasm</translation>
+    </message>
+    <message>
+        <source>View disassembled instructions</source>
+        <translation>Ver las instrucciones desensambladas</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open file with data for main memory</source>
+        <translation>Abrir un archivo con datos para la memoria principal</translation>
+    </message>
+    <message>
+        <source>Save main memory to file</source>
+        <translation>Guardar la memoria principal en un archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save with different filename</source>
+        <translation>Guardar con otro nombre de archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit Quorbel</source>
+        <translation>Salir de Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>Run program in main memory</source>
+        <translation>Ejecutar el programa de la memoria principal</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Reset program counter</source>
+        <translation>Restablecer el contador de programa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <source>Help about the instructions of the Quorbel</source>
+        <translation>Ayuda sobre las instrucciones del Quorbel</translation>
+    </message>
+    <message>
+        <source>Assembler &amp;Syntax</source>
+        <translation>&amp;Sintaxis del ensamblador</translation>
+    </message>
+    <message>
+        <source>Help about the syntax of the Quorbel Assembler</source>
+        <translation>Ayuda sobre la sintaxis del ensamblador Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>Submenu with assembler examples</source>
+        <translation>Submenú con ejemplos de ensamblador</translation>
+    </message>
+    <message>
+        <source>Hello &amp;World</source>
+        <translation>Hola &amp;mundo</translation>
+    </message>
+    <message>
+        <source>&amp;Output test</source>
+        <translation>Prueba de &amp;salida</translation>
+    </message>
+    <message>
+        <source>&amp;Web help</source>
+        <translation>Ayuda &amp;web</translation>
+    </message>
+    <message>
+        <source>General help about the Quorbel</source>
+        <translation>Ayuda general sobre el Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Display the About box</source>
+        <translation>Mostrar el cuadro Acerca de</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>Ejecutando...</translation>
+    </message>
+    <message>
+        <source>Halted</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Invalid instruction</source>
+        <translation>Instrucción no válida</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you open another file?</source>
+        <translation>Memoria modificada.
+¿Desea guardarla antes de abrir otro archivo?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>¿Guardar?</translation>
+    </message>
+    <message>
+        <source>Open Program File</source>
+        <translation>Abrir archivo de programa</translation>
+    </message>
+    <message>
+        <source>Program Files (*.prg)</source>
+        <translation>Archivos de programa (*.prg)</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Archivos de ensamblador (*.asm)</translation>
+    </message>
+    <message>
+        <source>Save Program File</source>
+        <translation>Guardar archivo de programa</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you exit?</source>
+        <translation>Memoria modificada.
+¿Desea guardarla antes de salir?</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Sin selección</translation>
+    </message>
+    <message>
+        <source>Selected: %1-%2</source>
+        <translation>Seleccionado: %1-%2</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Seleccionado: %1</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard to paste.</source>
+        <translation>No hay nada en el portapapeles para pegar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No destination selected.
+Select one cell to mark the start of the destination.</source>
+        <translation>No se ha seleccionado ningún destino.
+Seleccione una celda para marcar el comienzo del destino.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1073,6 +1073,316 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <source>Breakpoint at %1</source>
         <translation>Point d’arrêt en %1</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Mémoire centrale</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registres</translation>
+    </message>
+    <message>
+        <source>&quot;What&apos;s this?&quot; help</source>
+        <translation>Aide « Qu’est-ce que c’est ? »</translation>
+    </message>
+    <message>
+        <source>General Purpose Registers</source>
+        <translation>Registres généraux</translation>
+    </message>
+    <message>
+        <source>System Registers</source>
+        <translation>Registres système</translation>
+    </message>
+    <message>
+        <source>Zero PC</source>
+        <translation>Mettre PC à zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open a file from disk</source>
+        <translation>Ouvrir un fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save file to disk</source>
+        <translation>Enregistrer le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;xécuter</translation>
+    </message>
+    <message>
+        <source>Run program</source>
+        <translation>Exécuter le programme</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Pas à pas</translation>
+    </message>
+    <message>
+        <source>Execute one instruction</source>
+        <translation>Exécuter une instruction</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Pause execution</source>
+        <translation>Interrompre l’exécution</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Effacer...</translation>
+    </message>
+    <message>
+        <source>Reset memory or registers</source>
+        <translation>Réinitialiser la mémoire ou les registres</translation>
+    </message>
+    <message>
+        <source>Disassembler window</source>
+        <translation>Fenêtre du désassembleur</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>Fenêtre de sortie</translation>
+    </message>
+    <message>
+        <source>Asm</source>
+        <translation>Asm</translation>
+    </message>
+    <message>
+        <source>Assembler editor</source>
+        <translation>Éditeur assembleur</translation>
+    </message>
+    <message>
+        <source>Disasm</source>
+        <translation>Disasm</translation>
+    </message>
+    <message>
+        <source>View disassembled instructions</source>
+        <translation>Afficher les instructions désassemblées</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open file with data for main memory</source>
+        <translation>Ouvrir un fichier de données pour la mémoire centrale</translation>
+    </message>
+    <message>
+        <source>Save main memory to file</source>
+        <translation>Enregistrer la mémoire centrale dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save with different filename</source>
+        <translation>Enregistrer sous un autre nom</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit Quorbel</source>
+        <translation>Quitter Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Run program in main memory</source>
+        <translation>Exécuter le programme en mémoire centrale</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Pas à pas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Reset program counter</source>
+        <translation>Réinitialiser le compteur ordinal</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>Help about the instructions of the Quorbel</source>
+        <translation>Aide sur les instructions du Quorbel</translation>
+    </message>
+    <message>
+        <source>Assembler &amp;Syntax</source>
+        <translation>&amp;Syntaxe de l’assembleur</translation>
+    </message>
+    <message>
+        <source>Help about the syntax of the Quorbel Assembler</source>
+        <translation>Aide sur la syntaxe de l’assembleur Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Exemples</translation>
+    </message>
+    <message>
+        <source>Submenu with assembler examples</source>
+        <translation>Sous-menu d’exemples en assembleur</translation>
+    </message>
+    <message>
+        <source>Hello &amp;World</source>
+        <translation>Bonjour le &amp;monde</translation>
+    </message>
+    <message>
+        <source>&amp;Output test</source>
+        <translation>Test de &amp;sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Web help</source>
+        <translation>Aide &amp;Web</translation>
+    </message>
+    <message>
+        <source>General help about the Quorbel</source>
+        <translation>Aide générale sur le Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Display the About box</source>
+        <translation>Afficher la boîte À propos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Halted</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Invalid instruction</source>
+        <translation>Instruction invalide</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you open another file?</source>
+        <translation>Mémoire modifiée.
+Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Open Program File</source>
+        <translation>Ouvrir un fichier programme</translation>
+    </message>
+    <message>
+        <source>Program Files (*.prg)</source>
+        <translation>Fichiers programme (*.prg)</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Fichiers assembleur (*.asm)</translation>
+    </message>
+    <message>
+        <source>Save Program File</source>
+        <translation>Enregistrer le fichier programme</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you exit?</source>
+        <translation>Mémoire modifiée.
+Voulez-vous l’enregistrer avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Selected: %1-%2</source>
+        <translation>Sélection : %1-%2</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard to paste.</source>
+        <translation>Le presse-papiers ne contient rien à coller.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>No destination selected.
+Select one cell to mark the start of the destination.</source>
+        <translation>Aucune destination sélectionnée.
+Sélectionnez une case pour marquer le début de la destination.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

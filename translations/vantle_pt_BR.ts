@@ -1073,6 +1073,316 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <source>Breakpoint at %1</source>
         <translation>Ponto de interrupção em %1</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>Memória principal</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>Registradores</translation>
+    </message>
+    <message>
+        <source>&quot;What&apos;s this?&quot; help</source>
+        <translation>Ajuda &quot;O que é isto?&quot;</translation>
+    </message>
+    <message>
+        <source>General Purpose Registers</source>
+        <translation>Registradores de uso geral</translation>
+    </message>
+    <message>
+        <source>System Registers</source>
+        <translation>Registradores do sistema</translation>
+    </message>
+    <message>
+        <source>Zero PC</source>
+        <translation>Zerar o PC</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Open a file from disk</source>
+        <translation>Abrir um arquivo do disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save file to disk</source>
+        <translation>Salvar o arquivo no disco</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>Exe&amp;cutar</translation>
+    </message>
+    <message>
+        <source>Run program</source>
+        <translation>Executar o programa</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Passo</translation>
+    </message>
+    <message>
+        <source>Execute one instruction</source>
+        <translation>Executar uma instrução</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause execution</source>
+        <translation>Pausar a execução</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>Limpar...</translation>
+    </message>
+    <message>
+        <source>Reset memory or registers</source>
+        <translation>Redefinir a memória ou os registradores</translation>
+    </message>
+    <message>
+        <source>Disassembler window</source>
+        <translation>Janela do desmontador</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>Janela de saída</translation>
+    </message>
+    <message>
+        <source>Asm</source>
+        <translation>Asm</translation>
+    </message>
+    <message>
+        <source>Assembler editor</source>
+        <translation>Editor do montador</translation>
+    </message>
+    <message>
+        <source>Disasm</source>
+        <translation>Disasm</translation>
+    </message>
+    <message>
+        <source>View disassembled instructions</source>
+        <translation>Ver as instruções desmontadas</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Endereço: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Open file with data for main memory</source>
+        <translation>Abrir um arquivo com dados para a memória principal</translation>
+    </message>
+    <message>
+        <source>Save main memory to file</source>
+        <translation>Salvar a memória principal em um arquivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save with different filename</source>
+        <translation>Salvar com outro nome de arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Exit Quorbel</source>
+        <translation>Sair do Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar t&amp;udo</translation>
+    </message>
+    <message>
+        <source>Run program in main memory</source>
+        <translation>Executar o programa da memória principal</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Passo</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Reset program counter</source>
+        <translation>Redefinir o contador de programa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instruções</translation>
+    </message>
+    <message>
+        <source>Help about the instructions of the Quorbel</source>
+        <translation>Ajuda sobre as instruções do Quorbel</translation>
+    </message>
+    <message>
+        <source>Assembler &amp;Syntax</source>
+        <translation>&amp;Sintaxe do montador</translation>
+    </message>
+    <message>
+        <source>Help about the syntax of the Quorbel Assembler</source>
+        <translation>Ajuda sobre a sintaxe do montador Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Exemplos</translation>
+    </message>
+    <message>
+        <source>Submenu with assembler examples</source>
+        <translation>Submenu com exemplos de montagem</translation>
+    </message>
+    <message>
+        <source>Hello &amp;World</source>
+        <translation>Olá &amp;mundo</translation>
+    </message>
+    <message>
+        <source>&amp;Output test</source>
+        <translation>Teste de &amp;saída</translation>
+    </message>
+    <message>
+        <source>&amp;Web help</source>
+        <translation>Ajuda na &amp;Web</translation>
+    </message>
+    <message>
+        <source>General help about the Quorbel</source>
+        <translation>Ajuda geral sobre o Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>So&amp;bre...</translation>
+    </message>
+    <message>
+        <source>Display the About box</source>
+        <translation>Mostrar a caixa Sobre</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>Executando...</translation>
+    </message>
+    <message>
+        <source>Halted</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Invalid instruction</source>
+        <translation>Instrução inválida</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you open another file?</source>
+        <translation>Memória modificada.
+Deseja salvá-la antes de abrir outro arquivo?</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Salvar?</translation>
+    </message>
+    <message>
+        <source>Open Program File</source>
+        <translation>Abrir arquivo de programa</translation>
+    </message>
+    <message>
+        <source>Program Files (*.prg)</source>
+        <translation>Arquivos de programa (*.prg)</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>Arquivos de montagem (*.asm)</translation>
+    </message>
+    <message>
+        <source>Save Program File</source>
+        <translation>Salvar arquivo de programa</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you exit?</source>
+        <translation>Memória modificada.
+Deseja salvá-la antes de sair?</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Nenhuma seleção</translation>
+    </message>
+    <message>
+        <source>Selected: %1-%2</source>
+        <translation>Selecionado: %1-%2</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Selecionado: %1</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard to paste.</source>
+        <translation>Não há nada na área de transferência para colar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>No destination selected.
+Select one cell to mark the start of the destination.</source>
+        <translation>Nenhum destino selecionado.
+Selecione uma célula para marcar o início do destino.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

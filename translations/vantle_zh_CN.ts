@@ -1073,6 +1073,316 @@ Do you want to save before you overwrite the memory?</source>
         <source>Breakpoint at %1</source>
         <translation>断点位于 %1</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Main Memory</source>
+        <translation>主存储器</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>&quot;What&apos;s this?&quot; help</source>
+        <translation>“这是什么？”帮助</translation>
+    </message>
+    <message>
+        <source>General Purpose Registers</source>
+        <translation>通用寄存器</translation>
+    </message>
+    <message>
+        <source>System Registers</source>
+        <translation>系统寄存器</translation>
+    </message>
+    <message>
+        <source>Zero PC</source>
+        <translation>PC 清零</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open a file from disk</source>
+        <translation>从磁盘打开文件</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save file to disk</source>
+        <translation>将文件保存到磁盘</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>运行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Run program</source>
+        <translation>运行程序</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>单步(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Execute one instruction</source>
+        <translation>执行一条指令</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Pause execution</source>
+        <translation>暂停执行</translation>
+    </message>
+    <message>
+        <source>Clear...</source>
+        <translation>清除...</translation>
+    </message>
+    <message>
+        <source>Reset memory or registers</source>
+        <translation>复位存储器或寄存器</translation>
+    </message>
+    <message>
+        <source>Disassembler window</source>
+        <translation>反汇编窗口</translation>
+    </message>
+    <message>
+        <source>Output Window</source>
+        <translation>输出窗口</translation>
+    </message>
+    <message>
+        <source>Asm</source>
+        <translation>Asm</translation>
+    </message>
+    <message>
+        <source>Assembler editor</source>
+        <translation>汇编编辑器</translation>
+    </message>
+    <message>
+        <source>Disasm</source>
+        <translation>Disasm</translation>
+    </message>
+    <message>
+        <source>View disassembled instructions</source>
+        <translation>查看反汇编的指令</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open file with data for main memory</source>
+        <translation>打开含有主存储器数据的文件</translation>
+    </message>
+    <message>
+        <source>Save main memory to file</source>
+        <translation>将主存储器保存到文件</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save with different filename</source>
+        <translation>以其他文件名保存</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit Quorbel</source>
+        <translation>退出 Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Run program in main memory</source>
+        <translation>运行主存储器中的程序</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>单步(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Reset program counter</source>
+        <translation>复位程序计数器</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>指令(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Help about the instructions of the Quorbel</source>
+        <translation>关于 Quorbel 指令的帮助</translation>
+    </message>
+    <message>
+        <source>Assembler &amp;Syntax</source>
+        <translation>汇编语法(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Help about the syntax of the Quorbel Assembler</source>
+        <translation>关于 Quorbel 汇编器语法的帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>示例(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Submenu with assembler examples</source>
+        <translation>汇编示例子菜单</translation>
+    </message>
+    <message>
+        <source>Hello &amp;World</source>
+        <translation>你好，世界(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Output test</source>
+        <translation>输出测试(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Web help</source>
+        <translation>网络帮助(&amp;W)</translation>
+    </message>
+    <message>
+        <source>General help about the Quorbel</source>
+        <translation>关于 Quorbel 的一般帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display the About box</source>
+        <translation>显示“关于”对话框</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>Running...</source>
+        <translation>运行中...</translation>
+    </message>
+    <message>
+        <source>Halted</source>
+        <translation>已停机</translation>
+    </message>
+    <message>
+        <source>Invalid instruction</source>
+        <translation>无效指令</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you open another file?</source>
+        <translation>内存已修改。
+打开其他文件之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>保存？</translation>
+    </message>
+    <message>
+        <source>Open Program File</source>
+        <translation>打开程序文件</translation>
+    </message>
+    <message>
+        <source>Program Files (*.prg)</source>
+        <translation>程序文件 (*.prg)</translation>
+    </message>
+    <message>
+        <source>Assembly Files (*.asm)</source>
+        <translation>汇编文件 (*.asm)</translation>
+    </message>
+    <message>
+        <source>Save Program File</source>
+        <translation>保存程序文件</translation>
+    </message>
+    <message>
+        <source>Memory Changed.
+Do you want to save before you exit?</source>
+        <translation>内存已修改。
+退出之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Selected: %1-%2</source>
+        <translation>已选择：%1-%2</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>已选择：%1</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard to paste.</source>
+        <translation>剪贴板上没有可粘贴的内容。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>No destination selected.
+Select one cell to mark the start of the destination.</source>
+        <translation>未选择目标。
+请选择一个单元作为目标的起始位置。</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -135,7 +135,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     memoryModified_ = true;
     SetMemoryModified(false);
     // 5.
-    SetStatus(QStringLiteral("Ready"), StatusBlack);
+    SetStatus(tr("Ready"), StatusBlack);
 
     // FormCreate: every help request of the program comes here.
     SetAppHelpHandler([this](int command, int data) { return FormHelp(command, data); });
@@ -172,18 +172,18 @@ void TMainWin::CreateComponents()
         const int w = std::max(width, l->sizeHint().width());
         l->setGeometry(left + width / 2 - w / 2, top, w, height);
     };
-    const auto tip = [](QWidget* w, const char* text) { w->setToolTip(QString::fromUtf8(text)); };
+    const auto tip = [](QWidget* w, const char* text) { w->setToolTip(tr(text)); };
 
     Line1 = Named(new QFrame(central), "Line1");
     Line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     place(Line1, 0, 0, 632, 2);
 
     const QFont bigFont = SubstituteFont(QStringLiteral("MS Sans Serif"), 12);
-    LabelMem = Named(new QLabel(QStringLiteral("Main Memory"), central), "LabelMem");
+    LabelMem = Named(new QLabel(tr("Main Memory"), central), "LabelMem");
     LabelMem->setFont(bigFont);
     LabelMem->setAlignment(Qt::AlignCenter);
     placeCentred(LabelMem, 200, 8, 94, 20);
-    LabelReg = Named(new QLabel(QStringLiteral("Registers"), central), "LabelReg");
+    LabelReg = Named(new QLabel(tr("Registers"), central), "LabelReg");
     LabelReg->setFont(bigFont);
     LabelReg->setAlignment(Qt::AlignCenter);
     placeCentred(LabelReg, 488, 8, 68, 20);
@@ -193,7 +193,7 @@ void TMainWin::CreateComponents()
     HelpButton->setCheckable(true);
     HelpButton->setIcon(ButtonIcon(TButtonImage::Help));
     HelpButton->setFocusPolicy(Qt::NoFocus);
-    tip(HelpButton, "\"What's this?\" help");
+    tip(HelpButton, QT_TR_NOOP("\"What's this?\" help"));
     place(HelpButton, 612, 1, 20, 20);
     connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
 
@@ -211,25 +211,25 @@ void TMainWin::CreateComponents()
 
     LabelsReg1 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsReg1");
     place(LabelsReg1, 464, 49, 22, 255);
-    tip(LabelsReg1, "General Purpose Registers");
+    tip(LabelsReg1, QT_TR_NOOP("General Purpose Registers"));
     SetHelpContext(LabelsReg1, 16);
 
     RegistersGrid = Named(new THexGrid(central), "Registers");
     RegistersGrid->SetGridSize(1, 16);
     place(RegistersGrid, 486, 47, 28, 259);
-    tip(RegistersGrid, "General Purpose Registers");
+    tip(RegistersGrid, QT_TR_NOOP("General Purpose Registers"));
     SetHelpContext(RegistersGrid, 2);
 
     LabelsReg2 = Named(new TLabelGrid(1, 2, 22, 15, true, true, central), "LabelsReg2");
     place(LabelsReg2, 520, 49, 22, 31);
-    tip(LabelsReg2, "System Registers");
+    tip(LabelsReg2, QT_TR_NOOP("System Registers"));
     SetHelpContext(LabelsReg2, 17);
 
     SysRegsGrid = Named(new THexGrid(central), "SysRegs");
     SysRegsGrid->SetGridSize(1, 2);
     SysRegsGrid->SetDefaultColWidth(32);
     place(SysRegsGrid, 542, 47, 36, 35);
-    tip(SysRegsGrid, "System Registers");
+    tip(SysRegsGrid, QT_TR_NOOP("System Registers"));
     SetHelpContext(SysRegsGrid, 3);
     // The last changed system register keeps the normal text colour.
     {
@@ -239,7 +239,7 @@ void TMainWin::CreateComponents()
 
     const auto button = [&](const char* name, const char* caption, TButtonImage image, int left,
                             int top, int width, const char* hint, int help) {
-        auto* b = Named(new QPushButton(QString::fromUtf8(caption), central), name);
+        auto* b = Named(new QPushButton(tr(caption), central), name);
         b->setIcon(ButtonIcon(image));
         place(b, left, top, width, 25);
         tip(b, hint);
@@ -249,26 +249,27 @@ void TMainWin::CreateComponents()
 
     ZeroPC = Named(new QPushButton(QStringLiteral("=0"), central), "ZeroPC");
     place(ZeroPC, 584, 47, 25, 19);
-    tip(ZeroPC, "Zero PC");
+    tip(ZeroPC, QT_TR_NOOP("Zero PC"));
     SetHelpContext(ZeroPC, 4);
 
-    OpenButton = button("OpenButton", "&Open...", TButtonImage::Open, 528, 96, 81,
-                        "Open a file from disk", 5);
-    SaveButton =
-        button("SaveButton", "&Save", TButtonImage::Save, 528, 128, 81, "Save file to disk", 6);
-    RunButton = button("RunButton", "&Run", TButtonImage::Run, 528, 184, 81, "Run program", 7);
-    StepButton = button("StepButton", "S&tep", TButtonImage::Step, 528, 216, 81,
-                        "Execute one instruction", 8);
-    BreakButton =
-        button("BreakButton", "Break", TButtonImage::Break, 528, 248, 81, "Pause execution", 9);
+    OpenButton = button("OpenButton", QT_TR_NOOP("&Open..."), TButtonImage::Open, 528, 96, 81,
+                        QT_TR_NOOP("Open a file from disk"), 5);
+    SaveButton = button("SaveButton", QT_TR_NOOP("&Save"), TButtonImage::Save, 528, 128, 81,
+                        QT_TR_NOOP("Save file to disk"), 6);
+    RunButton = button("RunButton", QT_TR_NOOP("&Run"), TButtonImage::Run, 528, 184, 81,
+                       QT_TR_NOOP("Run program"), 7);
+    StepButton = button("StepButton", QT_TR_NOOP("S&tep"), TButtonImage::Step, 528, 216, 81,
+                        QT_TR_NOOP("Execute one instruction"), 8);
+    BreakButton = button("BreakButton", QT_TR_NOOP("Break"), TButtonImage::Break, 528, 248, 81,
+                         QT_TR_NOOP("Pause execution"), 9);
     BreakButton->setEnabled(false);
-    ResetButton = button("ResetButton", "Clear...", TButtonImage::Clear, 528, 280, 81,
-                         "Reset memory or registers", 10);
+    ResetButton = button("ResetButton", QT_TR_NOOP("Clear..."), TButtonImage::Clear, 528, 280, 81,
+                         QT_TR_NOOP("Reset memory or registers"), 10);
 
     DisasmWin = Named(new TDisasmList(central), "DisasmWin");
     DisasmWin->setFont(SubstituteFont(QStringLiteral("Courier New"), 8, true));
     place(DisasmWin, 24, 312, 425, 89);
-    tip(DisasmWin, "Disassembler window");
+    tip(DisasmWin, QT_TR_NOOP("Disassembler window"));
     SetHelpContext(DisasmWin, 13);
 
     OutputBox = Named(new TShowText(central), "OutputBox");
@@ -290,13 +291,13 @@ void TMainWin::CreateComponents()
         if (OutputBox->Rows() >= 4)
             break;
     }
-    tip(OutputBox, "Output Window");
+    tip(OutputBox, QT_TR_NOOP("Output Window"));
     SetHelpContext(OutputBox, 11);
 
-    AssemblerButton =
-        button("AssemblerButton", "Asm", TButtonImage::Asm, 456, 376, 65, "Assembler editor", 19);
-    ViewAsmButton = button("ViewAsmButton", "Disasm", TButtonImage::Disasm, 528, 376, 81,
-                           "View disassembled instructions", 12);
+    AssemblerButton = button("AssemblerButton", QT_TR_NOOP("Asm"), TButtonImage::Asm, 456, 376, 65,
+                             QT_TR_NOOP("Assembler editor"), 19);
+    ViewAsmButton = button("ViewAsmButton", QT_TR_NOOP("Disasm"), TButtonImage::Disasm, 528, 376,
+                           81, QT_TR_NOOP("View disassembled instructions"), 12);
 
     auto* bar = Named(new QStatusBar(this), "StatusBar");
     bar->setSizeGripEnabled(false);
@@ -305,8 +306,8 @@ void TMainWin::CreateComponents()
     StatusPanels = Named(new TStatusPanels(bar), "StatusPanels");
     bar->addWidget(StatusPanels, 1);
     setStatusBar(bar);
-    StatusPanels->SetPanelText(0, QStringLiteral("Address:"));
-    StatusPanels->SetPanelText(2, QStringLiteral("Status"));
+    StatusPanels->SetPanelText(0, tr("Address:"));
+    StatusPanels->SetPanelText(2, tr("Status"));
     StatusPanels->OnDrawPanel = [this](QPainter& p, int panel, const QRect& r) {
         StatusBarDrawPanel(p, panel, r);
     };
@@ -319,8 +320,7 @@ void TMainWin::CreateComponents()
     };
     MainMemoryGrid->OnSelectCell = [this](THexGrid*, int col, int row, bool&) {
         // Every memory cell may be selected.
-        StatusPanels->SetPanelText(0,
-                                   QStringLiteral("Address: ") + QString::number(col + row * 16));
+        StatusPanels->SetPanelText(0, tr("Address: %1").arg(col + row * 16));
     };
     MainMemoryGrid->OnSelChanged = [this](THexGrid*, int s, int e) { MainMemorySelChanged(s, e); };
     RegistersGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
@@ -375,13 +375,13 @@ void TMainWin::CreateMenus()
 
     const auto item = [this](QMenu* menu, const char* name, const char* caption,
                              QKeySequence shortcut, const char* hint, void (TMainWin::*handler)()) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (!shortcut.isEmpty())
             a->setShortcut(shortcut);
         if (hint && *hint) {
-            a->setStatusTip(QString::fromUtf8(hint));
-            a->setToolTip(QString::fromUtf8(hint));
+            a->setStatusTip(tr(hint));
+            a->setToolTip(tr(hint));
         }
         if (handler)
             connect(a, &QAction::triggered, this,
@@ -389,16 +389,18 @@ void TMainWin::CreateMenus()
         return a;
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    item(file, "MenuOpenFile", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
-         "Open file with data for main memory", &TMainWin::OpenFileClick);
-    MenuSaveFile = item(file, "MenuSaveFile", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S),
-                        "Save main memory to file", &TMainWin::SaveFileClick);
-    item(file, "MenuSaveAsFile", "Save &As...", {}, "Save with different filename",
-         &TMainWin::MenuSaveAsFileClick);
+    item(file, "MenuOpenFile", QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+         QT_TR_NOOP("Open file with data for main memory"), &TMainWin::OpenFileClick);
+    MenuSaveFile =
+        item(file, "MenuSaveFile", QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             QT_TR_NOOP("Save main memory to file"), &TMainWin::SaveFileClick);
+    item(file, "MenuSaveAsFile", QT_TR_NOOP("Save &As..."), {},
+         QT_TR_NOOP("Save with different filename"), &TMainWin::MenuSaveAsFileClick);
     file->addSeparator();
-    item(file, "MenuExit", "E&xit", {}, "Exit Quorbel", &TMainWin::MenuExitClick);
+    item(file, "MenuExit", QT_TR_NOOP("E&xit"), {}, QT_TR_NOOP("Exit Quorbel"),
+         &TMainWin::MenuExitClick);
     file->addSeparator();
     QAction* check = item(file, "MenuCheckProgram", "", {}, "", &TMainWin::CheckProgramClick);
     check->setText(tr("&Check Program..."));
@@ -406,7 +408,7 @@ void TMainWin::CreateMenus()
     check->setToolTip(check->statusTip());
     SetHelpContext(check, CheckProgramTopicId);
 
-    EditMenu = bar->addMenu(QStringLiteral("&Edit"));
+    EditMenu = bar->addMenu(tr("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     connect(EditMenu, &QMenu::aboutToShow, this, [this] { EditMenuClick(); });
     // Outside the open menu the shortcuts act as the memory grid's popup
@@ -415,57 +417,58 @@ void TMainWin::CreateMenus()
         for (QAction* a : {MenuCut, MenuCopy, MenuPaste})
             a->setEnabled(true);
     });
-    MenuCut = item(EditMenu, "MenuCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "",
+    MenuCut = item(EditMenu, "MenuCut", QT_TR_NOOP("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), "",
                    &TMainWin::MenuCutClick);
-    MenuCopy = item(EditMenu, "MenuCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "",
-                    &TMainWin::MenuCopyClick);
-    MenuPaste = item(EditMenu, "MenuPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "",
-                     &TMainWin::MenuPasteClick);
+    MenuCopy = item(EditMenu, "MenuCopy", QT_TR_NOOP("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                    "", &TMainWin::MenuCopyClick);
+    MenuPaste = item(EditMenu, "MenuPaste", QT_TR_NOOP("&Paste"),
+                     QKeySequence(Qt::CTRL | Qt::Key_V), "", &TMainWin::MenuPasteClick);
     EditMenu->addSeparator();
-    item(EditMenu, "MenuSelectAll", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A), "",
-         &TMainWin::MenuSelectAllClick);
+    item(EditMenu, "MenuSelectAll", QT_TR_NOOP("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+         "", &TMainWin::MenuSelectAllClick);
 
-    QMenu* run = bar->addMenu(QStringLiteral("&Run"));
+    QMenu* run = bar->addMenu(tr("&Run"));
     run->setObjectName(QStringLiteral("RunMenu"));
-    item(run, "MenuRun", "&Run", QKeySequence(Qt::Key_F9), "Run program in main memory",
-         &TMainWin::RunSimulator);
-    item(run, "MenuStep", "&Step", QKeySequence(Qt::Key_F8), "Execute one instruction",
-         &TMainWin::StepSimulator);
-    item(run, "MenuClear", "&Clear", QKeySequence(Qt::CTRL | Qt::Key_F2), "Reset program counter",
-         &TMainWin::ClearSimulator);
+    item(run, "MenuRun", QT_TR_NOOP("&Run"), QKeySequence(Qt::Key_F9),
+         QT_TR_NOOP("Run program in main memory"), &TMainWin::RunSimulator);
+    item(run, "MenuStep", QT_TR_NOOP("&Step"), QKeySequence(Qt::Key_F8),
+         QT_TR_NOOP("Execute one instruction"), &TMainWin::StepSimulator);
+    item(run, "MenuClear", QT_TR_NOOP("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+         QT_TR_NOOP("Reset program counter"), &TMainWin::ClearSimulator);
 
     ViewMenu = new TViewMenu(bar, [this](const QString& note) { SetStatus(note, StatusBlue); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* instructions = item(help, "MenuInstructions", "&Instructions", {},
-                                 "Help about the instructions of the Quorbel", nullptr);
+    QAction* instructions = item(help, "MenuInstructions", QT_TR_NOOP("&Instructions"), {},
+                                 QT_TR_NOOP("Help about the instructions of the Quorbel"), nullptr);
     SetHelpContext(instructions, 202);
-    QAction* syntax = item(help, "MenuAsmSyntax", "Assembler &Syntax", {},
-                           "Help about the syntax of the Quorbel Assembler", nullptr);
+    QAction* syntax = item(help, "MenuAsmSyntax", QT_TR_NOOP("Assembler &Syntax"), {},
+                           QT_TR_NOOP("Help about the syntax of the Quorbel Assembler"), nullptr);
     SetHelpContext(syntax, 203);
     for (QAction* a : {instructions, syntax})
         connect(a, &QAction::triggered, this,
                 [this, a] { Guarded([&] { HelpMenuItemClick(a); }); });
-    QMenu* examples = help->addMenu(QStringLiteral("&Examples"));
+    QMenu* examples = help->addMenu(tr("&Examples"));
     examples->setObjectName(QStringLiteral("MenuExamples"));
-    examples->menuAction()->setStatusTip(QStringLiteral("Submenu with assembler examples"));
-    item(examples, "MenuHelloWorldExample", "Hello &World", {}, "",
+    examples->menuAction()->setStatusTip(tr("Submenu with assembler examples"));
+    item(examples, "MenuHelloWorldExample", QT_TR_NOOP("Hello &World"), {}, "",
          &TMainWin::MenuHelloWorldExampleClick);
-    item(examples, "MenuOutputtestExample", "&Output test", {}, "",
+    item(examples, "MenuOutputtestExample", QT_TR_NOOP("&Output test"), {}, "",
          &TMainWin::MenuOutputtestExampleClick);
-    item(help, "MenuWWWHelp", "&Web help", {}, "General help about the Quorbel",
-         &TMainWin::MenuWWWHelpClick);
+    item(help, "MenuWWWHelp", QT_TR_NOOP("&Web help"), {},
+         QT_TR_NOOP("General help about the Quorbel"), &TMainWin::MenuWWWHelpClick);
     help->addSeparator();
-    item(help, "MenuOptions", "&Options...", {}, "", &TMainWin::MenuOptionsClick);
+    item(help, "MenuOptions", QT_TR_NOOP("&Options..."), {}, "", &TMainWin::MenuOptionsClick);
     help->addSeparator();
-    item(help, "MenuAbout", "&About...", {}, "Display the About box", &TMainWin::MenuAboutClick);
+    item(help, "MenuAbout", QT_TR_NOOP("&About..."), {}, QT_TR_NOOP("Display the About box"),
+         &TMainWin::MenuAboutClick);
 
     // Popup menus: their items are always enabled. Clear (Del) acts on the
     // grid that has the focus; the other shortcuts belong to the Edit menu.
     const auto popupItem = [this](QMenu* menu, const char* name, const char* caption,
                                   QKeySequence shortcut, void (TMainWin::*handler)()) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -474,24 +477,24 @@ void TMainWin::CreateMenus()
         return a;
     };
     MainMemoryPopup = Named(new QMenu(this), "MainMemoryPopup");
-    QAction* memClear = popupItem(MainMemoryPopup, "MemPopupClear", "Clear",
+    QAction* memClear = popupItem(MainMemoryPopup, "MemPopupClear", QT_TR_NOOP("Clear"),
                                   QKeySequence(Qt::Key_Delete), &TMainWin::ClearMainMemory);
     memClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     MainMemoryGrid->addAction(memClear);
     MainMemoryPopup->addSeparator();
-    popupItem(MainMemoryPopup, "MemPopupCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X),
-              &TMainWin::MenuCutClick);
-    popupItem(MainMemoryPopup, "MemPopupCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C),
-              &TMainWin::MenuCopyClick);
-    popupItem(MainMemoryPopup, "MemPopupPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V),
-              &TMainWin::MenuPasteClick);
+    popupItem(MainMemoryPopup, "MemPopupCut", QT_TR_NOOP("Cu&t"),
+              QKeySequence(Qt::CTRL | Qt::Key_X), &TMainWin::MenuCutClick);
+    popupItem(MainMemoryPopup, "MemPopupCopy", QT_TR_NOOP("&Copy"),
+              QKeySequence(Qt::CTRL | Qt::Key_C), &TMainWin::MenuCopyClick);
+    popupItem(MainMemoryPopup, "MemPopupPaste", QT_TR_NOOP("&Paste"),
+              QKeySequence(Qt::CTRL | Qt::Key_V), &TMainWin::MenuPasteClick);
     MainMemoryPopup->addSeparator();
-    popupItem(MainMemoryPopup, "MemPopupSelectAll", "Select &All",
+    popupItem(MainMemoryPopup, "MemPopupSelectAll", QT_TR_NOOP("Select &All"),
               QKeySequence(Qt::CTRL | Qt::Key_A), &TMainWin::MenuSelectAllClick);
     MainMemoryGrid->SetPopupMenu(MainMemoryPopup);
 
     RegistersPopup = Named(new QMenu(this), "RegistersPopup");
-    QAction* regClear = popupItem(RegistersPopup, "RegPopupClear", "Clear",
+    QAction* regClear = popupItem(RegistersPopup, "RegPopupClear", QT_TR_NOOP("Clear"),
                                   QKeySequence(Qt::Key_Delete), &TMainWin::ClearRegisters);
     regClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     RegistersGrid->addAction(regClear);
@@ -550,7 +553,7 @@ void TMainWin::SetMemoryModified(bool flag)
     MainMemoryGrid->SetModified(flag);
     SaveButton->setEnabled(flag);
     MenuSaveFile->setEnabled(flag);
-    StatusPanels->SetPanelText(1, flag ? QStringLiteral("Modified") : QString());
+    StatusPanels->SetPanelText(1, flag ? tr("Modified") : QString());
 }
 
 void TMainWin::SetStatus(const QString& text, const QColor& color)
@@ -674,7 +677,7 @@ void TMainWin::FlushRunDisplay()
 
 void TMainWin::RunSimulator()
 {
-    SetStatus(QStringLiteral("Running..."), StatusGreen);
+    SetStatus(tr("Running..."), StatusGreen);
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
 
@@ -690,7 +693,7 @@ void TMainWin::RunSimulator()
         if (self) {
             RunButton->setEnabled(true);
             BreakButton->setEnabled(false);
-            SetStatus(QStringLiteral("Ready"), StatusBlack);
+            SetStatus(tr("Ready"), StatusBlack);
         }
         throw;
     }
@@ -704,20 +707,20 @@ void TMainWin::RunSimulator()
 void TMainWin::ReportResult(int result)
 {
     if (result == ExecHalted)
-        SetStatus(QStringLiteral("Halted"), StatusRed);
+        SetStatus(tr("Halted"), StatusRed);
     else if (result == ExecInvalid)
-        SetStatus(QStringLiteral("Invalid instruction"), StatusRed);
+        SetStatus(tr("Invalid instruction"), StatusRed);
     else if (result == RunAtBreakpoint)
         SetStatus(
             tr("Breakpoint at %1").arg(runLoop_->StoppedAt(), 2, 16, QLatin1Char('0')).toUpper(),
             StatusBlue);
     else
-        SetStatus(QStringLiteral("Ready"), StatusBlack);
+        SetStatus(tr("Ready"), StatusBlack);
 }
 
 void TMainWin::StepSimulator()
 {
-    SetStatus(QStringLiteral("Running..."), StatusGreen);
+    SetStatus(tr("Running..."), StatusGreen);
     ReportResult(runLoop_->Step());
 }
 
@@ -725,14 +728,14 @@ void TMainWin::BreakSimulator()
 {
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
-    SetStatus(QStringLiteral("Ready"), StatusBlack);
+    SetStatus(tr("Ready"), StatusBlack);
 }
 
 void TMainWin::ClearSimulator()
 {
     auto* dialog = new TClearDialog(*this, this);
     dialog->exec();
-    SetStatus(QStringLiteral("Ready"), StatusBlack);
+    SetStatus(tr("Ready"), StatusBlack);
 }
 
 void TMainWin::ZeroPCClick()
@@ -763,7 +766,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
     dialog->SetAddress(line * 2 + (PC() & 1));
     dialog->exec();
-    SetStatus(QStringLiteral("Ready"), StatusBlack);
+    SetStatus(tr("Ready"), StatusBlack);
 }
 
 void TMainWin::ViewAsmButtonClick()
@@ -784,9 +787,8 @@ void TMainWin::OpenFileClick()
     int answer = Dialogs::IdYes;
     if (memoryModified_) {
         answer = Dialogs::MessageBox(
-            this,
-            QStringLiteral("Memory Changed.\nDo you want to save before you open another file?"),
-            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+            this, tr("Memory Changed.\nDo you want to save before you open another file?"),
+            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::IdYes)
             SaveFileClick();
     }
@@ -794,9 +796,8 @@ void TMainWin::OpenFileClick()
         return;
 
     Dialogs::FileDialogSpec spec;
-    spec.title = QStringLiteral("Open Program File");
-    spec.filters = {QStringLiteral("Program Files (*.prg)"),
-                    QStringLiteral("Assembly Files (*.asm)")};
+    spec.title = tr("Open Program File");
+    spec.filters = {tr("Program Files (*.prg)"), tr("Assembly Files (*.asm)")};
     spec.filterIndex = 1;
     Dialogs::StartAt(spec, AppSettings.CurrentMemFile, false);
     const QString name = Dialogs::GetOpenFileName(this, spec);
@@ -878,8 +879,8 @@ void TMainWin::MenuSaveAsFileClick()
     const QString base =
         !lastSavedMemFile_.isEmpty() ? lastSavedMemFile_ : AppSettings.CurrentMemFile;
     Dialogs::FileDialogSpec spec;
-    spec.title = QStringLiteral("Save Program File");
-    spec.filters = {QStringLiteral("Program Files (*.prg)")};
+    spec.title = tr("Save Program File");
+    spec.filters = {tr("Program Files (*.prg)")};
     spec.filterIndex = 1;
     spec.defaultSuffix = QStringLiteral("prg");
     Dialogs::StartAt(spec, base, true);
@@ -899,8 +900,8 @@ bool TMainWin::FormCloseQuery()
     if (memoryModified_) {
         setFocus();
         answer = Dialogs::MessageBox(
-            this, QStringLiteral("Memory Changed.\nDo you want to save before you exit?"),
-            QStringLiteral("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
+            this, tr("Memory Changed.\nDo you want to save before you exit?"), tr("Save?"),
+            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::IdYes)
             SaveFileClick();
     }
@@ -977,13 +978,13 @@ void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 {
     QString text;
     if (ASelStart < 0 || ASelEnd < 0)
-        text = QStringLiteral("No Selection");
+        text = tr("No Selection");
     else if (ASelStart < ASelEnd)
-        text = QStringLiteral("Selected: %1-%2").arg(ASelStart).arg(ASelEnd);
+        text = tr("Selected: %1-%2").arg(ASelStart).arg(ASelEnd);
     else if (ASelStart == ASelEnd)
-        text = QStringLiteral("Selected: %1").arg(ASelStart);
+        text = tr("Selected: %1").arg(ASelStart);
     else
-        text = QStringLiteral("Selected: %1-%2").arg(ASelEnd).arg(ASelStart);
+        text = tr("Selected: %1-%2").arg(ASelEnd).arg(ASelStart);
     SetStatus(text, StatusBlue);
 }
 
@@ -1020,19 +1021,17 @@ void TMainWin::MenuCutClick()
 void TMainWin::MenuPasteClick()
 {
     if (memClipboard_.empty()) {
-        Dialogs::MessageBox(this, QStringLiteral("Nothing on the clipboard to paste."),
-                            QStringLiteral("Error"), Dialogs::Icon::Exclamation,
-                            Dialogs::Buttons::Ok);
+        Dialogs::MessageBox(this, tr("Nothing on the clipboard to paste."), tr("Error"),
+                            Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
         return;
     }
     const int lo = MainMemoryGrid->GetSelLo();
     const int hi = MainMemoryGrid->GetSelHi();
     if (!(lo == hi && lo >= 0)) {
-        Dialogs::MessageBox(
-            this,
-            QStringLiteral("No destination selected.\nSelect one cell to mark the start of the "
-                           "destination."),
-            QStringLiteral("Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
+        Dialogs::MessageBox(this,
+                            tr("No destination selected.\nSelect one cell to mark the start of the "
+                               "destination."),
+                            tr("Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
         return;
     }
     const int n = memClipboard_[0];

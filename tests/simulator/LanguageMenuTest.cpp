@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QSettings>
 
+#include "help/HelpTopics.h"
 #include "simulator/Language.h"
 #include "simulator/MainWinFixture.h"
 #include "simulator/Startup.h"
@@ -96,15 +97,54 @@ TEST_F(LanguageMenuTest, AChoiceIsStoredAtOnceAndAppliesAtTheNextStart)
 
 TEST_F(LanguageMenuTest, TheNextStartShowsTheChosenLanguageAndEnglishComesBack)
 {
-    Child<QAction>("MenuLanguage_fr")->trigger();
-    NextStart();
-    EXPECT_EQ(Menu("ViewMenu")->menuAction()->text(), "&Affichage");
-    EXPECT_EQ(Menu("LanguageMenu")->menuAction()->text(), "&Langue");
-    EXPECT_TRUE(Child<QAction>("MenuLanguage_fr")->isChecked());
-
-    Child<QAction>("MenuLanguage_en")->trigger();
-    EXPECT_EQ(win->StatusText(), "English s’applique au prochain démarrage");
-    NextStart();
-    EXPECT_EQ(Menu("ViewMenu")->menuAction()->text(), "&View");
+    struct Case {
+        const char* code;
+        QStringList menus;
+        const char* runButton;
+        const char* status;
+        const char* memoryTopic;
+    } cases[] = {
+        {"de",
+         {"&Datei", "&Bearbeiten", "Sta&rt", "&Ansicht", "&Hilfe"},
+         "Sta&rt",
+         "Bereit",
+         "Hauptspeicher"},
+        {"fr",
+         {"&Fichier", "É&dition", "E&xécuter", "&Affichage", "A&ide"},
+         "E&xécuter",
+         "Prêt",
+         "Mémoire centrale"},
+        {"es",
+         {"&Archivo", "&Edición", "E&jecutar", "&Ver", "A&yuda"},
+         "E&jecutar",
+         "Listo",
+         "Memoria principal"},
+        {"pt_BR",
+         {"&Arquivo", "&Editar", "Exe&cutar", "E&xibir", "Aj&uda"},
+         "Exe&cutar",
+         "Pronto",
+         "Memória principal"},
+        {"zh_CN",
+         {"文件(&F)", "编辑(&E)", "运行(&R)", "视图(&V)", "帮助(&H)"},
+         "运行(&R)",
+         "就绪",
+         "主存储器"},
+        {"en", {"&File", "&Edit", "&Run", "&View", "&Help"}, "&Run", "Ready", "Main memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Child<QAction>(QByteArray("MenuLanguage_") + c.code)->trigger();
+        NextStart();
+        QStringList menus;
+        for (QAction* a : win->menuBar()->actions())
+            menus << a->text();
+        EXPECT_EQ(menus, c.menus);
+        EXPECT_EQ(Child<QPushButton>("RunButton")->text(), c.runButton);
+        EXPECT_EQ(win->StatusText(), c.status);
+        EXPECT_TRUE(Child<QAction>(QByteArray("MenuLanguage_") + c.code)->isChecked());
+        ASSERT_NE(FindHelpTopic(1), nullptr);
+        EXPECT_EQ(FindHelpTopic(1)->Title, c.memoryTopic);
+    }
     EXPECT_EQ(Menu("LanguageMenu")->menuAction()->text(), "&Language");
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
 }
