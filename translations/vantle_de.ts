@@ -743,6 +743,22 @@
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
         <translation>&lt;b&gt;Sprache&lt;/b&gt; legt die Sprache der Fenster, Menüs, Meldungen und Hilfe fest: die des Systems (Systemstandard) oder Englisch, Deutsch, Französisch, Spanisch, brasilianisches Portugiesisch oder vereinfachtes Chinesisch, jede in ihrer eigenen Sprache benannt. Die Wahl wird gespeichert und gilt ab dem nächsten Programmstart. Die Mnemonics und Meldungen des Assemblers bleiben englisch.</translation>
     </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Programm prüfen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
+        <translation>&lt;b&gt;Datei &amp;gt; Programm prüfen...&lt;/b&gt; prüft das Programm im Speicher mit der Prüfdatei einer Aufgabe (einer .toml-Datei von Ihrer Lehrkraft), bevor Sie es abgeben. Im Assembler-Editor assembliert &lt;b&gt;Datei &amp;gt; Assemblieren und prüfen&lt;/b&gt; (Strg+Umschalt+F9) den Quelltext zuerst in den Speicher. Die Prüfung führt jeden Fall auf einer Kopie des Programms aus: Speicher, Register und Ausgabe im Fenster bleiben, wie sie sind. Die zuletzt gewählte Prüfdatei wird wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
+        <translation>Der Bericht listet jeden Fall mit bestanden oder NICHT BESTANDEN und seinen Punkten. Wählen Sie einen Fall, um zu sehen, was er erwartet hat und was Ihr Programm getan hat; abweichende Zeilen sind markiert. &lt;b&gt;Ausgangslage in den Simulator laden&lt;/b&gt; bringt Programm, Register und PC dieses Falls in das Hauptfenster, sodass Sie ihn schrittweise durchgehen und den Fehler finden können.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
+        <translation>&lt;b&gt;Endlosschleifen.&lt;/b&gt; Der Quorbel ist deterministisch: Kehrt sein gesamter Zustand (Speicher, Register und PC) wieder, wiederholt das Programm ihn endlos und hält nie an. Eine Prüfung nennt einen solchen Fall „endless loop: the state at step N repeats every L steps“, auch wenn die Schleife weiter in RF schreibt. Gerät ein Lauf im Hauptfenster in eine Endlosschleife, meldet die Statusleiste das und bietet an, den Lauf abzubrechen.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1012,6 +1028,109 @@ Möchten Sie vor dem Beenden speichern?</translation>
 Do you want to save before you overwrite the memory?</source>
         <translation>Speicher geändert.
 Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
+    </message>
+    <message>
+        <source>Assemble and Chec&amp;k...</source>
+        <translation>Assemblieren und &amp;prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>stores</source>
+        <translation>Schreibzugriffe</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Choose Check File</source>
+        <translation>Prüfdatei wählen</translation>
+    </message>
+    <message>
+        <source>Check Files (*.toml)</source>
+        <translation>Prüfdateien (*.toml)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Programm prüfen</translation>
+    </message>
+    <message>
+        <source>current program</source>
+        <translation>aktuelles Programm</translation>
+    </message>
+    <message>
+        <source>Check Program - %1</source>
+        <translation>Programm prüfen – %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 of %4 cases passed</source>
+        <translation>%1: %2 Punkte, %3 von %4 Fällen bestanden</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Fall</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>NICHT BESTANDEN</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Tatsächlich</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set-up into Simulator</source>
+        <translation>Ausgangslage in den Simulator &amp;laden</translation>
+    </message>
+    <message>
+        <source>Puts this case&apos;s program, registers and PC into the simulator to step through it</source>
+        <translation>Lädt Programm, Register und PC dieses Falls in den Simulator, um ihn schrittweise durchzugehen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation>Lauf: %1</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>weicht ab</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1501,14 @@ Möchten Sie vor dem Beenden speichern?</translation>
 Select one cell to mark the start of the destination.</source>
         <translation>Kein Ziel ausgewählt.
 Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation>Programm &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>Check the program against an assignment&apos;s check file</source>
+        <translation>Das Programm mit der Prüfdatei einer Aufgabe prüfen</translation>
     </message>
 </context>
 <context>

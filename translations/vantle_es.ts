@@ -743,6 +743,22 @@
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
         <translation>&lt;b&gt;Idioma&lt;/b&gt; fija el idioma de las ventanas, menús, mensajes y ayuda: el del sistema (Predeterminado del sistema), o inglés, alemán, francés, español, portugués de Brasil o chino simplificado, cada uno con su nombre en su propio idioma. La elección se recuerda y se aplica en el próximo inicio del programa. Los mnemónicos y los mensajes del ensamblador siguen en inglés.</translation>
     </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Comprobar programa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
+        <translation>&lt;b&gt;Archivo &amp;gt; Comprobar programa...&lt;/b&gt; comprueba el programa de la memoria con el archivo de comprobación de una tarea (un archivo .toml de su profesor) antes de entregarlo. En el editor del ensamblador, &lt;b&gt;Archivo &amp;gt; Ensamblar y comprobar&lt;/b&gt; (Ctrl+Mayús+F9) ensambla primero el código fuente en la memoria. La comprobación ejecuta cada caso sobre una copia del programa: la memoria, los registros y la salida de la ventana quedan como están. Se vuelve a ofrecer el último archivo de comprobación elegido.</translation>
+    </message>
+    <message>
+        <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
+        <translation>El informe muestra cada caso con superado o FALLO y sus puntos. Elija un caso para ver lo que se esperaba junto a lo que hizo su programa; las filas que difieren están marcadas. &lt;b&gt;Cargar la configuración inicial en el simulador&lt;/b&gt; pone el programa, los registros y PC de ese caso en la ventana principal, para recorrerlo paso a paso y encontrar el error.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
+        <translation>&lt;b&gt;Bucles infinitos.&lt;/b&gt; El Quorbel es determinista: cuando vuelve todo su estado (memoria, registros y PC), el programa lo repite para siempre y nunca se detiene. Una comprobación indica ese caso como «endless loop: the state at step N repeats every L steps», también cuando el bucle sigue escribiendo en RF. Cuando una ejecución en la ventana principal entra en un bucle infinito, la barra de estado lo indica y ofrece interrumpir la ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1012,6 +1028,109 @@ Do you want to save before you exit?</source>
 Do you want to save before you overwrite the memory?</source>
         <translation>Memoria modificada.
 ¿Desea guardarla antes de sobrescribirla?</translation>
+    </message>
+    <message>
+        <source>Assemble and Chec&amp;k...</source>
+        <translation>Ensamblar y com&amp;probar...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
+    </message>
+    <message>
+        <source>stores</source>
+        <translation>escrituras</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>Choose Check File</source>
+        <translation>Elegir archivo de comprobación</translation>
+    </message>
+    <message>
+        <source>Check Files (*.toml)</source>
+        <translation>Archivos de comprobación (*.toml)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Comprobar programa</translation>
+    </message>
+    <message>
+        <source>current program</source>
+        <translation>programa actual</translation>
+    </message>
+    <message>
+        <source>Check Program - %1</source>
+        <translation>Comprobar programa – %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 of %4 cases passed</source>
+        <translation>%1: %2 puntos, %3 de %4 casos superados</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>superado</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLO</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Obtenido</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set-up into Simulator</source>
+        <translation>&amp;Cargar la configuración inicial en el simulador</translation>
+    </message>
+    <message>
+        <source>Puts this case&apos;s program, registers and PC into the simulator to step through it</source>
+        <translation>Pone el programa, los registros y PC de este caso en el simulador para recorrerlo paso a paso</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation>Ejecución: %1</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>difiere</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1501,14 @@ Do you want to save before you exit?</source>
 Select one cell to mark the start of the destination.</source>
         <translation>No se ha seleccionado ningún destino.
 Seleccione una celda para marcar el comienzo del destino.</translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation>Com&amp;probar programa...</translation>
+    </message>
+    <message>
+        <source>Check the program against an assignment&apos;s check file</source>
+        <translation>Comprobar el programa con el archivo de comprobación de una tarea</translation>
     </message>
 </context>
 <context>

@@ -743,6 +743,22 @@
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
         <translation>&lt;b&gt;Langue&lt;/b&gt; fixe la langue des fenêtres, menus, messages et de l’aide : celle du système (Langue du système), ou l’anglais, l’allemand, le français, l’espagnol, le portugais du Brésil ou le chinois simplifié, chacune nommée dans sa propre langue. Le choix est mémorisé et s’applique au prochain démarrage du programme. Les mnémoniques et les messages de l’assembleur restent en anglais.</translation>
     </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Vérifier le programme</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
+        <translation>&lt;b&gt;Fichier &amp;gt; Vérifier le programme...&lt;/b&gt; vérifie le programme en mémoire avec le fichier de vérification d’un exercice (un fichier .toml fourni par votre enseignant) avant que vous le rendiez. Dans l’éditeur assembleur, &lt;b&gt;Fichier &amp;gt; Assembler et vérifier&lt;/b&gt; (Ctrl+Maj+F9) assemble d’abord le source en mémoire. La vérification exécute chaque cas sur une copie du programme : la mémoire, les registres et la sortie de la fenêtre restent tels quels. Le dernier fichier de vérification choisi est proposé à nouveau.</translation>
+    </message>
+    <message>
+        <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
+        <translation>Le rapport liste chaque cas avec réussi ou ÉCHEC et ses points. Choisissez un cas pour voir ce qu’il attendait à côté de ce qu’a fait votre programme ; les lignes qui diffèrent sont marquées. &lt;b&gt;Charger la situation initiale dans le simulateur&lt;/b&gt; place le programme, les registres et PC de ce cas dans la fenêtre principale, pour l’exécuter pas à pas et trouver l’erreur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
+        <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe : quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par « endless loop: the state at step N repeats every L steps », même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1012,6 +1028,109 @@ Voulez-vous l’enregistrer avant de quitter ?</translation>
 Do you want to save before you overwrite the memory?</source>
         <translation>Mémoire modifiée.
 Voulez-vous l’enregistrer avant de l’écraser ?</translation>
+    </message>
+    <message>
+        <source>Assemble and Chec&amp;k...</source>
+        <translation>Assembler et &amp;vérifier...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>sortie</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>stores</source>
+        <translation>écritures</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programme</translation>
+    </message>
+    <message>
+        <source>Choose Check File</source>
+        <translation>Choisir le fichier de vérification</translation>
+    </message>
+    <message>
+        <source>Check Files (*.toml)</source>
+        <translation>Fichiers de vérification (*.toml)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Vérifier le programme</translation>
+    </message>
+    <message>
+        <source>current program</source>
+        <translation>programme actuel</translation>
+    </message>
+    <message>
+        <source>Check Program - %1</source>
+        <translation>Vérifier le programme – %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 of %4 cases passed</source>
+        <translation>%1 : %2 points, %3 cas réussis sur %4</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Cas</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Obtenu</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set-up into Simulator</source>
+        <translation>&amp;Charger la situation initiale dans le simulateur</translation>
+    </message>
+    <message>
+        <source>Puts this case&apos;s program, registers and PC into the simulator to step through it</source>
+        <translation>Place le programme, les registres et PC de ce cas dans le simulateur pour l’exécuter pas à pas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation>Exécution : %1</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>diffère</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1501,14 @@ Voulez-vous l’enregistrer avant de quitter ?</translation>
 Select one cell to mark the start of the destination.</source>
         <translation>Aucune destination sélectionnée.
 Sélectionnez une case pour marquer le début de la destination.</translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation>&amp;Vérifier le programme...</translation>
+    </message>
+    <message>
+        <source>Check the program against an assignment&apos;s check file</source>
+        <translation>Vérifier le programme avec le fichier de vérification d’un exercice</translation>
     </message>
 </context>
 <context>

@@ -743,6 +743,22 @@
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
         <translation>&lt;b&gt;Idioma&lt;/b&gt; define o idioma das janelas, menus, mensagens e ajuda: o do sistema (Padrão do sistema), ou inglês, alemão, francês, espanhol, português do Brasil ou chinês simplificado, cada um com o nome no próprio idioma. A escolha é lembrada e vale a partir da próxima inicialização do programa. Os mnemônicos e as mensagens do montador continuam em inglês.</translation>
     </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Verificar programa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
+        <translation>&lt;b&gt;Arquivo &amp;gt; Verificar programa...&lt;/b&gt; verifica o programa na memória com o arquivo de verificação de uma tarefa (um arquivo .toml do seu professor) antes de você entregá-lo. No editor do montador, &lt;b&gt;Arquivo &amp;gt; Montar e verificar&lt;/b&gt; (Ctrl+Shift+F9) primeiro monta o código-fonte na memória. A verificação executa cada caso em uma cópia do programa: a memória, os registradores e a saída da janela ficam como estão. O último arquivo de verificação escolhido é oferecido de novo.</translation>
+    </message>
+    <message>
+        <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
+        <translation>O relatório lista cada caso com aprovado ou FALHOU e seus pontos. Escolha um caso para ver o que ele esperava ao lado do que seu programa fez; as linhas que diferem ficam marcadas. &lt;b&gt;Carregar a configuração inicial no simulador&lt;/b&gt; coloca o programa, os registradores e o PC desse caso na janela principal, para você executá-lo passo a passo e achar o erro.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
+        <translation>&lt;b&gt;Laços infinitos.&lt;/b&gt; O Quorbel é determinístico: quando todo o seu estado (memória, registradores e PC) se repete, o programa o repete para sempre e nunca para. Uma verificação indica esse caso como &quot;endless loop: the state at step N repeats every L steps&quot;, mesmo quando o laço continua gravando em RF. Quando uma execução na janela principal entra em um laço infinito, a barra de status avisa e oferece interromper a execução.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1012,6 +1028,109 @@ Deseja salvá-lo antes de sair?</translation>
 Do you want to save before you overwrite the memory?</source>
         <translation>Memória modificada.
 Deseja salvá-la antes de sobrescrevê-la?</translation>
+    </message>
+    <message>
+        <source>Assemble and Chec&amp;k...</source>
+        <translation>Montar e &amp;verificar...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>saída</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passos</translation>
+    </message>
+    <message>
+        <source>stores</source>
+        <translation>gravações</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>Choose Check File</source>
+        <translation>Escolher arquivo de verificação</translation>
+    </message>
+    <message>
+        <source>Check Files (*.toml)</source>
+        <translation>Arquivos de verificação (*.toml)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Check Program</source>
+        <translation>Verificar programa</translation>
+    </message>
+    <message>
+        <source>current program</source>
+        <translation>programa atual</translation>
+    </message>
+    <message>
+        <source>Check Program - %1</source>
+        <translation>Verificar programa – %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 of %4 cases passed</source>
+        <translation>%1: %2 pontos, %3 de %4 casos aprovados</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>aprovado</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALHOU</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Obtido</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set-up into Simulator</source>
+        <translation>&amp;Carregar a configuração inicial no simulador</translation>
+    </message>
+    <message>
+        <source>Puts this case&apos;s program, registers and PC into the simulator to step through it</source>
+        <translation>Coloca o programa, os registradores e o PC deste caso no simulador para executá-lo passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation>Execução: %1</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>difere</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1501,14 @@ Deseja salvá-la antes de sair?</translation>
 Select one cell to mark the start of the destination.</source>
         <translation>Nenhum destino selecionado.
 Selecione uma célula para marcar o início do destino.</translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation>&amp;Verificar programa...</translation>
+    </message>
+    <message>
+        <source>Check the program against an assignment&apos;s check file</source>
+        <translation>Verificar o programa com o arquivo de verificação de uma tarefa</translation>
     </message>
 </context>
 <context>

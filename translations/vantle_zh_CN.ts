@@ -743,6 +743,22 @@
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
         <translation>&lt;b&gt;语言&lt;/b&gt;设置窗口、菜单、消息和帮助的语言：系统语言（系统默认），或英语、德语、法语、西班牙语、巴西葡萄牙语、简体中文，每种语言都以其自身的名称列出。所作选择会被记住，在程序下次启动时生效。汇编器的助记符和消息保持英文。</translation>
     </message>
+    <message>
+        <source>Check Program</source>
+        <translation>检查程序</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
+        <translation>&lt;b&gt;文件 &amp;gt; 检查程序...&lt;/b&gt;在提交之前，用作业的检查文件（老师提供的 .toml 文件）检查存储器中的程序。在汇编编辑器中，&lt;b&gt;文件 &amp;gt; 汇编并检查&lt;/b&gt;（Ctrl+Shift+F9）先把源程序汇编到存储器中。检查在程序的副本上运行每个用例：窗口中的存储器、寄存器和输出保持不变。上次选择的检查文件会再次提供。</translation>
+    </message>
+    <message>
+        <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
+        <translation>报告列出每个用例的“通过”或“失败”及其分数。选择一个用例，可以看到期望值与程序实际结果的对照；不同的行会被标出。&lt;b&gt;将初始设置装入模拟器&lt;/b&gt;把该用例的程序、寄存器和 PC 放入主窗口，以便单步执行并找出错误。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
+        <translation>&lt;b&gt;死循环。&lt;/b&gt;Quorbel 是确定性的：当它的整个状态（存储器、寄存器和 PC）再次出现时，程序会永远重复下去，不会停机。检查会把这种用例报告为“endless loop: the state at step N repeats every L steps”，即使循环仍在写 RF。主窗口中的运行进入死循环时，状态栏会提示并提供中断运行的选项。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1012,6 +1028,109 @@ Do you want to save before you exit?</source>
 Do you want to save before you overwrite the memory?</source>
         <translation>内存已修改。
 覆盖内存之前要保存吗？</translation>
+    </message>
+    <message>
+        <source>Assemble and Chec&amp;k...</source>
+        <translation>汇编并检查(&amp;K)...</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>stores</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Choose Check File</source>
+        <translation>选择检查文件</translation>
+    </message>
+    <message>
+        <source>Check Files (*.toml)</source>
+        <translation>检查文件 (*.toml)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Check Program</source>
+        <translation>检查程序</translation>
+    </message>
+    <message>
+        <source>current program</source>
+        <translation>当前程序</translation>
+    </message>
+    <message>
+        <source>Check Program - %1</source>
+        <translation>检查程序 - %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 of %4 cases passed</source>
+        <translation>%1：%2 分，%4 个用例中通过 %3 个</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>用例</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>期望值</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set-up into Simulator</source>
+        <translation>将初始设置装入模拟器(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Puts this case&apos;s program, registers and PC into the simulator to step through it</source>
+        <translation>把此用例的程序、寄存器和 PC 放入模拟器，以便单步执行</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation>运行：%1</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>不同</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1501,14 @@ Do you want to save before you exit?</source>
 Select one cell to mark the start of the destination.</source>
         <translation>未选择目标。
 请选择一个单元作为目标的起始位置。</translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation>检查程序(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Check the program against an assignment&apos;s check file</source>
+        <translation>用作业的检查文件检查程序</translation>
     </message>
 </context>
 <context>
