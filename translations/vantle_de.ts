@@ -1510,6 +1510,46 @@ Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
         <source>Check the program against an assignment&apos;s check file</source>
         <translation>Das Programm mit der Prüfdatei einer Aufgabe prüfen</translation>
     </message>
+    <message>
+        <source>the start of the string</source>
+        <translation>Anfang der Zeichenkette</translation>
+    </message>
+    <message>
+        <source>increase step</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>string-terminator</source>
+        <translation>Endezeichen der Zeichenkette</translation>
+    </message>
+    <message>
+        <source>get character and print it on screen</source>
+        <translation>Zeichen holen und auf dem Bildschirm ausgeben</translation>
+    </message>
+    <message>
+        <source>increase address</source>
+        <translation>Adresse erhöhen</translation>
+    </message>
+    <message>
+        <source>when string-terminator, then ready</source>
+        <translation>bei Endezeichen fertig</translation>
+    </message>
+    <message>
+        <source>next character</source>
+        <translation>nächstes Zeichen</translation>
+    </message>
+    <message>
+        <source>initialize to 0</source>
+        <translation>mit 0 initialisieren</translation>
+    </message>
+    <message>
+        <source>increase (is written to RF(=screen))</source>
+        <translation>erhöhen (wird in RF(=Bildschirm) geschrieben)</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1510,6 +1510,46 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
         <source>Check the program against an assignment&apos;s check file</source>
         <translation>Comprobar el programa con el archivo de comprobación de una tarea</translation>
     </message>
+    <message>
+        <source>the start of the string</source>
+        <translation>inicio de la cadena</translation>
+    </message>
+    <message>
+        <source>increase step</source>
+        <translation>paso de incremento</translation>
+    </message>
+    <message>
+        <source>string-terminator</source>
+        <translation>terminador de cadena</translation>
+    </message>
+    <message>
+        <source>get character and print it on screen</source>
+        <translation>leer el carácter y mostrarlo en pantalla</translation>
+    </message>
+    <message>
+        <source>increase address</source>
+        <translation>incrementar la dirección</translation>
+    </message>
+    <message>
+        <source>when string-terminator, then ready</source>
+        <translation>si es el terminador, terminar</translation>
+    </message>
+    <message>
+        <source>next character</source>
+        <translation>siguiente carácter</translation>
+    </message>
+    <message>
+        <source>initialize to 0</source>
+        <translation>inicializar a 0</translation>
+    </message>
+    <message>
+        <source>increase (is written to RF(=screen))</source>
+        <translation>incrementar (se escribe en RF(=pantalla))</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>repetir</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

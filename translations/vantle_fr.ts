@@ -1510,6 +1510,46 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
         <source>Check the program against an assignment&apos;s check file</source>
         <translation>Vérifier le programme avec le fichier de vérification d’un exercice</translation>
     </message>
+    <message>
+        <source>the start of the string</source>
+        <translation>début de la chaîne</translation>
+    </message>
+    <message>
+        <source>increase step</source>
+        <translation>pas d’incrémentation</translation>
+    </message>
+    <message>
+        <source>string-terminator</source>
+        <translation>fin de chaîne</translation>
+    </message>
+    <message>
+        <source>get character and print it on screen</source>
+        <translation>lire le caractère et l’afficher à l’écran</translation>
+    </message>
+    <message>
+        <source>increase address</source>
+        <translation>incrémenter l’adresse</translation>
+    </message>
+    <message>
+        <source>when string-terminator, then ready</source>
+        <translation>si fin de chaîne, terminé</translation>
+    </message>
+    <message>
+        <source>next character</source>
+        <translation>caractère suivant</translation>
+    </message>
+    <message>
+        <source>initialize to 0</source>
+        <translation>initialiser à 0</translation>
+    </message>
+    <message>
+        <source>increase (is written to RF(=screen))</source>
+        <translation>incrémenter (écrit dans RF(=écran))</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>recommencer</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1510,6 +1510,46 @@ Selecione uma célula para marcar o início do destino.</translation>
         <source>Check the program against an assignment&apos;s check file</source>
         <translation>Verificar o programa com o arquivo de verificação de uma tarefa</translation>
     </message>
+    <message>
+        <source>the start of the string</source>
+        <translation>início da string</translation>
+    </message>
+    <message>
+        <source>increase step</source>
+        <translation>passo do incremento</translation>
+    </message>
+    <message>
+        <source>string-terminator</source>
+        <translation>terminador da string</translation>
+    </message>
+    <message>
+        <source>get character and print it on screen</source>
+        <translation>ler o caractere e mostrá-lo na tela</translation>
+    </message>
+    <message>
+        <source>increase address</source>
+        <translation>incrementar o endereço</translation>
+    </message>
+    <message>
+        <source>when string-terminator, then ready</source>
+        <translation>se for o terminador, pronto</translation>
+    </message>
+    <message>
+        <source>next character</source>
+        <translation>próximo caractere</translation>
+    </message>
+    <message>
+        <source>initialize to 0</source>
+        <translation>inicializar com 0</translation>
+    </message>
+    <message>
+        <source>increase (is written to RF(=screen))</source>
+        <translation>incrementar (é gravado em RF(=tela))</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>repetir</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

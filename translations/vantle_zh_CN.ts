@@ -1510,6 +1510,46 @@ Select one cell to mark the start of the destination.</source>
         <source>Check the program against an assignment&apos;s check file</source>
         <translation>用作业的检查文件检查程序</translation>
     </message>
+    <message>
+        <source>the start of the string</source>
+        <translation>字符串的起始地址</translation>
+    </message>
+    <message>
+        <source>increase step</source>
+        <translation>增量步长</translation>
+    </message>
+    <message>
+        <source>string-terminator</source>
+        <translation>字符串结束符</translation>
+    </message>
+    <message>
+        <source>get character and print it on screen</source>
+        <translation>取字符并显示在屏幕上</translation>
+    </message>
+    <message>
+        <source>increase address</source>
+        <translation>地址加一</translation>
+    </message>
+    <message>
+        <source>when string-terminator, then ready</source>
+        <translation>遇到结束符则结束</translation>
+    </message>
+    <message>
+        <source>next character</source>
+        <translation>下一个字符</translation>
+    </message>
+    <message>
+        <source>initialize to 0</source>
+        <translation>初始化为 0</translation>
+    </message>
+    <message>
+        <source>increase (is written to RF(=screen))</source>
+        <translation>加一（写入 RF（=屏幕））</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <translation>重复</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1078,30 +1078,32 @@ void TMainWin::AssemblerButtonClick()
 QStringList TMainWin::HelloWorldExample()
 {
     return {
-        QStringLiteral("         load    R1,Text     ;the start of the string"),
-        QStringLiteral("         load    R2,1        ;increase step"),
-        QStringLiteral("         load    R0,0        ;string-terminator"),
-        QStringLiteral("NextChar:load    RF,[R1]     ;get character and print it on screen"),
-        QStringLiteral("         addi    R1,R1,R2    ;increase address"),
-        QStringLiteral("         jmpEQ   RF=R0,Ready ;when string-terminator, then ready"),
-        QStringLiteral("         jmp     NextChar    ;next character"),
+        QStringLiteral("         load    R1,Text     ;") + tr("the start of the string"),
+        QStringLiteral("         load    R2,1        ;") + tr("increase step"),
+        QStringLiteral("         load    R0,0        ;") + tr("string-terminator"),
+        QStringLiteral("NextChar:load    RF,[R1]     ;") +
+            tr("get character and print it on screen"),
+        QStringLiteral("         addi    R1,R1,R2    ;") + tr("increase address"),
+        QStringLiteral("         jmpEQ   RF=R0,Ready ;") + tr("when string-terminator, then ready"),
+        QStringLiteral("         jmp     NextChar    ;") + tr("next character"),
         QStringLiteral("Ready:   halt"),
         QString(),
         QStringLiteral("Text:    db      10"),
         QStringLiteral("         db      \"Hello world !!\",10"),
         QStringLiteral("         db      \"    from the\",10"),
         QStringLiteral("         db      \"  Quorbel\",10"),
-        QStringLiteral("         db      0           ;string-terminator"),
+        QStringLiteral("         db      0           ;") + tr("string-terminator"),
     };
 }
 
 QStringList TMainWin::OutputtestExample()
 {
     return {
-        QStringLiteral("         load    RF,0        ;initialize to 0"),
-        QStringLiteral("         load    R7,1        ;increase step"),
-        QStringLiteral("NextChar:addi    RF,RF,R7    ;increase (is written to RF(=screen))"),
-        QStringLiteral("         jmp     NextChar    ;repeat"),
+        QStringLiteral("         load    RF,0        ;") + tr("initialize to 0"),
+        QStringLiteral("         load    R7,1        ;") + tr("increase step"),
+        QStringLiteral("NextChar:addi    RF,RF,R7    ;") +
+            tr("increase (is written to RF(=screen))"),
+        QStringLiteral("         jmp     NextChar    ;") + tr("repeat"),
     };
 }
 

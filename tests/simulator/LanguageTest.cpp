@@ -9,6 +9,7 @@
 #include "editor/AsmEdit.h"
 #include "help/HelpTopics.h"
 #include "simulator/Language.h"
+#include "simulator/MainWin.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -138,6 +139,22 @@ TEST(LanguageInstall, WindowsAndHelpTopicsFollowTheLanguageAndEnglishComesBack)
         EXPECT_EQ(FindHelpTopic(1)->Title, c.memoryTopic);
         EXPECT_NE(FindHelpTopic(1)->Html.find(c.memoryTopic), std::string::npos);
     }
+}
+
+TEST(LanguageInstall, ExampleCommentsAreTranslatedTheCodeStaysAsWritten)
+{
+    TEnglishAfter english;
+    const QStringList english0 = TMainWin::HelloWorldExample();
+    Language::Install("de");
+    const QStringList german = TMainWin::HelloWorldExample();
+    ASSERT_EQ(german.size(), english0.size());
+    for (qsizetype i = 0; i < german.size(); ++i) {
+        SCOPED_TRACE(english0[i].toStdString());
+        const qsizetype semicolon = english0[i].indexOf(';');
+        EXPECT_EQ(german[i].left(semicolon), english0[i].left(semicolon));
+    }
+    EXPECT_EQ(german[0], "         load    R1,Text     ;Anfang der Zeichenkette");
+    EXPECT_EQ(TMainWin::OutputtestExample().last(), "         jmp     NextChar    ;wiederholen");
 }
 
 } // namespace
