@@ -1,6 +1,8 @@
 // The window language: the system's UI languages, the stored choice and its
 // bad values, and the translators installed for a choice.
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -155,6 +157,18 @@ TEST(LanguageInstall, ExampleCommentsAreTranslatedTheCodeStaysAsWritten)
     }
     EXPECT_EQ(german[0], "         load    R1,Text     ;Anfang der Zeichenkette");
     EXPECT_EQ(TMainWin::OutputtestExample().last(), "         jmp     NextChar    ;wiederholen");
+}
+
+TEST(LanguageInstall, QtsOwnButtonsFollowWhereTheSystemHasTheirTranslations)
+{
+    TEnglishAfter english;
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTranslations + "/qtbase_de.qm"))
+        GTEST_SKIP() << "no qtbase_de.qm in " << qtTranslations.toStdString();
+    Language::Install("de");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    Language::Install("en");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }
 
 } // namespace
