@@ -850,23 +850,23 @@
     </message>
     <message>
         <source>direct load</source>
-        <translation>direktes Laden</translation>
+        <translation>direkt laden</translation>
     </message>
     <message>
         <source>immediate load</source>
-        <translation>unmittelbares Laden</translation>
+        <translation>unmittelbar laden</translation>
     </message>
     <message>
         <source>direct store</source>
-        <translation>direktes Speichern</translation>
+        <translation>direkt speichern</translation>
     </message>
     <message>
         <source>indirect load</source>
-        <translation>indirektes Laden</translation>
+        <translation>indirekt laden</translation>
     </message>
     <message>
         <source>indirect store</source>
-        <translation>indirektes Speichern</translation>
+        <translation>indirekt speichern</translation>
     </message>
     <message>
         <source>Ok</source>
