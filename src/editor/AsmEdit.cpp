@@ -488,6 +488,7 @@ void TAssemblerEditor::LoadSourceFile(const QString& name)
             else
                 TextEditor->setPlainText(QString::fromLatin1(bytes));
             setWindowTitle(Caption() + QStringLiteral(" - ") + name);
+            ClearErrors();
             sourceFileName_ = name;
             AppSettings.CurrentAsmFile = name;
             MoveCaretToStart();
@@ -508,6 +509,7 @@ void TAssemblerEditor::LoadSourceLines(const QStringList& lines)
     TWaitCursor wait;
     trackChanges_ = false;
     ReplaceByLines(lines);
+    ClearErrors();
     sourceFileName_.clear();
     SetCaption();
     MoveCaretToStart();
@@ -590,6 +592,12 @@ bool TAssemblerEditor::FormCloseQuery()
         QTimer::singleShot(0, this, [this] { closeApproved_ = false; });
     }
     return mayClose;
+}
+
+void TAssemblerEditor::CloseWithoutAsking()
+{
+    closeApproved_ = true;
+    close();
 }
 
 void TAssemblerEditor::closeEvent(QCloseEvent* event)
@@ -829,6 +837,7 @@ void TAssemblerEditor::AssembleButtonClick()
         // was 0 already.
         host_->SysRegs().SetContents(0, 2);
         host_->SysRegs().SetContents(0, 0);
+        host_->ProgramReplaced();
     } catch (const std::exception& e) {
         Dialogs::ShowException(this, e);
     }
@@ -846,6 +855,13 @@ void TAssemblerEditor::AssembleAndCheckClick()
         if (memory.GetContents(a) != parser_->GetByte(a))
             return;
     host_->CheckProgramClick();
+}
+
+void TAssemblerEditor::ClearErrors()
+{
+    ErrorBox->clear();
+    errorPositions_.clear();
+    SetErrorsMenuEnabled(false);
 }
 
 void TAssemblerEditor::AddAsmError(int line, int column, const std::string& message)

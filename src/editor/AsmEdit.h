@@ -68,6 +68,9 @@ public:
     // control returns to the event loop, so a close that follows at once
     // does not ask a second time.
     bool FormCloseQuery();
+    // Closes the window whatever its text; for a close the user has already
+    // answered (the main window's exit).
+    void CloseWithoutAsking();
 
     // --- editing ---
     void EditMenuClick();
@@ -139,6 +142,8 @@ private:
     void CreateMenu();
     void SetCaption();
     void SetErrorsMenuEnabled(bool enabled);
+    // Empties the error box and the Errors menu: they belong to a text that is gone.
+    void ClearErrors();
     void ReplaceByLines(const QStringList& lines);
     void MoveCaretToStart();
     int SelectedError() const;

@@ -19,4 +19,6 @@ public:
     virtual void ActivateMainWindow() = 0;
     // Checks the program in memory against a check file (Assemble and Check).
     virtual void CheckProgramClick() {}
+    // A new program is in memory: the state of the last run no longer holds.
+    virtual void ProgramReplaced() {}
 };

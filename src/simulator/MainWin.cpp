@@ -1,5 +1,7 @@
 #include "simulator/MainWin.h"
 
+#include <functional>
+
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
@@ -464,6 +466,18 @@ void TMainWin::CreateMenus()
     item(help, "MenuAbout", QT_TR_NOOP("&About..."), {}, QT_TR_NOOP("Display the About box"),
          &TMainWin::MenuAboutClick);
 
+    // The hints are kept out of the status bar: the open menu shows them as
+    // tool tips instead.
+    examples->menuAction()->setToolTip(examples->menuAction()->statusTip());
+    const std::function<void(const QList<QAction*>&)> showTips = [&](const QList<QAction*>& items) {
+        for (QAction* a : items)
+            if (QMenu* menu = a->menu()) {
+                menu->setToolTipsVisible(true);
+                showTips(menu->actions());
+            }
+    };
+    showTips(bar->actions());
+
     // Popup menus: their items are always enabled. Clear (Del) acts on the
     // grid that has the focus; the other shortcuts belong to the Edit menu.
     const auto popupItem = [this](QMenu* menu, const char* name, const char* caption,
@@ -531,6 +545,13 @@ void TMainWin::SetDisasmVisible(bool visible)
 void TMainWin::SetDisasmRedraw(bool enabled)
 {
     DisasmWin->SetRedraw(enabled);
+}
+
+void TMainWin::ProgramReplaced()
+{
+    // "Halted" or "Invalid instruction" spoke of the program that is gone.
+    if (!BreakButton->isEnabled())
+        SetStatus(QStringLiteral("Ready"), StatusBlack);
 }
 
 void TMainWin::ActivateMainWindow()
@@ -775,8 +796,15 @@ void TMainWin::ViewAsmButtonClick()
     const std::filesystem::path file =
         ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
     WriteListingFile(*MainMemoryGrid, SysRegsGrid->GetContents(0), file);
-    // The viewer's outcome is not reported.
-    Dialogs::OpenUrl(QUrl::fromLocalFile(FromPath(file)));
+    // Where the system has no viewer for text files nothing would show:
+    // say where the listing is.
+    const QString shown = FromPath(file);
+    if (!Dialogs::OpenUrl(QUrl::fromLocalFile(shown)))
+        Dialogs::MessageBox(this,
+                            tr("The listing was written to \"%1\".\nNo program is set up to "
+                               "show text files.")
+                                .arg(QDir::toNativeSeparators(shown)),
+                            tr("Disassembly"), Dialogs::Icon::Information, Dialogs::Buttons::Ok);
 }
 
 // ---------------------------------------------------------------------------
@@ -934,6 +962,11 @@ void TMainWin::closeEvent(QCloseEvent* event)
     }
     FormClose();
     event->accept();
+    // The editors have had their question: they close with the main window,
+    // so quitting never asks them again.
+    for (QWidget* w : editors_)
+        if (w && w->isVisible())
+            static_cast<TAssemblerEditor*>(w)->CloseWithoutAsking();
     emit Closed();
 }
 

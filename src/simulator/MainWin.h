@@ -53,6 +53,7 @@ public:
     void SetDisasmVisible(bool visible) override;
     void SetDisasmRedraw(bool enabled) override;
     void ActivateMainWindow() override;
+    void ProgramReplaced() override;
     bool MemoryModified() const override { return memoryModified_; }
     void SetMemoryModified(bool flag) override;
     void SetStatus(const QString& text, const QColor& color);

@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include "EditorFixture.h"
+
+#include <functional>
 #include "controls/AppHelp.h"
 #include "editor/SourceFile.h"
 
@@ -185,6 +187,29 @@ TEST_F(AsmEditTest, BinaryAndLongFilesOpen)
         EXPECT_FALSE(editor->FileModified());
         editor->AssembleButtonClick();
         EXPECT_GT(Find<QListWidget>("ErrorBox")->count(), 0);
+    }
+}
+
+TEST_F(AsmEditTest, ANewTextTakesTheOldErrorsAway)
+{
+    const QString file = WriteFile("other.asm", "halt\r\n");
+    const struct {
+        const char* how;
+        std::function<void()> replace;
+    } cases[] = {
+        {"open", [&] { editor->LoadSourceFile(file); }},
+        {"lines", [&] { editor->LoadSourceLines({QStringLiteral("halt")}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        editor->LoadSourceLines({QStringLiteral("load R1"), QStringLiteral("jmp nowhere")});
+        editor->AssembleButtonClick();
+        ASSERT_GT(Find<QListWidget>("ErrorBox")->count(), 0);
+        ASSERT_TRUE(Find<QMenu>("ErrorsMenu")->menuAction()->isEnabled());
+        c.replace();
+        EXPECT_EQ(Find<QListWidget>("ErrorBox")->count(), 0);
+        EXPECT_TRUE(editor->ErrorPositions().empty());
+        EXPECT_FALSE(Find<QMenu>("ErrorsMenu")->menuAction()->isEnabled());
     }
 }
 

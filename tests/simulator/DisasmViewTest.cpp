@@ -343,6 +343,22 @@ TEST_F(ListingTest, ATemporaryDirectoryWithANonAsciiNameIsUsedAsItIs)
     EXPECT_TRUE(Dialogs::Shown().isEmpty());
 }
 
+TEST_F(ListingTest, WithoutAViewerTheUserLearnsWhereTheListingIs)
+{
+    Dialogs::SetOpenUrlHandler([this](const QUrl& u) {
+        opened << u;
+        return false; // no program for text files, as on a bare system
+    });
+    AppSettings.TempLstFile = "list.lst";
+    Dialogs::QueueAnswer(Dialogs::IdOk);
+    Click(Button("ViewAsmButton"));
+    const QString path = File("list.lst");
+    EXPECT_TRUE(Read(path).startsWith("00:  00,00  invalid\r\n"));
+    ASSERT_EQ(Dialogs::Shown().size(), 1);
+    EXPECT_TRUE(Dialogs::Shown()[0].text.contains(QDir::toNativeSeparators(path)))
+        << Dialogs::Shown()[0].text.toStdString();
+}
+
 TEST_F(ListingTest, AnUnwritableTargetShowsTheErrorAndOpensNothing)
 {
     struct Case {

@@ -277,6 +277,28 @@ TEST_F(MainWinTest, MenuHintsLeaveTheStatusPanelsInPlace)
     EXPECT_EQ(win->StatusText(), "Ready");
 }
 
+TEST_F(MainWinTest, MenuHintsShowAsToolTipsOfTheOpenMenu)
+{
+    int hinted = 0;
+    QList<QMenu*> menus;
+    for (QAction* a : win->menuBar()->actions())
+        menus << a->menu();
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        SCOPED_TRACE(menu->title().toStdString());
+        EXPECT_TRUE(menu->toolTipsVisible());
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                menus << a->menu();
+            if (a->statusTip().isEmpty())
+                continue;
+            EXPECT_EQ(a->toolTip(), a->statusTip());
+            ++hinted;
+        }
+    }
+    EXPECT_GE(hinted, 12);
+}
+
 TEST_F(MainWinTest, HelpMenuItemsAskForTheirTopic)
 {
     QList<int> asked;

@@ -134,6 +134,44 @@ TEST_F(WindowsWiringTest, EditorsAreAskedNewestFirstThenMemory)
     EXPECT_EQ(shown[2].text, "Memory Changed.\nDo you want to save before you exit?");
 }
 
+TEST_F(WindowsWiringTest, ExitAsksEachWindowOnceAndClosesTheEditorsWithIt)
+{
+    Click(Button("AssemblerButton"));
+    QPointer<TAssemblerEditor> editor = Newest();
+    editor->Editor()->setPlainText("load R1,1");
+    editor->SetFileModified(true);
+    Dialogs::QueueAnswer(Dialogs::IdNo);
+    Action("MenuExit")->trigger();
+    EXPECT_FALSE(win->isVisible());
+    // Quitting (queued after the close) closes whatever is left: nothing is
+    // left to ask.
+    QCoreApplication::processEvents();
+    QApplication::closeAllWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    ASSERT_EQ(Dialogs::Shown().size(), 1);
+    EXPECT_TRUE(Dialogs::Shown()[0].text.startsWith("Assembly File Changed."));
+}
+
+TEST_F(WindowsWiringTest, CancelOnTheLastQuestionKeepsEveryWindowOpen)
+{
+    Click(Button("AssemblerButton"));
+    TAssemblerEditor* editor = Newest();
+    editor->SetFileModified(true);
+    win->SetMemoryModified(true);
+    Dialogs::QueueAnswer(Dialogs::IdNo);     // the editor: do not save
+    Dialogs::QueueAnswer(Dialogs::IdCancel); // memory: stay
+    Action("MenuExit")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Dialogs::Shown().size(), 2);
+    // The editor's "no" held only for that exit: closing it later asks again.
+    Dialogs::QueueAnswer(Dialogs::IdCancel);
+    EXPECT_FALSE(editor->close());
+    EXPECT_EQ(Dialogs::Shown().size(), 3);
+}
+
 TEST_F(WindowsWiringTest, HelpRequestsOpenOneMoreHelpWindowEach)
 {
     const int before = Windows<THelpDialog>().size();
@@ -193,6 +231,18 @@ TEST_F(WindowsWiringTest, HelloWorldFromTheExamplesMenuPrintsItsGreeting)
     auto* box = Child<TShowText>("OutputBox");
     ASSERT_GE(box->Rows(), 4);
     EXPECT_EQ(box->Lines().mid(0, 3), QStringList({"Hello world !!", "    from the", "  Quorbel"}));
+}
+
+TEST_F(WindowsWiringTest, AnAssembledProgramClearsTheLastRunsStatus)
+{
+    Memory()->SetContents(0, 0x00); // an invalid instruction at PC 00
+    win->SetMemoryModified(false);
+    Click(Button("RunButton"));
+    ASSERT_EQ(win->StatusText(), "Invalid instruction");
+    Action("MenuHelloWorldExample")->trigger();
+    Click(Newest()->findChild<QAbstractButton*>(QStringLiteral("AssembleButton")));
+    EXPECT_EQ(Memory()->Values()[0], 0x21);
+    EXPECT_EQ(win->StatusText(), "Ready");
 }
 
 TEST_F(WindowsWiringTest, AboutIsModelessAndOptionsModal)
