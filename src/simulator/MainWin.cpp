@@ -117,6 +117,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
     runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
     runLoop_->SliceEnded = [this] { FlushRunDisplay(); };
+    runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
 
     // 1.
     lastSavedMemFile_.clear();
@@ -731,12 +732,27 @@ void TMainWin::ReportResult(int result)
         SetStatus(tr("Halted"), StatusRed);
     else if (result == ExecInvalid)
         SetStatus(tr("Invalid instruction"), StatusRed);
+    else if (result == RunEndlessLoop && runLoop_->FoundLoop())
+        SetStatus(TRunLoop::EndlessLoopText(*runLoop_->FoundLoop()), StatusRed);
     else if (result == RunAtBreakpoint)
         SetStatus(
             tr("Breakpoint at %1").arg(runLoop_->StoppedAt(), 2, 16, QLatin1Char('0')).toUpper(),
             StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
+}
+
+bool TMainWin::OfferBreakInLoop(const TLoopReport& loop)
+{
+    SetStatus(TRunLoop::EndlessLoopText(loop), StatusRed);
+    const int answer = Dialogs::MessageBox(
+        this,
+        TRunLoop::EndlessLoopText(loop) + tr(".\nThe program will never halt. Break the run?"),
+        tr("Endless Loop"), Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    if (answer == Dialogs::IdYes)
+        return true;
+    SetStatus(tr("Running..."), StatusGreen);
+    return false;
 }
 
 void TMainWin::StepSimulator()

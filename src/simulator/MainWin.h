@@ -28,6 +28,7 @@ class QToolButton;
 class THexGrid;
 class TLabelGrid;
 class TMachine;
+struct TLoopReport;
 class TShowText;
 class TStatusPanels;
 class TDisasmList;
@@ -140,6 +141,8 @@ private:
     // What Open does with the name the dialog gave.
     void OpenChosenFile(const QString& fileName, bool assemblerSource);
     void ReportResult(int result);
+    // A Run entered an endless loop: says so and asks whether to break it.
+    bool OfferBreakInLoop(const TLoopReport& loop);
     int PC() const;
 
     // Runs a command, showing any exception it raises.

@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "machine/Machine.h"
 
@@ -58,6 +59,7 @@ void TRunLoop::SetSpeed(int perSecond)
 {
     const auto& s = Speeds();
     speed_ = std::find(s.begin(), s.end(), perSecond) != s.end() ? perSecond : 0;
+    StartLoopWatch();
     paced_ = 0;
     paceClock_.restart();
 }
@@ -178,6 +180,9 @@ int TRunLoop::ShadowSlice(bool& first)
             const int r = shadowMachine_->ExecInstruction();
             if (r != ExecOk)
                 return r;
+            // Found or not, the slice runs on: the offer comes between slices.
+            if (shadowWatch_)
+                LoopFound(shadowWatch_.get());
         }
     } while (clock.nsecsElapsed() < SliceNs);
     return ExecOk;
@@ -193,6 +198,11 @@ int TRunLoop::FullSlice(bool& first)
     if (terminalBaseDue_)
         StartTerminalHistory();
     LoadShadow();
+    if (!shadowWatch_ && !foundLoop_ && !loopOffered_) {
+        gridWatch_.reset();
+        shadowWatch_ =
+            std::make_unique<TLoopDetector>(shadowMemory_, shadowRegisters_, shadowSysRegs_);
+    }
     int r = ExecOk;
     try {
         r = ShadowSlice(first);
@@ -223,7 +233,46 @@ int TRunLoop::WatchedSlice(bool& first, bool& waited)
         paced_ = 0;
         paceClock_.restart();
     }
-    return Step();
+    if (!gridWatch_ && !foundLoop_ && !loopOffered_) {
+        shadowWatch_.reset();
+        gridWatch_ =
+            std::make_unique<TLoopDetector>(machine_.Memory, machine_.Registers, machine_.SysRegs);
+    }
+    const int r = Step();
+    if (r == ExecOk && gridWatch_)
+        LoopFound(gridWatch_.get());
+    return r;
+}
+
+bool TRunLoop::LoopFound(TLoopDetector* watch)
+{
+    if (!watch->AfterStep())
+        return false;
+    foundLoop_ = watch->Loop();
+    shadowWatch_.reset();
+    gridWatch_.reset();
+    return true;
+}
+
+void TRunLoop::StartLoopWatch()
+{
+    shadowWatch_.reset();
+    gridWatch_.reset();
+    if (!loopOffered_)
+        foundLoop_.reset();
+}
+
+QString TRunLoop::EndlessLoopText(const TLoopReport& loop)
+{
+    QString text =
+        loop.length == 1
+            ? tr("Endless loop: the state at step %1 repeats at every step").arg(loop.start)
+            : tr("Endless loop: the state at step %1 repeats every %2 steps")
+                  .arg(loop.start)
+                  .arg(loop.length);
+    if (loop.writesOutput)
+        text += tr(" (its output to RF grows without end)");
+    return text;
 }
 
 int TRunLoop::Run()
@@ -233,6 +282,9 @@ int TRunLoop::Run()
     stoppedAt_ = -1;
     paced_ = 0;
     paceClock_.start();
+    loopOffered_ = false;
+    StartLoopWatch();
+    runClock_.start();
     int r = ExecOk;
     bool first = true;
     try {
@@ -249,6 +301,15 @@ int TRunLoop::Run()
             }
             if (r != ExecOk)
                 break;
+            if (foundLoop_ && !loopOffered_ && runClock_.elapsed() >= LoopNoticeDelayMs) {
+                loopOffered_ = true;
+                if (EndlessLoop && EndlessLoop(*foundLoop_)) {
+                    r = RunEndlessLoop;
+                    break;
+                }
+                if (!self)
+                    return r;
+            }
             const bool frame = FrameDue();
             // A wait blocks until the pace timer or the user's next event.
             QCoreApplication::processEvents(waited ? QEventLoop::WaitForMoreEvents
@@ -330,6 +391,7 @@ void TRunLoop::SetRecording(bool on)
 
 void TRunLoop::OutsideChange()
 {
+    StartLoopWatch();
     if (!terminalBaseDue_ || !history_.Empty())
         ResetHistory();
 }

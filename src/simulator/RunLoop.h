@@ -15,19 +15,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/ShowText.h"
 #include "machine/CellStore.h"
 #include "machine/History.h"
+#include "machine/LoopDetector.h"
 #include "machine/Narration.h"
 
 class QWidget;
 class TMachine;
 
-// Run's result beyond the machine's: stopped before a breakpoint.
+// Run's results beyond the machine's: stopped before a breakpoint; broken off
+// at the offer made when the run entered an endless loop.
 constexpr int RunAtBreakpoint = 1;
+constexpr int RunEndlessLoop = 2;
 
 class TRunLoop : public QObject {
     Q_OBJECT
@@ -46,6 +50,9 @@ public:
     std::function<void(const TExecuted&)> Watched;
     // Breakpoints were added or removed.
     std::function<void()> BreakpointsChanged;
+    // The run has been in an endless loop for a while (LoopNoticeDelayMs from
+    // its start); asked once per run: true breaks it off.
+    std::function<bool(const TLoopReport&)> EndlessLoop;
 
     // Every cell-changed event of the three stores, before anything else.
     void CellWritten(TStoreId store, int address, int oldValue, int value)
@@ -111,6 +118,15 @@ public:
 
     const TExecuted& LastExecuted() const { return recorder_.Last(); }
 
+    // ---- Endless loops -------------------------------------------------------
+    // The loop the current or last Run was found in.
+    const std::optional<TLoopReport>& FoundLoop() const { return foundLoop_; }
+    // "Endless loop: the state at step N repeats every L steps", translated.
+    static QString EndlessLoopText(const TLoopReport& loop);
+    // A run broken off at once needs no notice: the offer waits this long
+    // from the run's start.
+    int LoopNoticeDelayMs = 1000;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -127,6 +143,9 @@ private:
     void StartTerminalHistory();
     void TakeCheckpoint();
     void RestoreTerminal(std::uint64_t characters);
+
+    bool LoopFound(TLoopDetector* watch);
+    void StartLoopWatch();
 
     void BeginRunPainting();
     bool FrameDue();
@@ -176,4 +195,13 @@ private:
     // A watched run: instructions executed since it started (or the speed changed).
     QElapsedTimer paceClock_;
     std::int64_t paced_ = 0;
+
+    // Endless-loop detection over the shadow stores (full speed) or the
+    // grids (a watched pace); started anew when the run starts, its speed
+    // changes or a cell is changed from outside.
+    std::unique_ptr<TLoopDetector> shadowWatch_;
+    std::unique_ptr<TLoopDetector> gridWatch_;
+    std::optional<TLoopReport> foundLoop_;
+    bool loopOffered_ = false;
+    QElapsedTimer runClock_;
 };
