@@ -1550,6 +1550,16 @@ Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
         <source>repeat</source>
         <translation>wiederholen</translation>
     </message>
+    <message>
+        <source>.
+The program will never halt. Break the run?</source>
+        <translation>.
+Das Programm hält nie an. Lauf abbrechen?</translation>
+    </message>
+    <message>
+        <source>Endless Loop</source>
+        <translation>Endlosschleife</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1588,6 +1598,21 @@ Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TRunLoop</name>
+    <message>
+        <source>Endless loop: the state at step %1 repeats at every step</source>
+        <translation>Endlosschleife: Der Zustand bei Schritt %1 wiederholt sich bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>Endless loop: the state at step %1 repeats every %2 steps</source>
+        <translation>Endlosschleife: Der Zustand bei Schritt %1 wiederholt sich alle %2 Schritte</translation>
+    </message>
+    <message>
+        <source> (its output to RF grows without end)</source>
+        <translation> (ihre Ausgabe an RF wächst ohne Ende)</translation>
     </message>
 </context>
 <context>

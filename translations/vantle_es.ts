@@ -1550,6 +1550,16 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
         <source>repeat</source>
         <translation>repetir</translation>
     </message>
+    <message>
+        <source>.
+The program will never halt. Break the run?</source>
+        <translation>.
+El programa nunca se detendrá. ¿Interrumpir la ejecución?</translation>
+    </message>
+    <message>
+        <source>Endless Loop</source>
+        <translation>Bucle infinito</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1588,6 +1598,21 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TRunLoop</name>
+    <message>
+        <source>Endless loop: the state at step %1 repeats at every step</source>
+        <translation>Bucle infinito: el estado en el paso %1 se repite en cada paso</translation>
+    </message>
+    <message>
+        <source>Endless loop: the state at step %1 repeats every %2 steps</source>
+        <translation>Bucle infinito: el estado en el paso %1 se repite cada %2 pasos</translation>
+    </message>
+    <message>
+        <source> (its output to RF grows without end)</source>
+        <translation> (su salida a RF crece sin fin)</translation>
     </message>
 </context>
 <context>

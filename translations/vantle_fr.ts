@@ -1550,6 +1550,16 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
         <source>repeat</source>
         <translation>recommencer</translation>
     </message>
+    <message>
+        <source>.
+The program will never halt. Break the run?</source>
+        <translation>.
+Le programme ne s’arrêtera jamais. Interrompre l’exécution ?</translation>
+    </message>
+    <message>
+        <source>Endless Loop</source>
+        <translation>Boucle sans fin</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1588,6 +1598,21 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TRunLoop</name>
+    <message>
+        <source>Endless loop: the state at step %1 repeats at every step</source>
+        <translation>Boucle sans fin : l’état à l’étape %1 se répète à chaque étape</translation>
+    </message>
+    <message>
+        <source>Endless loop: the state at step %1 repeats every %2 steps</source>
+        <translation>Boucle sans fin : l’état à l’étape %1 se répète toutes les %2 étapes</translation>
+    </message>
+    <message>
+        <source> (its output to RF grows without end)</source>
+        <translation> (sa sortie vers RF croît sans fin)</translation>
     </message>
 </context>
 <context>

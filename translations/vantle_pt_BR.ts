@@ -1550,6 +1550,16 @@ Selecione uma célula para marcar o início do destino.</translation>
         <source>repeat</source>
         <translation>repetir</translation>
     </message>
+    <message>
+        <source>.
+The program will never halt. Break the run?</source>
+        <translation>.
+O programa nunca vai parar. Interromper a execução?</translation>
+    </message>
+    <message>
+        <source>Endless Loop</source>
+        <translation>Laço infinito</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1588,6 +1598,21 @@ Selecione uma célula para marcar o início do destino.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TRunLoop</name>
+    <message>
+        <source>Endless loop: the state at step %1 repeats at every step</source>
+        <translation>Laço infinito: o estado no passo %1 se repete a cada passo</translation>
+    </message>
+    <message>
+        <source>Endless loop: the state at step %1 repeats every %2 steps</source>
+        <translation>Laço infinito: o estado no passo %1 se repete a cada %2 passos</translation>
+    </message>
+    <message>
+        <source> (its output to RF grows without end)</source>
+        <translation> (sua saída para RF cresce sem fim)</translation>
     </message>
 </context>
 <context>

@@ -1550,6 +1550,16 @@ Select one cell to mark the start of the destination.</source>
         <source>repeat</source>
         <translation>重复</translation>
     </message>
+    <message>
+        <source>.
+The program will never halt. Break the run?</source>
+        <translation>。
+该程序永远不会停机。要中断运行吗？</translation>
+    </message>
+    <message>
+        <source>Endless Loop</source>
+        <translation>死循环</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1588,6 +1598,21 @@ Select one cell to mark the start of the destination.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TRunLoop</name>
+    <message>
+        <source>Endless loop: the state at step %1 repeats at every step</source>
+        <translation>死循环：第 %1 步的状态每一步都重复</translation>
+    </message>
+    <message>
+        <source>Endless loop: the state at step %1 repeats every %2 steps</source>
+        <translation>死循环：第 %1 步的状态每 %2 步重复一次</translation>
+    </message>
+    <message>
+        <source> (its output to RF grows without end)</source>
+        <translation>（它向 RF 的输出无休止地增长）</translation>
     </message>
 </context>
 <context>
