@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 dir=${1:-translations}
 lupdate=${LUPDATE:-$(command -v lupdate6 || command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h \
-  src/controls src/simulator src/editor src/help -ts "$dir"/vantle_*.ts 2>&1 |
+  src -ts "$dir"/vantle_*.ts 2>&1 |
   grep -v -e 'Qualifying with unknown' -e 'lacks Q_OBJECT' >&2 || true
