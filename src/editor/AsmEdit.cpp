@@ -246,6 +246,11 @@ void TAssemblerEditor::CreateComponents()
     }
     statusPanels_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusPanels_[0]->setText(QStringLiteral("1: 1  "));
+    // Each panel as wide as its longest text needs in the font in use.
+    FitStatusPanel(0, QStringLiteral("99999: 999  "));
+    FitStatusPanel(1, tr("Modified"));
+    FitStatusPanel(2, tr("Insert"));
+    FitStatusPanel(2, tr("Overwrite"));
     setStatusBar(EditorStatusBar);
 }
 
@@ -352,6 +357,15 @@ void TAssemblerEditor::SetCaption()
                                              : Caption() + QStringLiteral(" - ") + sourceFileName_);
 }
 
+void TAssemblerEditor::FitStatusPanel(int panel, const QString& text)
+{
+    QLabel* label = statusPanels_[panel];
+    const int frame = 2 * label->frameWidth() + 2 * label->margin() + 4;
+    const int needed = label->fontMetrics().horizontalAdvance(text) + frame;
+    if (needed > label->width())
+        label->setFixedWidth(needed); // grows only: the panels do not jump back
+}
+
 QString TAssemblerEditor::StatusText(int panel) const
 {
     return panel >= 0 && panel < 3 ? statusPanels_[panel]->text() : QString();
@@ -454,8 +468,10 @@ void TAssemblerEditor::TextEditorSelectionChange()
     if (!trackChanges_)
         return;
     const QTextCursor c = TextEditor->textCursor();
-    statusPanels_[0]->setText(
-        QStringLiteral("%1: %2  ").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    const QString position =
+        QStringLiteral("%1: %2  ").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1);
+    FitStatusPanel(0, position);
+    statusPanels_[0]->setText(position);
 }
 
 QByteArray TAssemblerEditor::SourceBytes() const

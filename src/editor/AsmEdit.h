@@ -142,6 +142,8 @@ private:
     void CreateMenu();
     void SetCaption();
     void SetErrorsMenuEnabled(bool enabled);
+    // Widens status panel 0, 1 or 2 (never below its 60 pixels) to show text whole.
+    void FitStatusPanel(int panel, const QString& text);
     // Empties the error box and the Errors menu: they belong to a text that is gone.
     void ClearErrors();
     void ReplaceByLines(const QStringList& lines);

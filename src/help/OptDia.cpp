@@ -9,7 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QFocusEvent>
 #include <QWhatsThis>
+#include <initializer_list>
 
 const char* const DefaultTempLstFile = "ZKasm.lst";
 
@@ -20,16 +24,22 @@ template <class T> T* Named(T* widget, const char* name, int x, int y, int w, in
     widget->setGeometry(x, y, w, h);
     return widget;
 }
-// The layout was drawn for a narrow font; where the system's is wider a
-// label gets smaller type rather than losing its first letters.
-void ShrinkToFit(QLabel* label)
+// The layout was drawn for a narrow font; where the system's is wider the
+// labels get smaller type rather than losing their first letters, both the
+// same size.
+void ShrinkToFit(std::initializer_list<QLabel*> labels)
 {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    QFont font = (*labels.begin())->font();
+    const auto fits = [&] {
+        for (QLabel* l : labels)
+            if (QFontMetrics(font).horizontalAdvance(l->text()) > l->width())
+                return false;
+        return true;
+    };
+    while (font.pointSizeF() > 6 && !fits())
         font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
+    for (QLabel* l : labels)
+        l->setFont(font);
 }
 } // namespace
 
@@ -50,12 +60,12 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
     const auto label = [this](const char* name, const QString& text, int x, int y, int w) {
         auto* l = Named(new QLabel(text, PathsOptionsGroup), name, x, y, w, 21);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ShrinkToFit(l);
         return l;
     };
     const auto input = [this](const char* name, int y, int help) {
         auto* e = Named(new QLineEdit(PathsOptionsGroup), name, 136, y, 209, 21);
         SetHelpContext(e, help);
+        e->installEventFilter(this);
         return e;
     };
     const auto defaultButton = [this](const char* name, int x, int y, const QString& hint,
@@ -77,6 +87,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
     TempLstFileLabel->setBuddy(TempLstFileInput);
     DefaultTempLstFileButton = defaultButton("DefaultTempLstFileButton", 351, 40,
                                              tr("Select default temporary list file"), 404);
+    ShrinkToFit({WebHelpAdrLabel, TempLstFileLabel});
 
     OkButton = Named(new QPushButton(tr("OK"), this), "OkButton", 280, 96, 75, 25);
     OkButton->setDefault(true);
@@ -100,12 +111,16 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
 
     WebHelpAdrInput->setText(AppSettings.WebHelpAddress);
     TempLstFileInput->setText(AppSettings.TempLstFile);
+    // A long address shows its start (the scheme and host), not its tail.
+    WebHelpAdrInput->setCursorPosition(0);
+    TempLstFileInput->setCursorPosition(0);
     WebHelpAdrInput->setFocus();
 }
 
 void TOptionsDialog::DefaultWebHelpAdrButtonClick()
 {
     WebHelpAdrInput->setText(AppSettings.DefaultWebHelpAddress);
+    WebHelpAdrInput->setCursorPosition(0);
     WebHelpAdrInput->setFocus();
 }
 
@@ -120,6 +135,39 @@ void TOptionsDialog::OkButtonClick()
     AppSettings.WebHelpAddress = WebHelpAdrInput->text();
     AppSettings.TempLstFile = TempLstFileInput->text();
     accept();
+}
+
+void TOptionsDialog::showEvent(QShowEvent* e)
+{
+    // In the middle of the screen, not over the main window.
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    TZForm<QDialog>::showEvent(e);
+}
+
+bool TOptionsDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    // Entering a field selects its text with the caret at the end, which
+    // scrolls a long address to its tail: keep the selection, caret at the
+    // start, so the field shows where the address begins.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
+        QTimer::singleShot(0, field, [field] {
+            const int length = static_cast<int>(field->text().size());
+            if (field->selectedText() == field->text())
+                field->setSelection(length, -length);
+            else if (!field->hasSelectedText())
+                field->setCursorPosition(0);
+        });
+    }
+    return TZForm<QDialog>::eventFilter(watched, e);
 }
 
 bool TOptionsDialog::event(QEvent* e)

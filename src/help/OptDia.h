@@ -34,6 +34,11 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool centred_ = false;
 };
 
 // The name the Default button of the listing file restores.

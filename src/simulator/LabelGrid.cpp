@@ -55,12 +55,25 @@ void TStatusPanels::SetPanelText(int panel, const QString& text)
     update(PanelRect(panel));
 }
 
+void TStatusPanels::SetLongestText(int panel, const QString& text)
+{
+    if (panel < 0 || panel >= PanelCount - 1)
+        return;
+    longest_[panel] = text;
+    update();
+}
+
 int TStatusPanels::PanelWidth(int panel) const
 {
+    // Frame and margins as paintEvent draws them: 2 + 2 on the left, 2 + 2
+    // on the right, and a pixel to spare.
+    const auto fitted = [this](int i, int least) {
+        return std::max(least, fontMetrics().horizontalAdvance(longest_[i]) + 9);
+    };
     switch (panel) {
-    case 0: return 70;
-    case 1: return 60;
-    default: return std::max(0, width() - 130);
+    case 0: return fitted(0, 70);
+    case 1: return fitted(1, 60);
+    default: return std::max(0, width() - PanelWidth(0) - PanelWidth(1));
     }
 }
 

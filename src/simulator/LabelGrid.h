@@ -38,6 +38,9 @@ public:
     void SetPanelText(int panel, const QString& text);
     int PanelWidth(int panel) const;
     QRect PanelRect(int panel) const;
+    // The longest text panel 0 or 1 will show: the panel is at least as wide
+    // as that text needs in the font in use (which zoom may change).
+    void SetLongestText(int panel, const QString& text);
 
     // Draws the owner-drawn panel 2 into rect.
     std::function<void(QPainter&, int panel, const QRect& rect)> OnDrawPanel;
@@ -47,4 +50,5 @@ protected:
 
 private:
     QString texts_[PanelCount];
+    QString longest_[PanelCount];
 };

@@ -311,6 +311,8 @@ void TMainWin::CreateComponents()
     setStatusBar(bar);
     StatusPanels->SetPanelText(0, tr("Address:"));
     StatusPanels->SetPanelText(2, tr("Status"));
+    StatusPanels->SetLongestText(0, tr("Address: %1").arg(255));
+    StatusPanels->SetLongestText(1, tr("Modified"));
     StatusPanels->OnDrawPanel = [this](QPainter& p, int panel, const QRect& r) {
         StatusBarDrawPanel(p, panel, r);
     };

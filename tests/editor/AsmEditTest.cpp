@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -211,6 +212,30 @@ TEST_F(AsmEditTest, ANewTextTakesTheOldErrorsAway)
         EXPECT_TRUE(editor->ErrorPositions().empty());
         EXPECT_FALSE(Find<QMenu>("ErrorsMenu")->menuAction()->isEnabled());
     }
+}
+
+TEST_F(AsmEditTest, StatusPanelsShowTheirTextsWhole)
+{
+    QStringList lines;
+    for (int i = 0; i < 12000; ++i)
+        lines << QStringLiteral("; a comment line of some length to move the caret along");
+    editor->LoadSourceLines(lines);
+    PlaceCaret(11999, 54);
+    editor->SetFileModified(true);
+    for (bool insert : {true, false}) {
+        editor->SetInsertMode(insert);
+        for (int panel = 0; panel < 3; ++panel) {
+            SCOPED_TRACE(panel);
+            auto* label = Find<QLabel>(
+                QStringLiteral("EditorStatusPanel%1").arg(panel).toLatin1().constData());
+            const QString shown = label->text();
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+                << shown.toStdString();
+            EXPECT_GE(label->width(), 60);
+        }
+    }
+    EXPECT_EQ(editor->StatusText(0), QStringLiteral("12000: 55  "));
 }
 
 TEST_F(AsmEditTest, AFileThatCannotBeReadChangesNothing)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWhatsThis>
 #include <functional>
@@ -95,6 +96,42 @@ TEST_F(OptionsDialogTest, LabelsShowTheirWholeText)
     for (QLabel* l : {d.WebHelpAdrLabel, d.TempLstFileLabel})
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
             << l->text().toStdString();
+}
+
+TEST_F(OptionsDialogTest, BothLabelsShareOneFontSize)
+{
+    TOptionsDialog d;
+    EXPECT_EQ(d.WebHelpAdrLabel->font().pointSizeF(), d.TempLstFileLabel->font().pointSizeF());
+}
+
+TEST_F(OptionsDialogTest, ALongAddressShowsItsStart)
+{
+    AppSettings.WebHelpAddress =
+        "https://start.example.org/" + QString(200, QLatin1Char('x')) + "/tail.html";
+    TOptionsDialog d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // Entering the field from the keyboard, as Tab does.
+    d.TempLstFileInput->setFocus(Qt::TabFocusReason);
+    d.WebHelpAdrInput->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.WebHelpAdrInput->cursorPosition(), 0);
+    EXPECT_LT(d.WebHelpAdrInput->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              d.WebHelpAdrInput->width() / 4);
+    d.DefaultWebHelpAdrButtonClick();
+    EXPECT_EQ(d.WebHelpAdrInput->cursorPosition(), 0);
+}
+
+TEST_F(OptionsDialogTest, CentredOnTheScreenNotOnItsParent)
+{
+    QWidget parent;
+    parent.setGeometry(10, 10, 200, 150);
+    parent.show();
+    TOptionsDialog d(&parent);
+    d.show();
+    const QPoint middle = d.screen()->availableGeometry().center();
+    EXPECT_LE((d.frameGeometry().center() - middle).manhattanLength(), 2);
 }
 
 TEST_F(OptionsDialogTest, TabOrder)

@@ -167,6 +167,30 @@ TEST_F(MainWinTest, StatusPanelIsPaintedInTheStatusColour)
     EXPECT_EQ(win->StatusText(), "Halted");
 }
 
+TEST_F(MainWinTest, StatusPanelsShowTheirLongestTextWhole)
+{
+    // In the font in use, and in a far wider one (a substitute, or zoom).
+    for (int pointSize : {0, 16}) {
+        SCOPED_TRACE(pointSize);
+        if (pointSize) {
+            QFont wide = Panels()->font();
+            wide.setPointSize(pointSize);
+            Panels()->setFont(wide);
+        }
+        const QFontMetrics metrics = Panels()->fontMetrics();
+        for (int cell : {9, 100, 199, 255}) {
+            Memory()->SelectCell(cell % 16, cell / 16);
+            const QString text = Panels()->PanelText(0);
+            ASSERT_TRUE(text.endsWith(QString::number(cell))) << text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(text) + 8, Panels()->PanelWidth(0)) << cell;
+        }
+        win->SetMemoryModified(true);
+        EXPECT_LE(metrics.horizontalAdvance(Panels()->PanelText(1)) + 8, Panels()->PanelWidth(1));
+        win->SetMemoryModified(false);
+        EXPECT_EQ(Panels()->PanelRect(2).left(), Panels()->PanelWidth(0) + Panels()->PanelWidth(1));
+    }
+}
+
 TEST_F(MainWinTest, EveryWriteToRFPrintsACharacterAlsoWhenUnchanged)
 {
     Regs()->SetContents(15, 'A');
