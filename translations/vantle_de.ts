@@ -1560,6 +1560,16 @@ Das Programm hält nie an. Lauf abbrechen?</translation>
         <source>Endless Loop</source>
         <translation>Endlosschleife</translation>
     </message>
+    <message>
+        <source>The listing was written to &quot;%1&quot;.
+No program is set up to show text files.</source>
+        <translation>Das Listing wurde nach „%1“ geschrieben.
+Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Disassembly</source>
+        <translation>Disassemblierung</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1560,6 +1560,16 @@ El programa nunca se detendrá. ¿Interrumpir la ejecución?</translation>
         <source>Endless Loop</source>
         <translation>Bucle infinito</translation>
     </message>
+    <message>
+        <source>The listing was written to &quot;%1&quot;.
+No program is set up to show text files.</source>
+        <translation>El listado se escribió en «%1».
+No hay ningún programa configurado para mostrar archivos de texto.</translation>
+    </message>
+    <message>
+        <source>Disassembly</source>
+        <translation>Desensamblado</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1560,6 +1560,16 @@ Le programme ne s’arrêtera jamais. Interrompre l’exécution ?</translation>
         <source>Endless Loop</source>
         <translation>Boucle sans fin</translation>
     </message>
+    <message>
+        <source>The listing was written to &quot;%1&quot;.
+No program is set up to show text files.</source>
+        <translation>Le listage a été écrit dans « %1 ».
+Aucun programme n’est configuré pour afficher les fichiers texte.</translation>
+    </message>
+    <message>
+        <source>Disassembly</source>
+        <translation>Désassemblage</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

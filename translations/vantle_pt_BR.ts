@@ -1560,6 +1560,16 @@ O programa nunca vai parar. Interromper a execução?</translation>
         <source>Endless Loop</source>
         <translation>Laço infinito</translation>
     </message>
+    <message>
+        <source>The listing was written to &quot;%1&quot;.
+No program is set up to show text files.</source>
+        <translation>A listagem foi gravada em &quot;%1&quot;.
+Nenhum programa está configurado para mostrar arquivos de texto.</translation>
+    </message>
+    <message>
+        <source>Disassembly</source>
+        <translation>Desmontagem</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>

@@ -1560,6 +1560,16 @@ The program will never halt. Break the run?</source>
         <source>Endless Loop</source>
         <translation>死循环</translation>
     </message>
+    <message>
+        <source>The listing was written to &quot;%1&quot;.
+No program is set up to show text files.</source>
+        <translation>列表已写入“%1”。
+没有设置用于显示文本文件的程序。</translation>
+    </message>
+    <message>
+        <source>Disassembly</source>
+        <translation>反汇编</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
