@@ -759,6 +759,10 @@
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
         <translation>&lt;b&gt;Endlosschleifen.&lt;/b&gt; Der Quorbel ist deterministisch: Kehrt sein gesamter Zustand (Speicher, Register und PC) wieder, wiederholt das Programm ihn endlos und hält nie an. Eine Prüfung nennt einen solchen Fall „endless loop: the state at step N repeats every L steps“, auch wenn die Schleife weiter in RF schreibt. Gerät ein Lauf im Hauptfenster in eine Endlosschleife, meldet die Statusleiste das und bietet an, den Lauf abzubrechen.</translation>
     </message>
+    <message>
+        <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

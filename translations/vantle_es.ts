@@ -759,6 +759,10 @@
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
         <translation>&lt;b&gt;Bucles infinitos.&lt;/b&gt; El Quorbel es determinista: cuando vuelve todo su estado (memoria, registros y PC), el programa lo repite para siempre y nunca se detiene. Una comprobación indica ese caso como «endless loop: the state at step N repeats every L steps», también cuando el bucle sigue escribiendo en RF. Cuando una ejecución en la ventana principal entra en un bucle infinito, la barra de estado lo indica y ofrece interrumpir la ejecución.</translation>
     </message>
+    <message>
+        <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

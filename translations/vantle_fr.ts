@@ -759,6 +759,10 @@
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
         <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe : quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par « endless loop: the state at step N repeats every L steps », même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
     </message>
+    <message>
+        <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

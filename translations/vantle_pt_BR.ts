@@ -759,6 +759,10 @@
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
         <translation>&lt;b&gt;Laços infinitos.&lt;/b&gt; O Quorbel é determinístico: quando todo o seu estado (memória, registradores e PC) se repete, o programa o repete para sempre e nunca para. Uma verificação indica esse caso como &quot;endless loop: the state at step N repeats every L steps&quot;, mesmo quando o laço continua gravando em RF. Quando uma execução na janela principal entra em um laço infinito, a barra de status avisa e oferece interromper a execução.</translation>
     </message>
+    <message>
+        <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

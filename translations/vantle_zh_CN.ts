@@ -759,6 +759,10 @@
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
         <translation>&lt;b&gt;死循环。&lt;/b&gt;Quorbel 是确定性的：当它的整个状态（存储器、寄存器和 PC）再次出现时，程序会永远重复下去，不会停机。检查会把这种用例报告为“endless loop: the state at step N repeats every L steps”，即使循环仍在写 RF。主窗口中的运行进入死循环时，状态栏会提示并提供中断运行的选项。</translation>
     </message>
+    <message>
+        <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

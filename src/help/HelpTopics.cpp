@@ -1,10 +1,11 @@
 #include "help/HelpTopics.h"
 
+#include "help/topics/Examples.h"
 #include "help/topics/Style.h"
 #include "help/topics/Topics.h"
 
-const char* const InfoFileSeparator =
-    "- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -";
+const char* const InfoFileSeparator = QT_TRANSLATE_NOOP(
+    "HelpText", "- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -");
 const char* const InfoFileName = "Vantle.info";
 
 THelpTopic TitledTopic(std::vector<int> ids, int width, const std::string& title,

@@ -49,7 +49,7 @@ void AddDialogTopics(std::vector<THelpTopic>& t)
             EmptyLine() + Paragraph(HelpText::tr("Copyright (C) 2026 Quorbel Trainer team")) +
             Paragraph(HelpText::tr("Author: the Quorbel Trainer team")) +
             Paragraph(HelpText::tr("E-mail: quorbel-trainer@example.org")) + EmptyLine() +
-            Paragraph(InfoFileSeparator) + EmptyLine()));
+            Paragraph(HelpText::tr(InfoFileSeparator)) + EmptyLine()));
 
     t.push_back(
         TitledTopic({401}, 350, HelpText::tr("Additional help address"),
