@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
-        <translation type="unfinished"></translation>
+        <translation>- - - - - - - - (contenu de Vantle.info ci-dessous) - - - - - - - -</translation>
     </message>
 </context>
 <context>

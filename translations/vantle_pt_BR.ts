@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
-        <translation type="unfinished"></translation>
+        <translation>- - - - - - - - (a seguir, o conteúdo de Vantle.info) - - - - - - - -</translation>
     </message>
 </context>
 <context>

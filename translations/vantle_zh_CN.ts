@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
-        <translation type="unfinished"></translation>
+        <translation>- - - - - - - - （以下是 Vantle.info 的内容） - - - - - - - -</translation>
     </message>
 </context>
 <context>
