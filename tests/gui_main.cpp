@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogAnswers.h"
+#include "controls/Appearance.h"
 #include "controls/Application.h"
 
 int main(int argc, char** argv)
@@ -17,7 +18,10 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    // QUORBEL_TEST_ZOOM runs a suite at a zoom, as the program starts with one.
+    Appearance::ApplyZoomAtStart(qEnvironmentVariableIntValue("QUORBEL_TEST_ZOOM"));
     TApplication app(argc, argv);
+    Appearance::RestoreEnvironment();
     // The suites check English texts, whatever the machine's language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);

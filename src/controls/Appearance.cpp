@@ -1,6 +1,9 @@
 #include "controls/Appearance.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <optional>
 
@@ -94,6 +97,17 @@ int ActiveZoom()
 double ZoomFactor()
 {
     return activeZoom / 100.0;
+}
+
+QPixmap DrawnPixmap(const QSize& size, const std::function<void(QPainter&)>& draw)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    draw(p);
+    return pm;
 }
 
 } // namespace Appearance

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
+
+class QPainter;
+class QPixmap;
+class QSize;
 
 namespace Appearance {
 
@@ -38,5 +43,10 @@ void RestoreEnvironment();
 // The zoom this process draws at, in percent and as a factor.
 int ActiveZoom();
 double ZoomFactor();
+
+// A picture of the given size in window pixels, drawn (in those
+// coordinates) at the screen's pixel density, so a zoomed window shows it
+// sharp rather than stretched.
+QPixmap DrawnPixmap(const QSize& size, const std::function<void(QPainter&)>& draw);
 
 } // namespace Appearance

@@ -28,6 +28,7 @@
 #include <new>
 
 #include "controls/AppHelp.h"
+#include "controls/Appearance.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
 #include "editor/AsmHighlighter.h"
@@ -82,24 +83,23 @@ public:
 QIcon AssembleIcon()
 {
     // A source page turning into memory cells.
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(1.5, 2.5, 9, 13));
-    for (int y = 5; y <= 12; y += 3)
-        p.drawLine(QPointF(3, y + 0.5), QPointF(9, y + 0.5));
-    p.setBrush(QColor(0, 0, 192));
-    p.setPen(Qt::NoPen);
-    const QPointF arrow[] = {{11, 10}, {15, 10}, {15, 7}, {20, 12}, {15, 17}, {15, 14}, {11, 14}};
-    p.drawPolygon(arrow, 7);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(255, 96, 96));
-    p.drawRect(QRectF(13.5, 18.5, 9, 4));
-    p.drawLine(QPointF(18, 18.5), QPointF(18, 22.5));
-    return QIcon(pixmap);
+    return QIcon(Appearance::DrawnPixmap(QSize(24, 24), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(1.5, 2.5, 9, 13));
+        for (int y = 5; y <= 12; y += 3)
+            p.drawLine(QPointF(3, y + 0.5), QPointF(9, y + 0.5));
+        p.setBrush(QColor(0, 0, 192));
+        p.setPen(Qt::NoPen);
+        const QPointF arrow[] = {{11, 10}, {15, 10}, {15, 7}, {20, 12},
+                                 {15, 17}, {15, 14}, {11, 14}};
+        p.drawPolygon(arrow, 7);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(255, 96, 96));
+        p.drawRect(QRectF(13.5, 18.5, 9, 4));
+        p.drawLine(QPointF(18, 18.5), QPointF(18, 22.5));
+    }));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "help/AboutImages.h"
 
+#include "controls/Appearance.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,11 +31,8 @@ void DrawChip(QPainter& p, const QRectF& r)
     p.drawText(r, Qt::AlignCenter, QStringLiteral("8-bit"));
 }
 
-QPixmap Glyph(bool info, bool enabled)
+void DrawGlyph(QPainter& p, bool info, bool enabled)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink =
         enabled ? (info ? QColor(0, 70, 200) : QColor(190, 30, 30)) : QColor(150, 150, 150);
@@ -50,7 +49,12 @@ QPixmap Glyph(bool info, bool enabled)
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
     }
-    return pm;
+}
+
+QPixmap Glyph(bool info, bool enabled)
+{
+    return Appearance::DrawnPixmap(QSize(16, 16),
+                                   [&](QPainter& p) { DrawGlyph(p, info, enabled); });
 }
 
 QIcon TwoStateIcon(bool info)
@@ -61,18 +65,15 @@ QIcon TwoStateIcon(bool info)
     return icon;
 }
 
-} // namespace
-
-QPixmap AboutBackground(const QSize& size)
+void DrawBackground(QPainter& p, const QSize& size)
 {
-    QPixmap pm(size);
-    QPainter p(&pm);
+    const QRect area(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(250, 250, 255));
     sky.setColorAt(0.55, QColor(214, 224, 242));
     sky.setColorAt(1.0, QColor(176, 192, 224));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(area, sky);
 
     // Faint memory cells across the picture.
     QFont cells = p.font();
@@ -101,8 +102,14 @@ QPixmap AboutBackground(const QSize& size)
     DrawChip(p, QRectF(size.width() - 88, size.height() - 44, 70, 28));
     p.setPen(QColor(110, 125, 160));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
+QPixmap AboutBackground(const QSize& size)
+{
+    return Appearance::DrawnPixmap(size, [&](QPainter& p) { DrawBackground(p, size); });
 }
 
 QIcon CloseButtonImage()

@@ -1,5 +1,7 @@
 #include "simulator/ButtonImages.h"
 
+#include "controls/Appearance.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -96,11 +98,7 @@ void Draw(QPainter& p, TButtonImage image, bool enabled)
 
 QPixmap Render(TButtonImage image, bool enabled)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    Draw(p, image, enabled);
-    return pm;
+    return Appearance::DrawnPixmap(QSize(16, 16), [&](QPainter& p) { Draw(p, image, enabled); });
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// Every window at the zoom this suite runs at (QUORBEL_TEST_ZOOM; CTest runs
+// it at several): drawn at the zoom's pixel density, laid out as at 100 %,
+// with every control inside its parent and every caption inside its control.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/DialogAnswers.h"
+#include "controls/AppSettings.h"
+#include "controls/Appearance.h"
+#include "editor/AsmEdit.h"
+#include "help/About.h"
+#include "help/HelpDia.h"
+#include "help/OptDia.h"
+#include "simulator/Assembler.h"
+#include "simulator/ButtonImages.h"
+#include "simulator/Clear.h"
+#include "simulator/MainWin.h"
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    // Makes the window; the main window is there to own it.
+    std::function<QWidget*(TMainWin&)> make;
+    QSize clientSize; // the window's size in window pixels; empty: not fixed
+};
+
+const WindowCase Windows[] = {
+    {"main window", [](TMainWin& w) -> QWidget* { return &w; }, QSize()},
+    {"assembler editor", [](TMainWin& w) -> QWidget* { return new TAssemblerEditor(&w, &w); },
+     QSize()},
+    {"Clear dialog", [](TMainWin& w) -> QWidget* { return new TClearDialog(w, &w); },
+     QSize(233, 185)},
+    {"instruction dialog",
+     [](TMainWin& w) -> QWidget* { return new TAssembleDialog(w.MainMemory(), &w); },
+     QSize(296, 88)},
+    {"options dialog", [](TMainWin& w) -> QWidget* { return new TOptionsDialog(&w); },
+     QSize(448, 132)},
+    {"about box", [](TMainWin& w) -> QWidget* { return new TAboutForm(&w); }, QSize(427, 187)},
+    {"help window", [](TMainWin&) -> QWidget* { return OpenHelpWindow(1); }, QSize()},
+};
+
+QString Caption(const QString& text)
+{
+    QString t = text;
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return t;
+}
+
+// Children that are shown but lie (partly) outside their parent, and
+// single-line captions wider than their control.
+QStringList CutParts(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            cut << QStringLiteral("%1 outside %2").arg(w->objectName(), parent->objectName());
+        int textWidth = -1;
+        int room = 0;
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && !l->wordWrap() && l->pixmap().isNull() && !l->text().contains(QLatin1Char('<'))) {
+            textWidth = l->fontMetrics().horizontalAdvance(Caption(l->text()));
+            room = l->contentsRect().width();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            textWidth = b->fontMetrics().horizontalAdvance(Caption(b->text()));
+            const auto* tool = qobject_cast<QToolButton*>(b);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+                textWidth = std::max(textWidth, b->iconSize().width());
+            else if (!b->icon().isNull())
+                textWidth += b->iconSize().width() + 2;
+            if (qobject_cast<QCheckBox*>(b) || b->inherits("QRadioButton"))
+                textWidth += 16;
+            room = b->width();
+        }
+        if (textWidth > room)
+            cut << QStringLiteral("caption of %1 (%2 > %3)")
+                       .arg(w->objectName())
+                       .arg(textWidth)
+                       .arg(room);
+    }
+    return cut;
+}
+
+} // namespace
+
+class WindowLookTest : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        Dialogs::ResetTestState();
+        ASSERT_TRUE(tmp.isValid());
+        AppSettings = TAppSettings{};
+        AppSettings.TempDir = tmp.path() + QLatin1Char('/');
+        main = std::make_unique<TMainWin>();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        window = GetParam().make(*main);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override
+    {
+        if (window && window != main.get())
+            delete window;
+        main.reset();
+        Dialogs::ResetTestState();
+        AppSettings = TAppSettings{};
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<TMainWin> main;
+    QWidget* window = nullptr;
+};
+
+TEST_P(WindowLookTest, IsDrawnAtTheZoomWithTheLayoutOfOneHundredPercent)
+{
+    const qreal zoom = Appearance::ZoomFactor();
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), zoom);
+    const QPixmap shot = window->grab();
+    EXPECT_EQ(shot.size(), window->size() * zoom);
+    if (!GetParam().clientSize.isEmpty())
+        EXPECT_EQ(window->size(), GetParam().clientSize);
+    const QStringList cut = CutParts(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLookTest, ::testing::ValuesIn(Windows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             QString n = QString::fromLatin1(info.param.name);
+                             n.remove(QLatin1Char(' '));
+                             return n.toStdString();
+                         });
+
+TEST(ZoomedImages, ButtonImagesHaveAPixelPerScreenPixel)
+{
+    const qreal zoom = Appearance::ZoomFactor();
+    for (TButtonImage image : {TButtonImage::Open, TButtonImage::Run, TButtonImage::Help}) {
+        const QPixmap pm = ButtonIcon(image).pixmap(QSize(16, 16), zoom);
+        EXPECT_EQ(pm.size(), QSize(16, 16) * zoom);
+        EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), zoom);
+    }
+}
+
+TEST(ZoomedImages, TheMainWindowMeasuresAsAtOneHundredPercent)
+{
+    TMainWin w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.centralWidget()->size(), QSize(632, 426 - 19));
+    EXPECT_EQ(w.findChild<QWidget*>("MainMemory")->geometry(), QRect(46, 47, 403, 259));
+}
