@@ -19,6 +19,8 @@ struct TAppSettings {
     // View > Zoom (percent, for the next start) and View > Theme.
     int Zoom = Appearance::DefaultZoom;
     Appearance::TTheme Theme = Appearance::DefaultTheme;
+    // Run > Speed: instructions per second, 0 for full speed.
+    int RunSpeed = 0;
 };
 
 extern TAppSettings AppSettings;

@@ -680,6 +680,18 @@ void THexGrid::paintEvent(QPaintEvent* event)
     }
 }
 
+const QColor THexGrid::MarkerColor(200, 0, 0);
+
+void THexGrid::SetCellMarked(int AAdr, bool marked)
+{
+    if (AAdr < 0 || AAdr >= cellCount_ || CellMarked(AAdr) == marked)
+        return;
+    if (marked_.size() < static_cast<size_t>(cellCount_))
+        marked_.resize(static_cast<size_t>(cellCount_));
+    marked_[static_cast<size_t>(AAdr)] = marked;
+    InvalidateCell(AAdr);
+}
+
 void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
 {
     const int a = coor2adr(ACol, ARow);
@@ -711,6 +723,11 @@ void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
         p.setBrush(Qt::NoBrush);
         p.drawRect(Rect.adjusted(0, 0, -1, -1));
         State |= hgdsFocused;
+    }
+    if (CellMarked(a)) {
+        p.setPen(QPen(MarkerColor, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Rect.adjusted(1, 1, -1, -1));
     }
     p.restore();
     if (OnDrawCell)

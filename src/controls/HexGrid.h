@@ -196,6 +196,15 @@ public:
     // Hands the collected cell repaints to Qt now.
     void FlushRepaint();
 
+    // A marker (a breakpoint) framed on the cell; out-of-range addresses are ignored.
+    void SetCellMarked(int AAdr, bool marked);
+    bool CellMarked(int AAdr) const
+    {
+        return AAdr >= 0 && static_cast<size_t>(AAdr) < marked_.size() &&
+               marked_[static_cast<size_t>(AAdr)];
+    }
+    static const QColor MarkerColor;
+
     // Draws one cell; the painter is set up for the grid.
     virtual void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
 
@@ -273,6 +282,7 @@ private:
     QRegion pendingDamage_;
     // Cells marked for the next frame (by address), and the marks.
     std::vector<int> dirtyList_;
+    std::vector<bool> marked_;
     std::vector<char> dirtyCells_;
     QBasicTimer repaintTimer_;
 };

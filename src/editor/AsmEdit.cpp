@@ -1,4 +1,5 @@
 #include "editor/AsmEdit.h"
+#include "editor/SourceDebug.h"
 
 #include "help/topics/Topics.h"
 
@@ -34,6 +35,9 @@
 #include "editor/AsmHighlighter.h"
 #include "editor/SourceFile.h"
 #include "machine/CellStore.h"
+
+// The help topic of the gutter and the line breakpoints (SourceLinesTopicId).
+constexpr int SourceLinesHelpId = 236;
 
 namespace {
 
@@ -166,6 +170,12 @@ void TAssemblerEditor::CreateComponents()
     SetHelpContext(TextEditor, 901);
     TextEditor->installEventFilter(this);
     connect(TextEditor, &QPlainTextEdit::textChanged, this, &TAssemblerEditor::TextEditorChange);
+    sourceDebug_ = new TSourceDebug(*TextEditor, this);
+    sourceDebug_->BreakpointToggled = [this](int line, bool on) {
+        const int address = sourceDebug_->AddressOfLine(line);
+        if (host_ && address >= 0)
+            host_->SetBreakpoint(address, on);
+    };
     connect(TextEditor, &QPlainTextEdit::cursorPositionChanged, this,
             &TAssemblerEditor::TextEditorSelectionChange);
     connect(TextEditor, &QPlainTextEdit::selectionChanged, this,
@@ -315,6 +325,18 @@ void TAssemblerEditor::CreateMenu()
     connect(MenuSelectAll, &QAction::triggered, this, &TAssemblerEditor::MenuSelectAllClick);
     // The action has flipped its own check mark when this arrives.
     connect(MenuUseSyntaxHighlight, &QAction::triggered, this, [this] { ReformatAll(); });
+    EditMenu->addSeparator();
+    MenuToggleBreakpoint = action(EditMenu, "MenuToggleBreakpoint", tr("Toggle &Breakpoint"),
+                                  QKeySequence(Qt::Key_F5));
+    MenuLineNumbers = action(EditMenu, "MenuLineNumbers", tr("Line &Numbers and Breakpoints"));
+    MenuLineNumbers->setCheckable(true);
+    SetHelpContext(MenuToggleBreakpoint, SourceLinesHelpId);
+    SetHelpContext(MenuLineNumbers, SourceLinesHelpId);
+    SetHelpContext(sourceDebug_->Gutter(), SourceLinesHelpId);
+    connect(MenuToggleBreakpoint, &QAction::triggered, this,
+            &TAssemblerEditor::MenuToggleBreakpointClick);
+    connect(MenuLineNumbers, &QAction::triggered, this,
+            [this](bool on) { sourceDebug_->SetGutterVisible(on); });
 
     AssembleMenu =
         action(nullptr, "AssembleMenu", tr("&Assemble!"), QKeySequence(Qt::CTRL | Qt::Key_F9));
@@ -849,6 +871,12 @@ void TAssemblerEditor::AssembleButtonClick()
         }
         host_->ActivateMainWindow();
         host_->SetMemoryModified(false);
+        sourceDebug_->Map(parser_->SourceLine);
+        std::vector<int> breakpoints;
+        for (int line : sourceDebug_->BreakpointLines())
+            if (const int address = sourceDebug_->AddressOfLine(line); address >= 0)
+                breakpoints.push_back(address);
+        host_->ProgramAssembled(this, breakpoints);
         // Two writes, so the program counter's handling runs even when it
         // was 0 already.
         host_->SysRegs().SetContents(0, 2);
@@ -878,6 +906,13 @@ void TAssemblerEditor::ClearErrors()
     ErrorBox->clear();
     errorPositions_.clear();
     SetErrorsMenuEnabled(false);
+}
+
+void TAssemblerEditor::MenuToggleBreakpointClick()
+{
+    sourceDebug_->SetGutterVisible(true);
+    MenuLineNumbers->setChecked(true);
+    sourceDebug_->ToggleBreakpoint(TextEditor->textCursor().blockNumber());
 }
 
 void TAssemblerEditor::AddAsmError(int line, int column, const std::string& message)

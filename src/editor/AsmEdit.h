@@ -6,6 +6,7 @@
 // it is closed.
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class QStatusBar;
 class QTextDocument;
 class QToolButton;
 class TAsmHighlighter;
+class TSourceDebug;
 
 // The text control: plain 8-bit text; whatever is pasted or dropped in is
 // narrowed to the characters a source file can hold.
@@ -32,6 +34,14 @@ class TAsmTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
+
+    // For the source gutter: room at the left, and where the lines are.
+    void SetLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+    QTextBlock FirstVisibleBlock() const { return firstVisibleBlock(); }
+    QRectF BlockRect(const QTextBlock& block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
@@ -121,6 +131,10 @@ public:
     TAsmParser& Parser() { return *parser_; }
     const TAsmHighlighter& Highlighter() const { return *highlighter_; }
     QPlainTextEdit* Editor() const { return TextEditor; }
+    // Gutter, line breakpoints and the source map of the last assembly into memory.
+    TSourceDebug& SourceDebug() const { return *sourceDebug_; }
+    // Edit > Toggle Breakpoint (F5): on the caret's line; shows the gutter.
+    void MenuToggleBreakpointClick();
     // Text of status panel 0, 1 or 2.
     QString StatusText(int panel) const;
     // The whole text as it is saved: lines joined by CR LF, one byte each.
@@ -175,6 +189,9 @@ private:
     QAction* MenuPaste = nullptr;
     QAction* MenuSelectAll = nullptr;
     QAction* MenuUseSyntaxHighlight = nullptr;
+    QAction* MenuToggleBreakpoint = nullptr;
+    QAction* MenuLineNumbers = nullptr;
+    TSourceDebug* sourceDebug_ = nullptr;
     QAction* AssembleMenu = nullptr;
     QMenu* ErrorsMenu = nullptr;
     QAction* NextError = nullptr;

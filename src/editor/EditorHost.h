@@ -1,6 +1,8 @@
 #pragma once
 // What an assembler editor needs of the simulator's main window. The main
 // window implements it; tests use a small fake.
+#include <vector>
+
 class TCellStore;
 class QWidget;
 
@@ -21,4 +23,17 @@ public:
     virtual void CheckProgramClick() {}
     // A new program is in memory: the state of the last run no longer holds.
     virtual void ProgramReplaced() {}
+    // The debugger: the editor's program is now in memory, and its line
+    // breakpoints fall on these addresses.
+    virtual void ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints)
+    {
+        (void)editor;
+        (void)breakpoints;
+    }
+    // A breakpoint set or removed on a source line that has code at address.
+    virtual void SetBreakpoint(int address, bool on)
+    {
+        (void)address;
+        (void)on;
+    }
 };

@@ -60,6 +60,7 @@ const std::vector<THelpTopic>& HelpTopics()
         AddEditorTopics(t);
         AddViewTopics(t);
         AddCheckTopics(t);
+        AddDebuggerTopics(t);
         table = std::move(t);
         tableStale = false;
     }

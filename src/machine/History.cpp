@@ -11,7 +11,7 @@ void THistory::Clear()
 {
     // The memory stays: the next run would grow into it again at once.
     head_ = tail_ = size_ = instructions_ = 0;
-    droppedOutput_ = 0;
+    droppedOutput_ = serial_ = 0;
     opening_ = false;
 }
 
@@ -65,6 +65,7 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
             break;
     }
     --instructions_;
+    --serial_;
     std::reverse(undone.begin(), undone.end());
     return undone;
 }

@@ -25,6 +25,7 @@ public:
                                                  (opening_ ? StartBit : 0u)),
                       oldValue};
         instructions_ += opening_ ? 1 : 0;
+        serial_ += opening_ ? 1 : 0;
         opening_ = false;
         // The common case stays small; growing and wrapping are out of line.
         if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
@@ -37,6 +38,9 @@ public:
     }
 
     std::size_t Instructions() const { return instructions_; }
+    // Numbers the newest instruction: counts up with each one recorded and
+    // down with each one undone (dropped ones keep their numbers).
+    std::uint64_t Serial() const { return serial_; }
     // Writes to RF among the instructions that fell off (the output they made
     // can no longer be taken back).
     std::uint64_t DroppedOutput() const { return droppedOutput_; }
@@ -69,5 +73,6 @@ private:
     std::size_t size_ = 0;
     std::size_t instructions_ = 0;
     std::uint64_t droppedOutput_ = 0;
+    std::uint64_t serial_ = 0;
     bool opening_ = false;
 };

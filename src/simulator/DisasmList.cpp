@@ -20,6 +20,16 @@ TDisasmList::TDisasmList(QWidget* parent) : QAbstractScrollArea(parent), lines_(
     UpdateScrollRange();
 }
 
+const QColor TDisasmList::MarkerColor(200, 0, 0);
+
+void TDisasmList::SetMarked(int index, bool marked)
+{
+    if (index < 0 || index >= LineCount || marks_[index] == marked)
+        return;
+    marks_[index] = marked;
+    InvalidateItem(index);
+}
+
 QString TDisasmList::Item(int index) const
 {
     if (index < 0 || index >= LineCount)
@@ -148,6 +158,15 @@ void TDisasmList::paintEvent(QPaintEvent* event)
         p.setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
         p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::fromStdString(lines_[i]));
+        if (marks_[i]) {
+            const int d = ItemHeight - 5;
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(MarkerColor);
+            p.drawEllipse(QRect(r.right() - d - 3, r.top() + 2, d, d));
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setBrush(Qt::NoBrush);
+        }
         if (selected && hasFocus()) {
             QStyleOptionFocusRect o;
             o.initFrom(this);

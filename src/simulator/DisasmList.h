@@ -4,6 +4,7 @@
 // changes at every instruction of a run, so a line change repaints only that
 // line and nothing is laid out.
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     int ItemAtPos(const QPoint& viewportPos) const;
     QRect ItemRect(int index) const;
 
+    // A marker (a breakpoint) on a line: a red bullet at its right end.
+    void SetMarked(int index, bool marked);
+    bool Marked(int index) const { return index >= 0 && index < LineCount && marks_[index]; }
+    static const QColor MarkerColor;
+
     // Redraw suspension for bulk writers: while suspended nothing is
     // repainted; resuming repaints once.
     void SetRedraw(bool enabled);
@@ -61,6 +67,7 @@ private:
     void MakeVisible(int index);
 
     std::vector<std::string> lines_;
+    std::vector<bool> marks_ = std::vector<bool>(LineCount);
     int itemIndex_ = -1;
     int topIndex_ = 0;
     bool redraw_ = true;

@@ -118,6 +118,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
     runLoop_->SliceEnded = [this] { FlushRunDisplay(); };
     runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
+    ConnectDebugger();
 
     // 1.
     lastSavedMemFile_.clear();
@@ -440,6 +441,7 @@ void TMainWin::CreateMenus()
          QT_TR_NOOP("Execute one instruction"), &TMainWin::StepSimulator);
     item(run, "MenuClear", QT_TR_NOOP("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_F2),
          QT_TR_NOOP("Reset program counter"), &TMainWin::ClearSimulator);
+    CreateDebugger(run);
 
     ViewMenu = new TViewMenu(bar, [this](const QString& note) { SetStatus(note, StatusBlue); });
 
@@ -635,6 +637,8 @@ void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
     const int pair = (pc & 1) ? (((AAdr - 1) & 0xFF) | 1) : (AAdr & 0xFE);
     int top = DisasmWin->TopIndex();
     if (MachineIdle) {
+        if (!runLoop_ || !runLoop_->Undoing())
+            EndSourceMapping();
         SetMemoryModified(true);
         top = pair / 2 - 3;
     }
@@ -663,6 +667,10 @@ void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
 
 void TMainWin::RebuildDisasm(int base)
 {
+    if (disasmBase_ != base && runLoop_ && runLoop_->BreakpointCount() > 0) {
+        disasmBase_ = base;
+        UpdateBreakpointMarks();
+    }
     disasmBase_ = base;
     for (int i = 0; i < TDisasmList::LineCount; ++i)
         DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, base + 2 * i));
@@ -726,6 +734,8 @@ void TMainWin::RunSimulator()
     ReportResult(r);
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
+    ShowSourceLine();
+    UpdateDebugActions();
 }
 
 void TMainWin::ReportResult(int result)
@@ -737,9 +747,11 @@ void TMainWin::ReportResult(int result)
     else if (result == RunEndlessLoop && runLoop_->FoundLoop())
         SetStatus(TRunLoop::EndlessLoopText(*runLoop_->FoundLoop()), StatusRed);
     else if (result == RunAtBreakpoint)
-        SetStatus(
-            tr("Breakpoint at %1").arg(runLoop_->StoppedAt(), 2, 16, QLatin1Char('0')).toUpper(),
-            StatusBlue);
+        SetStatus(tr("Breakpoint at %1")
+                      .arg(QString::number(runLoop_->StoppedAt(), 16)
+                               .rightJustified(2, QLatin1Char('0'))
+                               .toUpper()),
+                  StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
 }
@@ -761,6 +773,7 @@ void TMainWin::StepSimulator()
 {
     SetStatus(tr("Running..."), StatusGreen);
     ReportResult(runLoop_->Step());
+    UpdateDebugActions();
 }
 
 void TMainWin::BreakSimulator()

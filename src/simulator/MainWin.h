@@ -34,6 +34,9 @@ class TStatusPanels;
 class TDisasmList;
 class TViewMenu;
 class TRunLoop;
+class QToolBar;
+class TAssemblerEditor;
+struct TExecuted;
 
 class TMainWin : public TZForm<QMainWindow>,
                  public TClearHost,
@@ -55,6 +58,8 @@ public:
     void SetDisasmRedraw(bool enabled) override;
     void ActivateMainWindow() override;
     void ProgramReplaced() override;
+    void ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints) override;
+    void SetBreakpoint(int address, bool on) override;
     bool MemoryModified() const override { return memoryModified_; }
     void SetMemoryModified(bool flag) override;
     void SetStatus(const QString& text, const QColor& color);
@@ -113,6 +118,20 @@ public:
     void MenuAboutClick();
     bool FormHelp(int command, int data);
 
+    // ---- Debugger (Run menu, after the specified items) -------------------
+    void StepBackSimulator();
+    void RunBackSimulator();
+    // On the memory grid's current cell when the grid has the focus, else on
+    // the disassembly list's selected line.
+    void ToggleBreakpointClick();
+    void ClearBreakpointsClick();
+    // Instructions per second, 0 for full speed; remembered.
+    void SetRunSpeed(int perSecond);
+    void SetDebugBarVisible(bool visible);
+    bool DebugBarVisible() const;
+    // The text of the debug bar: what the last instruction did.
+    QString NarrationText() const;
+
     void DisasmWinDblClick();
     void DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
@@ -131,6 +150,13 @@ protected:
 private:
     void CreateComponents();
     void CreateMenus();
+    void CreateDebugger(QMenu* run);
+    void ConnectDebugger();
+    void UpdateDebugActions();
+    void UpdateBreakpointMarks();
+    void ShowWatched(const TExecuted& executed);
+    void ShowSourceLine();
+    void EndSourceMapping();
     void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     void MainMemoryCellChanged(int AAdr, int OldValue, int Value);
@@ -178,6 +204,13 @@ private:
     QMenu* EditMenu = nullptr;
     TViewMenu* ViewMenu = nullptr;
     QAction* MenuSaveFile = nullptr;
+    QAction* MenuStepBack = nullptr;
+    QAction* MenuRunBack = nullptr;
+    QAction* MenuDebugBar = nullptr;
+    QToolBar* DebugBar = nullptr;
+    QLabel* Narration = nullptr;
+    // The editor whose last assembly is in memory (its source map is live).
+    QPointer<TAssemblerEditor> sourceEditor_;
     QAction* MenuCut = nullptr;
     QAction* MenuCopy = nullptr;
     QAction* MenuPaste = nullptr;

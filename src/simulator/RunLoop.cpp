@@ -55,6 +55,14 @@ const std::vector<int>& TRunLoop::Speeds()
     return speeds;
 }
 
+int TRunLoop::SpeedFromSetting(const QVariant& value)
+{
+    bool ok = false;
+    const int speed = value.toString().trimmed().toInt(&ok);
+    const auto& s = Speeds();
+    return ok && std::find(s.begin(), s.end(), speed) != s.end() ? speed : 0;
+}
+
 void TRunLoop::SetSpeed(int perSecond)
 {
     const auto& s = Speeds();
@@ -118,6 +126,7 @@ int TRunLoop::ExecuteOne()
 int TRunLoop::Step()
 {
     watching_ = true;
+    const int view = ViewState ? ViewState() : 0;
     recorder_.Begin(machine_.SysRegs.GetContents(0));
     int r = ExecOk;
     try {
@@ -128,6 +137,11 @@ int TRunLoop::Step()
     }
     watching_ = false;
     recorder_.End(r);
+    if (ViewState && recording_) {
+        if (views_.size() >= 100'000)
+            views_.erase(views_.begin(), views_.begin() + 50'000);
+        views_.emplace_back(history_.Serial(), view);
+    }
     if (Watched)
         Watched(recorder_.Last());
     return r;
@@ -392,13 +406,18 @@ void TRunLoop::SetRecording(bool on)
 void TRunLoop::OutsideChange()
 {
     StartLoopWatch();
-    if (!terminalBaseDue_ || !history_.Empty())
+    if (!terminalBaseDue_ || !history_.Empty()) {
+        const bool had = !history_.Empty();
         ResetHistory();
+        if (had && HistoryReset)
+            HistoryReset();
+    }
 }
 
 void TRunLoop::ResetHistory()
 {
     history_.Clear();
+    views_.clear();
     checkpoints_.clear();
     written_.clear();
     writtenTotal_ = 0;
@@ -472,6 +491,7 @@ bool TRunLoop::StepBack()
     if (history_.Empty())
         return false;
     undoing_ = true;
+    const std::uint64_t serial = history_.Serial();
     std::vector<TCellWrite> undone;
     try {
         undone = history_.StepBack(machine_.Memory, machine_.Registers, machine_.SysRegs);
@@ -480,6 +500,10 @@ bool TRunLoop::StepBack()
         throw;
     }
     undoing_ = false;
+    if (!views_.empty() && views_.back().first == serial && RestoreViewState)
+        RestoreViewState(views_.back().second);
+    while (!views_.empty() && views_.back().first >= serial)
+        views_.pop_back();
     std::uint64_t characters = 0;
     for (const TCellWrite& w : undone)
         if (w.store == TStoreId::Registers && w.address == 15)

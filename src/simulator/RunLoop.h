@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,12 @@ public:
     // An instruction ran at a watched pace, or by Step: its narration and the
     // source line of the new PC belong on screen.
     std::function<void(const TExecuted&)> Watched;
+    // What the window shows beyond the machine's state (the list's top line),
+    // taken before each watched instruction and given back when it is undone.
+    std::function<int()> ViewState;
+    std::function<void(int)> RestoreViewState;
+    // A change from outside the program started a new (empty) history.
+    std::function<void()> HistoryReset;
     // Breakpoints were added or removed.
     std::function<void()> BreakpointsChanged;
     // The run has been in an endless loop for a while (LoopNoticeDelayMs from
@@ -102,6 +109,8 @@ public:
     int Speed() const { return speed_; }
     void SetSpeed(int perSecond);
     static const std::vector<int>& Speeds();
+    // A stored speed; anything that is not one of Speeds() is full speed.
+    static int SpeedFromSetting(const QVariant& value);
 
     // ---- Breakpoints ---------------------------------------------------------
     bool Breakpoint(int address) const { return breakpoints_[address & 255]; }
@@ -187,6 +196,8 @@ private:
     std::string written_; // characters from checkpoints_.front()
     std::uint64_t writtenTotal_ = 0;
     bool checkpointDue_ = false;
+    // View states by the serial number of the instruction they preceded.
+    std::vector<std::pair<std::uint64_t, int>> views_;
     bool terminalBaseDue_ = true;
 
     int runDepth_ = 0;

@@ -10,6 +10,7 @@
 #include "simulator/Language.h"
 #include "simulator/CommandLine.h"
 #include "simulator/MainWin.h"
+#include "simulator/RunLoop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,6 +162,7 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
             s.Theme = Appearance::ThemeFromSetting(
                 settings.value(QString::fromLatin1(Appearance::ThemeSetting)));
             Theme::Apply(s.Theme);
+            s.RunSpeed = TRunLoop::SpeedFromSetting(settings.value(QStringLiteral("RunSpeed")));
             if (ReadVersion(settings) != s.Version)
                 AppHelpCommand(HelpContextPopup, 700);
         }

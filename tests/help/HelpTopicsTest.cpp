@@ -59,6 +59,13 @@ const ExpectedTopic Expected[] = {
     {905, 0, "Status bar (assembler)"},
     {210, 450, "View menu"},
     {220, 450, "Check Program"},
+    {230, 450, "Step Back (Shift+F8)"},
+    {231, 450, "Run Back"},
+    {232, 450, "Toggle Breakpoint (F5)"},
+    {233, 0, "Clear All Breakpoints (Ctrl+Shift+F5)"},
+    {234, 450, "Run speed"},
+    {235, 450, "Debug bar"},
+    {236, 450, "Line numbers and breakpoints"},
 };
 
 TEST(HelpTopics, EveryIdHasItsTopicWidthAndTitle)

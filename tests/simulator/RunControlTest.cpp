@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "machine/Machine.h"
+#include "simulator/RunLoop.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
     // and the window shows that state.
     EXPECT_TRUE(pcAtBreak == 2 || pcAtBreak == 4) << pcAtBreak;
     EXPECT_TRUE(ran);
+    EXPECT_GT(win->RunLoop().History().Instructions(), 20u); // it ran (R2 wraps at 256)
     EXPECT_EQ(PC(), pcAtBreak);
     EXPECT_EQ(Regs()->GetContents(2), r2AtBreak);
     EXPECT_EQ(Disasm()->ItemIndex(), pcAtBreak / 2);

@@ -1,0 +1,261 @@
+// The main window's debugger: Step Back, Run Back, breakpoints, run speed and
+// the debug bar, all in the Run menu after its specified items.
+#include "simulator/MainWin.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QToolBar>
+
+#include "controls/AppHelp.h"
+#include "controls/AppSettings.h"
+#include "controls/HexGrid.h"
+#include "editor/AsmEdit.h"
+#include "editor/SourceDebug.h"
+#include "help/topics/Topics.h"
+#include "machine/Narration.h"
+#include "simulator/DisasmList.h"
+#include "simulator/RunLoop.h"
+#include "simulator/Startup.h"
+
+namespace {
+
+const QColor StatusBlack(0, 0, 0);
+
+QString Hex2(int value)
+{
+    return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
+
+QString SpeedCaption(int speed)
+{
+    if (speed == 0)
+        return TMainWin::tr("&Full Speed");
+    return TMainWin::tr("%n instruction(s) per second", nullptr, speed);
+}
+
+} // namespace
+
+void TMainWin::CreateDebugger(QMenu* run)
+{
+    const auto item = [this, run](const char* name, const QString& caption, QKeySequence shortcut,
+                                  const QString& hint, int helpId, void (TMainWin::*handler)()) {
+        QAction* a = run->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        a->setToolTip(hint);
+        a->setWhatsThis(hint);
+        SetHelpContext(a, helpId);
+        connect(a, &QAction::triggered, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        return a;
+    };
+    run->addSeparator();
+    MenuStepBack = item("MenuStepBack", tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                        tr("Undo the last executed instruction"), StepBackTopicId,
+                        &TMainWin::StepBackSimulator);
+    MenuRunBack = item("MenuRunBack", tr("Run Bac&k"), {},
+                       tr("Undo instructions back to the previous breakpoint"), RunBackTopicId,
+                       &TMainWin::RunBackSimulator);
+    run->addSeparator();
+    item("MenuToggleBreakpoint", tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F5),
+         tr("Set or remove a breakpoint on the selected address"), ToggleBreakpointTopicId,
+         &TMainWin::ToggleBreakpointClick);
+    item("MenuClearBreakpoints", tr("Clear &All Breakpoints"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), tr("Remove every breakpoint"),
+         ClearBreakpointsTopicId, &TMainWin::ClearBreakpointsClick);
+    run->addSeparator();
+
+    QMenu* speed = run->addMenu(tr("Spee&d"));
+    speed->setObjectName(QStringLiteral("SpeedMenu"));
+    SetHelpContext(speed->menuAction(), RunSpeedTopicId);
+    auto* group = new QActionGroup(speed);
+    for (int s : TRunLoop::Speeds()) {
+        QAction* a = speed->addAction(SpeedCaption(s));
+        a->setObjectName(QStringLiteral("MenuSpeed%1")
+                             .arg(s == 0 ? QStringLiteral("Full") : QString::number(s)));
+        a->setCheckable(true);
+        a->setData(s);
+        SetHelpContext(a, RunSpeedTopicId);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, s] { SetRunSpeed(s); });
+        if (s == 0)
+            speed->addSeparator();
+    }
+
+    MenuDebugBar = run->addAction(tr("&Debug Bar"));
+    MenuDebugBar->setObjectName(QStringLiteral("MenuDebugBar"));
+    MenuDebugBar->setCheckable(true);
+    MenuDebugBar->setToolTip(tr("Show what each instruction does"));
+    SetHelpContext(MenuDebugBar, DebugBarTopicId);
+    connect(MenuDebugBar, &QAction::triggered, this, [this](bool on) { SetDebugBarVisible(on); });
+
+    // Below the specified window, shown only on request.
+    DebugBar = new QToolBar(tr("Debug Bar"), this);
+    DebugBar->setObjectName(QStringLiteral("DebugBar"));
+    DebugBar->setMovable(false);
+    DebugBar->setFloatable(false);
+    DebugBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    Narration = new QLabel(DebugBar);
+    Narration->setObjectName(QStringLiteral("Narration"));
+    Narration->setMinimumWidth(600);
+    Narration->setContentsMargins(4, 0, 4, 0);
+    SetHelpContext(Narration, DebugBarTopicId);
+    SetHelpContext(DebugBar, DebugBarTopicId);
+    DebugBar->addWidget(Narration);
+    addToolBar(Qt::BottomToolBarArea, DebugBar);
+    DebugBar->hide();
+}
+
+void TMainWin::ConnectDebugger()
+{
+    runLoop_->Watched = [this](const TExecuted& e) { ShowWatched(e); };
+    runLoop_->BreakpointsChanged = [this] { UpdateBreakpointMarks(); };
+    runLoop_->HistoryReset = [this] { UpdateDebugActions(); };
+    runLoop_->ViewState = [this] { return DisasmWin->TopIndex(); };
+    runLoop_->RestoreViewState = [this](int top) { DisasmWin->SetTopIndex(top); };
+    runLoop_->SetSpeed(AppSettings.RunSpeed);
+    for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
+        if (a->isCheckable())
+            a->setChecked(a->data().toInt() == runLoop_->Speed());
+    UpdateDebugActions();
+}
+
+void TMainWin::UpdateDebugActions()
+{
+    const bool back = runLoop_->CanStepBack();
+    MenuStepBack->setEnabled(back);
+    MenuRunBack->setEnabled(back);
+}
+
+QString TMainWin::NarrationText() const
+{
+    return Narration->text();
+}
+
+bool TMainWin::DebugBarVisible() const
+{
+    return !DebugBar->isHidden();
+}
+
+void TMainWin::SetDebugBarVisible(bool visible)
+{
+    MenuDebugBar->setChecked(visible);
+    if (visible == DebugBarVisible())
+        return;
+    DebugBar->setVisible(visible);
+    // The window is of fixed size: it grows by the bar and shrinks back.
+    setFixedSize(sizeHint());
+}
+
+void TMainWin::ShowWatched(const TExecuted& executed)
+{
+    Narration->setText(QString::fromStdString(Narrate(executed, *RegistersGrid)));
+    ShowSourceLine();
+}
+
+void TMainWin::ShowSourceLine()
+{
+    if (sourceEditor_)
+        sourceEditor_->SourceDebug().ShowAddress(PC());
+}
+
+void TMainWin::EndSourceMapping()
+{
+    if (sourceEditor_)
+        sourceEditor_->SourceDebug().EndMapping();
+}
+
+void TMainWin::ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints)
+{
+    sourceEditor_ = qobject_cast<TAssemblerEditor*>(editor);
+    for (int a : breakpoints)
+        runLoop_->SetBreakpoint(a, true);
+    ShowSourceLine();
+}
+
+void TMainWin::SetBreakpoint(int address, bool on)
+{
+    runLoop_->SetBreakpoint(address, on);
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TMainWin::StepBackSimulator()
+{
+    if (!runLoop_->CanStepBack())
+        return;
+    // Putting old values back is no change by the user.
+    const bool modified = MemoryModified();
+    runLoop_->StepBack();
+    SetMemoryModified(modified);
+    SetDebugBarVisible(true);
+    Narration->setText(tr("Stepped back to %1").arg(Hex2(PC())));
+    SetStatus(tr("Ready"), StatusBlack);
+    ShowSourceLine();
+    UpdateDebugActions();
+}
+
+void TMainWin::RunBackSimulator()
+{
+    if (!runLoop_->CanStepBack())
+        return;
+    const bool modified = MemoryModified();
+    const int undone = runLoop_->RunBack();
+    SetMemoryModified(modified);
+    SetDebugBarVisible(true);
+    Narration->setText(tr("Stepped back %n instruction(s) to %1", nullptr, undone).arg(Hex2(PC())));
+    SetStatus(tr("Ready"), StatusBlack);
+    ShowSourceLine();
+    UpdateDebugActions();
+}
+
+void TMainWin::ToggleBreakpointClick()
+{
+    int address = -1;
+    QWidget* focus = focusWidget();
+    if (focus && (focus == MainMemoryGrid || MainMemoryGrid->isAncestorOf(focus))) {
+        address = MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
+    } else {
+        const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
+        address = (line * 2 + disasmBase_) & 255;
+    }
+    runLoop_->ToggleBreakpoint(address);
+    SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(Hex2(address))
+                                            : tr("No breakpoint at %1").arg(Hex2(address)),
+              StatusBlack);
+}
+
+void TMainWin::ClearBreakpointsClick()
+{
+    runLoop_->ClearBreakpoints();
+    for (const QPointer<QWidget>& e : editors_)
+        if (auto* editor = qobject_cast<TAssemblerEditor*>(e.data()))
+            editor->SourceDebug().ClearBreakpoints();
+    SetStatus(tr("All breakpoints cleared"), StatusBlack);
+}
+
+void TMainWin::SetRunSpeed(int perSecond)
+{
+    runLoop_->SetSpeed(perSecond);
+    AppSettings.RunSpeed = runLoop_->Speed();
+    const auto key = Startup::OpenSettingsKey();
+    key->setValue(QStringLiteral("RunSpeed"), AppSettings.RunSpeed);
+    for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
+        if (a->isCheckable())
+            a->setChecked(a->data().toInt() == AppSettings.RunSpeed);
+    if (AppSettings.RunSpeed != 0)
+        SetDebugBarVisible(true);
+}
+
+void TMainWin::UpdateBreakpointMarks()
+{
+    for (int a = 0; a < 256; ++a)
+        MainMemoryGrid->SetCellMarked(a, runLoop_->Breakpoint(a));
+    for (int line = 0; line < TDisasmList::LineCount; ++line)
+        DisasmWin->SetMarked(line, runLoop_->Breakpoint(line * 2 + disasmBase_));
+}

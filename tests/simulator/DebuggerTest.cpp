@@ -1,0 +1,347 @@
+// The debugger in the main window: breakpoints, Step Back, Run Back, run
+// speed, narration and the source line in the assembler editor.
+#include "MainWinFixture.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QToolBar>
+
+#include "editor/AsmEdit.h"
+#include "editor/SourceDebug.h"
+#include "simulator/RunLoop.h"
+#include "simulator/Startup.h"
+
+namespace {
+
+const QColor Blue(0, 0, 192);
+
+class DebuggerTest : public MainWinTest {
+protected:
+    void TearDown() override
+    {
+        QList<QPointer<TAssemblerEditor>> editors;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = dynamic_cast<TAssemblerEditor*>(w))
+                editors << e;
+        for (const QPointer<TAssemblerEditor>& e : editors)
+            if (e) {
+                e->SetFileModified(false);
+                delete e.data();
+            }
+        Startup::OpenSettingsKey()->remove("RunSpeed");
+        MainWinTest::TearDown();
+    }
+    // Everything Step Back must give back.
+    struct TState {
+        std::vector<int> memory, registers, sys;
+        QString output;
+        bool modified;
+        int disasmIndex, disasmTop;
+        QStringList disasm;
+        bool operator==(const TState&) const = default;
+        friend void PrintTo(const TState& s, std::ostream* os)
+        {
+            *os << "PC " << s.sys[0] << " IR " << s.sys[1] << " out \"" << s.output.toStdString()
+                << "\" modified " << s.modified << " index " << s.disasmIndex << " top "
+                << s.disasmTop << " R0-3 " << s.registers[0] << "," << s.registers[1] << ","
+                << s.registers[2] << "," << s.registers[3] << " RF " << s.registers[15];
+        }
+    };
+    TState State() const
+    {
+        QStringList lines;
+        for (int i = 0; i < TDisasmList::LineCount; ++i)
+            lines << Disasm()->Item(i);
+        return {Memory()->Values(),    Regs()->Values(),      Sys()->Values(),      Output(),
+                win->MemoryModified(), Disasm()->ItemIndex(), Disasm()->TopIndex(), lines};
+    }
+    TAssemblerEditor* Assemble(const QStringList& lines)
+    {
+        Click(Button("AssemblerButton"));
+        auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+        editor->LoadSourceLines(lines);
+        editor->AssembleButtonClick();
+        return editor;
+    }
+};
+
+// 00: load R1,1   02: addi R2,R2,R1   04: store R2,[40]   06: jmp 02
+constexpr std::initializer_list<int> Counter = {0x21, 0x01, 0x52, 0x21, 0x32, 0x40, 0xB0, 0x02};
+
+TEST_F(DebuggerTest, RunStopsBeforeABreakpointAndContinuesFromIt)
+{
+    Poke(Counter);
+    win->RunLoop().SetBreakpoint(0x04, true);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Click(Button("RunButton"));
+        EXPECT_EQ(win->StatusText(), "Breakpoint at 04");
+        EXPECT_EQ(win->StatusColor(), Blue);
+        EXPECT_EQ(PC(), 4);
+        // The instruction at the breakpoint has not run yet.
+        EXPECT_EQ(Regs()->GetContents(2), round);
+        EXPECT_EQ(Memory()->GetContents(0x40), round - 1);
+        EXPECT_TRUE(Button("RunButton")->isEnabled());
+    }
+}
+
+TEST_F(DebuggerTest, StepNeverStopsAtABreakpointAndUnreachedOnesAreHarmless)
+{
+    Poke({0x21, 0x01, 0xC0, 0x00});
+    win->RunLoop().SetBreakpoint(0x00, true);
+    win->RunLoop().SetBreakpoint(0x80, true);
+    QTest::keyClick(win.get(), Qt::Key_F8);
+    EXPECT_EQ(PC(), 2);
+    Click(Button("RunButton"));
+    EXPECT_EQ(win->StatusText(), "Halted");
+}
+
+TEST_F(DebuggerTest, ToggleBreakpointMarksTheListLineOrTheMemoryCell)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    Disasm()->setFocus();
+    Disasm()->SetItemIndex(3);
+    QTest::keyClick(win.get(), Qt::Key_F5);
+    EXPECT_TRUE(win->RunLoop().Breakpoint(0x06));
+    EXPECT_TRUE(Disasm()->Marked(3));
+    EXPECT_TRUE(Memory()->CellMarked(0x06));
+    EXPECT_EQ(win->StatusText(), "Breakpoint at 06");
+
+    Memory()->setFocus();
+    Memory()->SetCol(2);
+    Memory()->SetRow(1);
+    QTest::keyClick(win.get(), Qt::Key_F5);
+    EXPECT_TRUE(win->RunLoop().Breakpoint(0x12));
+    EXPECT_TRUE(Memory()->CellMarked(0x12));
+    EXPECT_TRUE(Disasm()->Marked(9));
+    QTest::keyClick(win.get(), Qt::Key_F5);
+    EXPECT_FALSE(win->RunLoop().Breakpoint(0x12));
+    EXPECT_FALSE(Memory()->CellMarked(0x12));
+
+    QTest::keyClick(win.get(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(win->RunLoop().BreakpointCount(), 0);
+    EXPECT_FALSE(Disasm()->Marked(3));
+    EXPECT_FALSE(Memory()->CellMarked(0x06));
+}
+
+TEST_F(DebuggerTest, ListMarkersFollowTheParityOfPC)
+{
+    win->RunLoop().SetBreakpoint(0x05, true);
+    EXPECT_FALSE(Disasm()->Marked(2));
+    Sys()->SetContents(0, 1);
+    EXPECT_TRUE(Disasm()->Marked(2)); // line 2 is now address 05
+}
+
+TEST_F(DebuggerTest, StepBackAfterEachStepReturnsTheExactPriorState)
+{
+    // A program that touches memory, registers, RF and jumps.
+    Poke({0x2F, 0x41, 0x11, 0x20, 0x31, 0x21, 0x40, 0x1F, 0xB0, 0x00, 0, 0, 0, 0, 0, 0,   0,
+          0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0, 0, 0, 0, 0, 0x48});
+    win->SetMemoryModified(true);
+    EXPECT_FALSE(Action("MenuStepBack")->isEnabled());
+    std::vector<TState> states{State()};
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(win.get(), Qt::Key_F8);
+        states.push_back(State());
+    }
+    EXPECT_TRUE(Action("MenuStepBack")->isEnabled());
+    for (int i = 11; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(win.get(), Qt::Key_F8, Qt::ShiftModifier);
+        EXPECT_EQ(State(), states[size_t(i)]);
+    }
+    EXPECT_FALSE(Action("MenuStepBack")->isEnabled());
+    EXPECT_TRUE(win->DebugBarVisible());
+}
+
+TEST_F(DebuggerTest, StepBackAfterALongRunRestoresTheTerminalExactly)
+{
+    // 00: addi RF,RF,R1   02: addi R2,R2,R1   04: jmpEQ R2=R0,08   06: jmp 00   08: halt
+    Poke({0x5F, 0xF1, 0x52, 0x21, 0xB2, 0x08, 0xB0, 0x00, 0xC0, 0x00});
+    Regs()->SetContents(1, 1);
+    Regs()->SetContents(0, 0); // 256 turns, 256 characters; several terminal snapshots
+    Regs()->SetContents(0, 0);
+    std::vector<TState> states{State()};
+    for (int i = 0; i < 3000 && win->StatusText() != "Halted"; ++i) {
+        win->StepSimulator();
+        states.push_back(State());
+    }
+    ASSERT_EQ(win->StatusText(), "Halted");
+    for (size_t i = states.size() - 1; i-- > 0;) {
+        win->StepBackSimulator();
+        ASSERT_EQ(State(), states[i]) << i;
+    }
+}
+
+TEST_F(DebuggerTest, AChangeFromOutsideStartsANewHistory)
+{
+    Poke(Counter);
+    QTest::keyClick(win.get(), Qt::Key_F8);
+    ASSERT_TRUE(Action("MenuStepBack")->isEnabled());
+    Regs()->SetContents(5, 7); // as the user types it
+    EXPECT_FALSE(Action("MenuStepBack")->isEnabled());
+    win->StepBackSimulator(); // harmless
+    EXPECT_EQ(PC(), 2);
+}
+
+TEST_F(DebuggerTest, RunBackGoesToThePreviousBreakpointOrTheStart)
+{
+    Poke(Counter);
+    for (int i = 0; i < 7; ++i)
+        win->StepSimulator(); // load, then addi, store, jmp twice
+    win->RunLoop().SetBreakpoint(0x04, true);
+    win->RunBackSimulator();
+    EXPECT_EQ(PC(), 4); // the second store undone
+    EXPECT_EQ(Memory()->GetContents(0x40), 1);
+    win->RunBackSimulator();
+    EXPECT_EQ(PC(), 4);
+    EXPECT_EQ(Memory()->GetContents(0x40), 0);
+    win->RunBackSimulator();
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Regs()->GetContents(1), 0);
+    EXPECT_FALSE(Action("MenuRunBack")->isEnabled());
+}
+
+TEST_F(DebuggerTest, SpeedIsChosenFromTheMenuAndRemembered)
+{
+    EXPECT_TRUE(Action("MenuSpeedFull")->isChecked());
+    EXPECT_FALSE(win->DebugBarVisible());
+    Action("MenuSpeed1000")->trigger();
+    EXPECT_TRUE(Action("MenuSpeed1000")->isChecked());
+    EXPECT_EQ(win->RunLoop().Speed(), 1000);
+    EXPECT_EQ(Startup::OpenSettingsKey()->value("RunSpeed").toInt(), 1000);
+    EXPECT_TRUE(win->DebugBarVisible());
+    // A new window starts at the remembered speed.
+    AppSettings.RunSpeed =
+        TRunLoop::SpeedFromSetting(Startup::OpenSettingsKey()->value("RunSpeed"));
+    Fresh();
+    EXPECT_TRUE(Action("MenuSpeed1000")->isChecked());
+}
+
+TEST_F(DebuggerTest, UnreadableSpeedSettingsFallBackToFullSpeed)
+{
+    for (const QVariant& v :
+         {QVariant("fast"), QVariant(3), QVariant(-1), QVariant(), QVariant("")})
+        EXPECT_EQ(TRunLoop::SpeedFromSetting(v), 0) << v.toString().toStdString();
+    EXPECT_EQ(TRunLoop::SpeedFromSetting(QVariant("50")), 50);
+}
+
+TEST_F(DebuggerTest, ASlowRunNarratesEachInstructionAndBreakStopsIt)
+{
+    Poke(Counter);
+    win->SetRunSpeed(1000);
+    int pcSeen = -1;
+    QString narration;
+    std::function<void()> wait = [&] {
+        if (win->RunLoop().History().Instructions() < 5) {
+            Soon(wait);
+            return;
+        }
+        pcSeen = PC();
+        narration = win->NarrationText();
+        Click(Button("BreakButton"));
+    };
+    Soon(wait);
+    Click(Button("RunButton"));
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_EQ(PC(), pcSeen);
+    EXPECT_FALSE(narration.isEmpty());
+    EXPECT_EQ(Disasm()->ItemIndex(), PC() / 2);
+}
+
+TEST_F(DebuggerTest, StepTellsWhatTheInstructionDid)
+{
+    Poke({0x2F, 0x41, 0x21, 0x07});
+    win->SetDebugBarVisible(true);
+    QTest::keyClick(win.get(), Qt::Key_F8);
+    EXPECT_EQ(win->NarrationText(), "RF := 41 ('A' written to the output)");
+    EXPECT_EQ(win->StatusText(), "Ready"); // the status texts stay as they were
+    QTest::keyClick(win.get(), Qt::Key_F8);
+    EXPECT_EQ(win->NarrationText(), "R1 := 07");
+}
+
+TEST_F(DebuggerTest, TheWindowIsAsBeforeUntilTheDebuggerIsUsed)
+{
+    const QSize size = win->size();
+    EXPECT_FALSE(win->findChild<QToolBar*>("DebugBar")->isVisible());
+    Action("MenuDebugBar")->trigger();
+    EXPECT_TRUE(win->findChild<QToolBar*>("DebugBar")->isVisible());
+    EXPECT_GT(win->size().height(), size.height());
+    Action("MenuDebugBar")->trigger();
+    EXPECT_EQ(win->size(), size);
+}
+
+const QStringList Source = {
+    "        load  R1,1",       // 0: 00
+    "Loop:   addi  R2,R2,R1",   // 1: 02
+    "        jmpEQ R2=R0,Done", // 2: 04
+    "        jmp   Loop",       // 3: 06
+    "Done:   halt",             // 4: 08
+};
+
+TEST_F(DebuggerTest, TheSourceLineFollowsPCThroughAJumpAndClearsOnEdit)
+{
+    Regs()->SetContents(0, 2);
+    TAssemblerEditor* editor = Assemble(Source);
+    TSourceDebug& debug = editor->SourceDebug();
+    ASSERT_TRUE(debug.Mapped());
+    EXPECT_EQ(debug.CurrentLine(), 0);
+    for (int expected : {1, 2, 3, 1, 2, 4}) {
+        win->StepSimulator();
+        EXPECT_EQ(debug.CurrentLine(), expected) << "PC " << PC();
+    }
+    editor->Editor()->appendPlainText("; a comment");
+    EXPECT_FALSE(debug.Mapped());
+    EXPECT_EQ(debug.CurrentLine(), -1);
+    win->StepSimulator();
+    EXPECT_EQ(debug.CurrentLine(), -1);
+}
+
+TEST_F(DebuggerTest, MemoryChangedElsewhereEndsTheSourceMap)
+{
+    TAssemblerEditor* editor = Assemble(Source);
+    ASSERT_TRUE(editor->SourceDebug().Mapped());
+    win->StepSimulator(); // the program's own work keeps it
+    EXPECT_TRUE(editor->SourceDebug().Mapped());
+    Memory()->SetContents(0x30, 1);
+    EXPECT_FALSE(editor->SourceDebug().Mapped());
+}
+
+TEST_F(DebuggerTest, GutterBreakpointsFollowTheirLineAndStopTheRun)
+{
+    Click(Button("AssemblerButton"));
+    auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    editor->LoadSourceLines(Source);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    TSourceDebug& debug = editor->SourceDebug();
+    editor->findChild<QAction*>("MenuLineNumbers")->trigger();
+    ASSERT_TRUE(debug.GutterVisible());
+    int y = 0;
+    while (y < 400 && debug.LineAt(y) != 2)
+        ++y;
+    ASSERT_EQ(debug.LineAt(y), 2);
+    QTest::mouseClick(debug.Gutter(), Qt::LeftButton, {}, QPoint(5, y));
+    EXPECT_EQ(debug.BreakpointLines(), std::vector<int>{2});
+
+    // A line inserted above moves it down with its line.
+    QTextCursor c(editor->Editor()->document());
+    c.insertText("; counts to R0\n");
+    EXPECT_EQ(debug.BreakpointLines(), std::vector<int>{3});
+
+    Regs()->SetContents(0, 3);
+    editor->AssembleButtonClick();
+    EXPECT_TRUE(win->RunLoop().Breakpoint(0x04)); // the jmpEQ of line 3
+    Click(Button("RunButton"));
+    EXPECT_EQ(win->StatusText(), "Breakpoint at 04");
+    EXPECT_EQ(debug.CurrentLine(), 3);
+
+    // F5 in the editor toggles the caret's line.
+    editor->Editor()->setTextCursor(
+        QTextCursor(editor->Editor()->document()->findBlockByNumber(3)));
+    editor->MenuToggleBreakpointClick();
+    EXPECT_TRUE(debug.BreakpointLines().empty());
+    EXPECT_FALSE(win->RunLoop().Breakpoint(0x04));
+}
+
+} // namespace
