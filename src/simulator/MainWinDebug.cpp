@@ -24,7 +24,7 @@ namespace {
 
 const QColor StatusBlack(0, 0, 0);
 
-QString Hex2(int value)
+QString HexByte(int value)
 {
     return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
@@ -194,7 +194,7 @@ void TMainWin::StepBackSimulator()
     runLoop_->StepBack();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
-    Narration->setText(tr("Stepped back to %1").arg(Hex2(PC())));
+    Narration->setText(tr("Stepped back to %1").arg(HexByte(PC())));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -208,7 +208,8 @@ void TMainWin::RunBackSimulator()
     const int undone = runLoop_->RunBack();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
-    Narration->setText(tr("Stepped back %n instruction(s) to %1", nullptr, undone).arg(Hex2(PC())));
+    Narration->setText(
+        tr("Stepped back %n instruction(s) to %1", nullptr, undone).arg(HexByte(PC())));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -225,8 +226,8 @@ void TMainWin::ToggleBreakpointClick()
         address = (line * 2 + disasmBase_) & 255;
     }
     runLoop_->ToggleBreakpoint(address);
-    SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(Hex2(address))
-                                            : tr("No breakpoint at %1").arg(Hex2(address)),
+    SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
+                                            : tr("No breakpoint at %1").arg(HexByte(address)),
               StatusBlack);
 }
 
