@@ -237,6 +237,7 @@ TEST_F(StartArguments, SeveralFilesEachSourceInItsOwnEditorTheLastImageWins)
 TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEmpty)
 {
     QDir(tmp.path()).mkdir("folder.prg");
+    QDir(tmp.path()).mkdir("folder.asm");
     struct Case {
         QString name;
         int filterIndex;
@@ -245,6 +246,7 @@ TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEm
         {File("missing.prg"), 1, 0},
         {File("folder.prg"), 1, 0},
         {File("missing.asm"), 2, 1},
+        {File("folder.asm"), 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
