@@ -238,15 +238,14 @@ TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEm
 {
     QDir(tmp.path()).mkdir("folder.prg");
     QDir(tmp.path()).mkdir("folder.asm");
+    WriteFile("short.prg", QByteArray(10, '\x21'));
     struct Case {
         QString name;
         int filterIndex;
         int editors;
     } cases[] = {
-        {File("missing.prg"), 1, 0},
-        {File("folder.prg"), 1, 0},
-        {File("missing.asm"), 2, 1},
-        {File("folder.asm"), 2, 1},
+        {File("missing.prg"), 1, 0}, {File("folder.prg"), 1, 0}, {File("short.prg"), 1, 0},
+        {File("missing.asm"), 2, 1}, {File("folder.asm"), 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
