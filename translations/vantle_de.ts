@@ -763,6 +763,74 @@
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
         <translation>- - - - - - - - (hier folgt der Inhalt von Vantle.info) - - - - - - - -</translation>
     </message>
+    <message>
+        <source>Step Back (Shift+F8)</source>
+        <translation>Schritt zurück (Umschalt+F8)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
+        <translation>Start &amp;gt; Schritt zurück macht den zuletzt ausgeführten Befehl genau rückgängig: Speicher, Register, PC, IR, die Disassemblierliste und das Ausgabefenster zeigen wieder, was sie vor ihm zeigten. Wiederholen Sie es, um weiter zurückzugehen.</translation>
+    </message>
+    <message>
+        <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
+        <translation>Jeder Befehl, den Start oder Schritt ausführt, wird gespeichert, mindestens die letzten eine Million; die ältesten werden zuerst vergessen. Eingaben in eine Zelle, Öffnen, Löschen, Assemblieren oder der Befehlsdialog beginnen einen neuen Verlauf. Ohne Verlauf ist der Befehl nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Run Back</source>
+        <translation>Rückwärts ausführen</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run Back undoes instructions until the one at a breakpoint is undone, or to the start of the history. The window then shows the state before that instruction ran.</source>
+        <translation>Start &amp;gt; Rückwärts ausführen macht Befehle rückgängig, bis der an einem Haltepunkt rückgängig gemacht ist, oder bis zum Anfang des Verlaufs. Das Fenster zeigt dann den Zustand vor diesem Befehl.</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F5)</source>
+        <translation>Haltepunkt setzen/entfernen (F5)</translation>
+    </message>
+    <message>
+        <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
+        <translation>Ein Haltepunkt hält Start an, bevor der Befehl an seiner Adresse ausgeführt wird; die Statusleiste zeigt dann „Haltepunkt bei“ und die Adresse. Start oder Schritt machen von dort weiter.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
+        <translation>Start &amp;gt; Haltepunkt setzen/entfernen setzt oder entfernt den Haltepunkt auf der aktuellen Zelle des Hauptspeichers, wenn der Speicher den Fokus hat, sonst auf der gewählten Zeile der Disassemblierliste. Ein Haltepunkt erscheint als roter Rahmen im Speicher und als roter Punkt am Ende seiner Disassemblierzeile. Ein Haltepunkt auf einer Adresse, die das Programm nie erreicht, bewirkt nichts.</translation>
+    </message>
+    <message>
+        <source>Clear All Breakpoints (Ctrl+Shift+F5)</source>
+        <translation>Alle Haltepunkte löschen (Strg+Umschalt+F5)</translation>
+    </message>
+    <message>
+        <source>Removes every breakpoint, also those set on source lines in the assembler editor.</source>
+        <translation>Entfernt alle Haltepunkte, auch die auf Quelltextzeilen im Assembler-Editor.</translation>
+    </message>
+    <message>
+        <source>Run speed</source>
+        <translation>Ausführungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
+        <translation>Start &amp;gt; Geschwindigkeit legt fest, wie schnell Start ausführt: mit voller Geschwindigkeit oder mit 1, 2, 5, 10, 50, 100 oder 1000 Befehlen pro Sekunde. Bei langsamer Geschwindigkeit zeigt das Fenster jeden Befehl: die Zeile von PC in der Disassemblierliste und im Assembler-Editor und in der Debug-Leiste, was der Befehl getan hat. Stopp und Schritt funktionieren bei jeder Geschwindigkeit. Die Geschwindigkeit wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Debug bar</source>
+        <translation>Debug-Leiste</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
+        <translation>Start &amp;gt; Debug-Leiste zeigt unter dem Fenster eine Zeile, die in einfachen Worten sagt, was der letzte Befehl getan hat, mit seinen Werten: zum Beispiel „R1 := memory[05] = 48“ oder „jump to 0E“. Sie wird von Schritt, von Start bei langsamer Geschwindigkeit und von Schritt zurück gefüllt.</translation>
+    </message>
+    <message>
+        <source>Line numbers and breakpoints</source>
+        <translation>Zeilennummern und Haltepunkte</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
+        <translation>Bearbeiten &amp;gt; Zeilennummern und Haltepunkte zeigt links vom Text eine Randleiste. Ein Klick in die Randleiste oder Bearbeiten &amp;gt; Haltepunkt setzen/entfernen (F5) auf der Zeile der Schreibmarke setzt oder entfernt einen Haltepunkt auf dieser Zeile; er wandert beim Bearbeiten mit seiner Zeile.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
+        <translation>Nachdem der Text in den Speicher assembliert ist, werden seine Haltepunkte auf die Adressen ihrer Zeilen gesetzt, und die Zeile, deren Code bei PC steht, wird beim schrittweisen Ausführen, bei langsamer Geschwindigkeit und beim Anhalten eines Laufs hervorgehoben. Das Bearbeiten des Textes oder ein Ändern des Speichers an anderer Stelle beendet die Hervorhebung.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1036,6 +1104,14 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>Assemble and Chec&amp;k...</source>
         <translation>Assemblieren und &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Haltepunkt setzen/entfernen</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers and Breakpoints</source>
+        <translation>&amp;Zeilennummern und Haltepunkte</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1649,84 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>Disassembly</source>
         <translation>Disassemblierung</translation>
+    </message>
+    <message>
+        <source>&amp;Full Speed</source>
+        <translation>&amp;Volle Geschwindigkeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instruction(s) per second</source>
+        <translation>
+            <numerusform>%n Befehl pro Sekunde</numerusform>
+            <numerusform>%n Befehle pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>Undo the last executed instruction</source>
+        <translation>Den zuletzt ausgeführten Befehl rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>Rückwärts aus&amp;führen</translation>
+    </message>
+    <message>
+        <source>Undo instructions back to the previous breakpoint</source>
+        <translation>Befehle bis zum vorigen Haltepunkt rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Haltepunkt setzen/entfernen</translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint on the selected address</source>
+        <translation>Einen Haltepunkt an der gewählten Adresse setzen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Breakpoints</source>
+        <translation>&amp;Alle Haltepunkte löschen</translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation>Alle Haltepunkte entfernen</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Debug Bar</source>
+        <translation>&amp;Debug-Leiste</translation>
+    </message>
+    <message>
+        <source>Show what each instruction does</source>
+        <translation>Anzeigen, was jeder Befehl tut</translation>
+    </message>
+    <message>
+        <source>Debug Bar</source>
+        <translation>Debug-Leiste</translation>
+    </message>
+    <message>
+        <source>Stepped back to %1</source>
+        <translation>Zurück nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back %n instruction(s) to %1</source>
+        <translation>
+            <numerusform>%n Befehl zurück nach %1</numerusform>
+            <numerusform>%n Befehle zurück nach %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breakpoint at %1</source>
+        <translation>Kein Haltepunkt bei %1</translation>
+    </message>
+    <message>
+        <source>All breakpoints cleared</source>
+        <translation>Alle Haltepunkte gelöscht</translation>
     </message>
 </context>
 <context>

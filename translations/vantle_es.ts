@@ -763,6 +763,74 @@
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
         <translation>- - - - - - - - (a continuación, el contenido de Vantle.info) - - - - - - - -</translation>
     </message>
+    <message>
+        <source>Step Back (Shift+F8)</source>
+        <translation>Paso atrás (Mayús+F8)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
+        <translation>Ejecutar &amp;gt; Paso atrás deshace exactamente la última instrucción ejecutada: la memoria, los registros, PC, IR, la lista de desensamblado y la ventana de salida vuelven a mostrar lo que mostraban antes de ella. Repítalo para retroceder más.</translation>
+    </message>
+    <message>
+        <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
+        <translation>Cada instrucción que ejecutan Ejecutar o Paso se recuerda, al menos el último millón; las más antiguas se olvidan primero. Escribir en una celda, Abrir, Borrar, ensamblar o el cuadro de instrucción inician un historial nuevo. Sin historial, la orden no está disponible.</translation>
+    </message>
+    <message>
+        <source>Run Back</source>
+        <translation>Ejecutar hacia atrás</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run Back undoes instructions until the one at a breakpoint is undone, or to the start of the history. The window then shows the state before that instruction ran.</source>
+        <translation>Ejecutar &amp;gt; Ejecutar hacia atrás deshace instrucciones hasta deshacer la de un punto de interrupción, o hasta el comienzo del historial. La ventana muestra entonces el estado anterior a esa instrucción.</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F5)</source>
+        <translation>Alternar punto de interrupción (F5)</translation>
+    </message>
+    <message>
+        <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
+        <translation>Un punto de interrupción detiene Ejecutar antes de que se ejecute la instrucción de su dirección; la barra de estado muestra entonces «Punto de interrupción en» y la dirección. Ejecutar o Paso continúan desde ahí.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
+        <translation>Ejecutar &amp;gt; Alternar punto de interrupción pone o quita el punto de interrupción en la celda actual de la memoria principal cuando la memoria tiene el foco, y si no, en la línea seleccionada de la lista de desensamblado. Un punto de interrupción se muestra como un marco rojo en la memoria y un punto rojo al final de su línea de desensamblado. Un punto de interrupción en una dirección que el programa nunca alcanza no hace nada.</translation>
+    </message>
+    <message>
+        <source>Clear All Breakpoints (Ctrl+Shift+F5)</source>
+        <translation>Eliminar todos los puntos de interrupción (Ctrl+Mayús+F5)</translation>
+    </message>
+    <message>
+        <source>Removes every breakpoint, also those set on source lines in the assembler editor.</source>
+        <translation>Quita todos los puntos de interrupción, también los puestos en líneas del código fuente en el editor del ensamblador.</translation>
+    </message>
+    <message>
+        <source>Run speed</source>
+        <translation>Velocidad de ejecución</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
+        <translation>Ejecutar &amp;gt; Velocidad elige lo rápido que ejecuta Ejecutar: a velocidad máxima, o a 1, 2, 5, 10, 50, 100 o 1000 instrucciones por segundo. A velocidad lenta, la ventana muestra cada instrucción: la línea de PC en la lista de desensamblado y en el editor del ensamblador, y en la barra de depuración lo que hizo la instrucción. Pausa y Paso funcionan a cualquier velocidad. La velocidad se recuerda.</translation>
+    </message>
+    <message>
+        <source>Debug bar</source>
+        <translation>Barra de depuración</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
+        <translation>Ejecutar &amp;gt; Barra de depuración muestra bajo la ventana una línea que dice con palabras sencillas lo que hizo la última instrucción, con sus valores: por ejemplo «R1 := memory[05] = 48» o «jump to 0E». La llenan Paso, Ejecutar a velocidad lenta y Paso atrás.</translation>
+    </message>
+    <message>
+        <source>Line numbers and breakpoints</source>
+        <translation>Números de línea y puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
+        <translation>Edición &amp;gt; Números de línea y puntos de interrupción muestra un margen a la izquierda del texto. Un clic en el margen, o Edición &amp;gt; Alternar punto de interrupción (F5) en la línea del cursor, pone o quita un punto de interrupción en esa línea; se mueve con su línea al editar el texto.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
+        <translation>Cuando el texto se ha ensamblado en la memoria, sus puntos de interrupción se ponen en las direcciones de sus líneas, y la línea cuyo código está en PC se resalta al avanzar paso a paso, a velocidad lenta y cuando una ejecución se detiene. Editar el texto o cambiar la memoria por otro lado termina el resaltado.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1036,6 +1104,14 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Assemble and Chec&amp;k...</source>
         <translation>Ensamblar y com&amp;probar...</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Alternar punto de &amp;interrupción</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers and Breakpoints</source>
+        <translation>&amp;Números de línea y puntos de interrupción</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1649,84 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>Disassembly</source>
         <translation>Desensamblado</translation>
+    </message>
+    <message>
+        <source>&amp;Full Speed</source>
+        <translation>&amp;Velocidad máxima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instruction(s) per second</source>
+        <translation>
+            <numerusform>%n instrucción por segundo</numerusform>
+            <numerusform>%n instrucciones por segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Paso &amp;atrás</translation>
+    </message>
+    <message>
+        <source>Undo the last executed instruction</source>
+        <translation>Deshacer la última instrucción ejecutada</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>Ejecutar &amp;hacia atrás</translation>
+    </message>
+    <message>
+        <source>Undo instructions back to the previous breakpoint</source>
+        <translation>Deshacer instrucciones hasta el punto de interrupción anterior</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Alternar punto de &amp;interrupción</translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint on the selected address</source>
+        <translation>Poner o quitar un punto de interrupción en la dirección seleccionada</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Breakpoints</source>
+        <translation>Eliminar &amp;todos los puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation>Quitar todos los puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Debug Bar</source>
+        <translation>Barra de &amp;depuración</translation>
+    </message>
+    <message>
+        <source>Show what each instruction does</source>
+        <translation>Mostrar lo que hace cada instrucción</translation>
+    </message>
+    <message>
+        <source>Debug Bar</source>
+        <translation>Barra de depuración</translation>
+    </message>
+    <message>
+        <source>Stepped back to %1</source>
+        <translation>Retrocedido hasta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back %n instruction(s) to %1</source>
+        <translation>
+            <numerusform>Retrocedida %n instrucción hasta %1</numerusform>
+            <numerusform>Retrocedidas %n instrucciones hasta %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breakpoint at %1</source>
+        <translation>No hay punto de interrupción en %1</translation>
+    </message>
+    <message>
+        <source>All breakpoints cleared</source>
+        <translation>Se eliminaron todos los puntos de interrupción</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,74 @@
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
         <translation>- - - - - - - - (contenu de Vantle.info ci-dessous) - - - - - - - -</translation>
     </message>
+    <message>
+        <source>Step Back (Shift+F8)</source>
+        <translation>Pas en arrière (Maj+F8)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
+        <translation>Exécuter &amp;gt; Pas en arrière annule exactement la dernière instruction exécutée : la mémoire, les registres, PC, IR, la liste de désassemblage et la fenêtre de sortie montrent de nouveau ce qu’ils montraient avant elle. Répétez-le pour remonter plus loin.</translation>
+    </message>
+    <message>
+        <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
+        <translation>Chaque instruction exécutée par Exécuter ou Pas à pas est mémorisée, au moins le dernier million ; les plus anciennes sont oubliées en premier. Taper dans une case, Ouvrir, Effacer, assembler ou la boîte d’instruction commencent un nouvel historique. Sans historique, la commande n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Run Back</source>
+        <translation>Remonter l’exécution</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run Back undoes instructions until the one at a breakpoint is undone, or to the start of the history. The window then shows the state before that instruction ran.</source>
+        <translation>Exécuter &amp;gt; Remonter l’exécution annule des instructions jusqu’à ce que celle d’un point d’arrêt soit annulée, ou jusqu’au début de l’historique. La fenêtre montre alors l’état d’avant cette instruction.</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F5)</source>
+        <translation>Basculer le point d’arrêt (F5)</translation>
+    </message>
+    <message>
+        <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
+        <translation>Un point d’arrêt arrête Exécuter avant l’exécution de l’instruction à son adresse ; la barre d’état affiche alors « Point d’arrêt en » et l’adresse. Exécuter ou Pas à pas reprennent à partir de là.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
+        <translation>Exécuter &amp;gt; Basculer le point d’arrêt pose ou retire le point d’arrêt sur la case courante de la mémoire centrale quand la mémoire a le focus, sinon sur la ligne sélectionnée de la liste de désassemblage. Un point d’arrêt apparaît comme un cadre rouge dans la mémoire et un point rouge au bout de sa ligne de désassemblage. Un point d’arrêt sur une adresse que le programme n’atteint jamais n’a aucun effet.</translation>
+    </message>
+    <message>
+        <source>Clear All Breakpoints (Ctrl+Shift+F5)</source>
+        <translation>Supprimer tous les points d’arrêt (Ctrl+Maj+F5)</translation>
+    </message>
+    <message>
+        <source>Removes every breakpoint, also those set on source lines in the assembler editor.</source>
+        <translation>Retire tous les points d’arrêt, y compris ceux posés sur des lignes source dans l’éditeur assembleur.</translation>
+    </message>
+    <message>
+        <source>Run speed</source>
+        <translation>Vitesse d’exécution</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
+        <translation>Exécuter &amp;gt; Vitesse choisit la vitesse d’Exécuter : pleine vitesse, ou 1, 2, 5, 10, 50, 100 ou 1000 instructions par seconde. À vitesse lente, la fenêtre montre chaque instruction : la ligne de PC dans la liste de désassemblage et dans l’éditeur assembleur, et dans la barre de débogage ce qu’a fait l’instruction. Arrêt et Pas à pas fonctionnent à toute vitesse. La vitesse est mémorisée.</translation>
+    </message>
+    <message>
+        <source>Debug bar</source>
+        <translation>Barre de débogage</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
+        <translation>Exécuter &amp;gt; Barre de débogage affiche sous la fenêtre une ligne qui dit en mots simples ce qu’a fait la dernière instruction, avec ses valeurs : par exemple « R1 := memory[05] = 48 » ou « jump to 0E ». Elle est remplie par Pas à pas, par Exécuter à vitesse lente et par Pas en arrière.</translation>
+    </message>
+    <message>
+        <source>Line numbers and breakpoints</source>
+        <translation>Numéros de ligne et points d’arrêt</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
+        <translation>Édition &amp;gt; Numéros de ligne et points d’arrêt affiche une marge à gauche du texte. Un clic dans la marge, ou Édition &amp;gt; Basculer le point d’arrêt (F5) sur la ligne du curseur, pose ou retire un point d’arrêt sur cette ligne ; il suit sa ligne quand le texte est modifié.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
+        <translation>Une fois le texte assemblé en mémoire, ses points d’arrêt sont posés sur les adresses de leurs lignes, et la ligne dont le code est à PC est mise en évidence pendant le pas à pas, à vitesse lente et quand une exécution s’arrête. Modifier le texte ou changer la mémoire ailleurs met fin à la mise en évidence.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1036,6 +1104,14 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <message>
         <source>Assemble and Chec&amp;k...</source>
         <translation>Assembler et &amp;vérifier...</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Basculer le point d’arrêt</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers and Breakpoints</source>
+        <translation>&amp;Numéros de ligne et points d’arrêt</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1649,84 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>Disassembly</source>
         <translation>Désassemblage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Speed</source>
+        <translation>&amp;Pleine vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instruction(s) per second</source>
+        <translation>
+            <numerusform>%n instruction par seconde</numerusform>
+            <numerusform>%n instructions par seconde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Pas en &amp;arrière</translation>
+    </message>
+    <message>
+        <source>Undo the last executed instruction</source>
+        <translation>Annuler la dernière instruction exécutée</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>&amp;Remonter l’exécution</translation>
+    </message>
+    <message>
+        <source>Undo instructions back to the previous breakpoint</source>
+        <translation>Annuler les instructions jusqu’au point d’arrêt précédent</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Basculer le point d’arrêt</translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint on the selected address</source>
+        <translation>Poser ou retirer un point d’arrêt à l’adresse sélectionnée</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Breakpoints</source>
+        <translation>Supprimer &amp;tous les points d’arrêt</translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation>Retirer tous les points d’arrêt</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Debug Bar</source>
+        <translation>Barre de &amp;débogage</translation>
+    </message>
+    <message>
+        <source>Show what each instruction does</source>
+        <translation>Afficher ce que fait chaque instruction</translation>
+    </message>
+    <message>
+        <source>Debug Bar</source>
+        <translation>Barre de débogage</translation>
+    </message>
+    <message>
+        <source>Stepped back to %1</source>
+        <translation>Retour en arrière jusqu’à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back %n instruction(s) to %1</source>
+        <translation>
+            <numerusform>%n instruction annulée, retour à %1</numerusform>
+            <numerusform>%n instructions annulées, retour à %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breakpoint at %1</source>
+        <translation>Aucun point d’arrêt en %1</translation>
+    </message>
+    <message>
+        <source>All breakpoints cleared</source>
+        <translation>Tous les points d’arrêt sont supprimés</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,74 @@
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
         <translation>- - - - - - - - (a seguir, o conteúdo de Vantle.info) - - - - - - - -</translation>
     </message>
+    <message>
+        <source>Step Back (Shift+F8)</source>
+        <translation>Passo para trás (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
+        <translation>Executar &amp;gt; Passo para trás desfaz exatamente a última instrução executada: a memória, os registradores, PC, IR, a lista de desmontagem e a janela de saída voltam a mostrar o que mostravam antes dela. Repita para voltar mais.</translation>
+    </message>
+    <message>
+        <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
+        <translation>Cada instrução que Executar ou Passo executa é lembrada, pelo menos o último milhão; as mais antigas são esquecidas primeiro. Digitar em uma célula, Abrir, Limpar, montar ou a caixa de instrução iniciam um novo histórico. Sem histórico, o comando não fica disponível.</translation>
+    </message>
+    <message>
+        <source>Run Back</source>
+        <translation>Retroceder execução</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run Back undoes instructions until the one at a breakpoint is undone, or to the start of the history. The window then shows the state before that instruction ran.</source>
+        <translation>Executar &amp;gt; Retroceder execução desfaz instruções até desfazer a de um ponto de interrupção, ou até o início do histórico. A janela mostra então o estado anterior a essa instrução.</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F5)</source>
+        <translation>Ativar/desativar ponto de interrupção (F5)</translation>
+    </message>
+    <message>
+        <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
+        <translation>Um ponto de interrupção para o Executar antes que a instrução no seu endereço seja executada; a barra de status mostra então &quot;Ponto de interrupção em&quot; e o endereço. Executar ou Passo continuam dali.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
+        <translation>Executar &amp;gt; Ativar/desativar ponto de interrupção insere ou remove o ponto de interrupção na célula atual da memória principal quando a memória tem o foco, senão na linha selecionada da lista de desmontagem. Um ponto de interrupção aparece como uma moldura vermelha na memória e um ponto vermelho no fim da sua linha de desmontagem. Um ponto de interrupção em um endereço que o programa nunca alcança não faz nada.</translation>
+    </message>
+    <message>
+        <source>Clear All Breakpoints (Ctrl+Shift+F5)</source>
+        <translation>Excluir todos os pontos de interrupção (Ctrl+Shift+F5)</translation>
+    </message>
+    <message>
+        <source>Removes every breakpoint, also those set on source lines in the assembler editor.</source>
+        <translation>Remove todos os pontos de interrupção, também os inseridos em linhas do código-fonte no editor do montador.</translation>
+    </message>
+    <message>
+        <source>Run speed</source>
+        <translation>Velocidade de execução</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
+        <translation>Executar &amp;gt; Velocidade escolhe a rapidez com que Executar executa: velocidade máxima, ou 1, 2, 5, 10, 50, 100 ou 1000 instruções por segundo. Em velocidade lenta, a janela mostra cada instrução: a linha do PC na lista de desmontagem e no editor do montador, e na barra de depuração o que a instrução fez. Pausa e Passo funcionam em qualquer velocidade. A velocidade é lembrada.</translation>
+    </message>
+    <message>
+        <source>Debug bar</source>
+        <translation>Barra de depuração</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
+        <translation>Executar &amp;gt; Barra de depuração mostra abaixo da janela uma linha que diz em palavras simples o que a última instrução fez, com seus valores: por exemplo &quot;R1 := memory[05] = 48&quot; ou &quot;jump to 0E&quot;. Ela é preenchida por Passo, por Executar em velocidade lenta e por Passo para trás.</translation>
+    </message>
+    <message>
+        <source>Line numbers and breakpoints</source>
+        <translation>Números de linha e pontos de interrupção</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
+        <translation>Editar &amp;gt; Números de linha e pontos de interrupção mostra uma margem à esquerda do texto. Um clique na margem, ou Editar &amp;gt; Ativar/desativar ponto de interrupção (F5) na linha do cursor, insere ou remove um ponto de interrupção nessa linha; ele acompanha sua linha quando o texto é editado.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
+        <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1036,6 +1104,14 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>Assemble and Chec&amp;k...</source>
         <translation>Montar e &amp;verificar...</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Ativar/desativar ponto de &amp;interrupção</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers and Breakpoints</source>
+        <translation>&amp;Números de linha e pontos de interrupção</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1649,84 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     <message>
         <source>Disassembly</source>
         <translation>Desmontagem</translation>
+    </message>
+    <message>
+        <source>&amp;Full Speed</source>
+        <translation>&amp;Velocidade máxima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instruction(s) per second</source>
+        <translation>
+            <numerusform>%n instrução por segundo</numerusform>
+            <numerusform>%n instruções por segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Passo para &amp;trás</translation>
+    </message>
+    <message>
+        <source>Undo the last executed instruction</source>
+        <translation>Desfazer a última instrução executada</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>&amp;Retroceder execução</translation>
+    </message>
+    <message>
+        <source>Undo instructions back to the previous breakpoint</source>
+        <translation>Desfazer instruções até o ponto de interrupção anterior</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Ativar/desativar ponto de &amp;interrupção</translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint on the selected address</source>
+        <translation>Inserir ou remover um ponto de interrupção no endereço selecionado</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Breakpoints</source>
+        <translation>Excluir t&amp;odos os pontos de interrupção</translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation>Remover todos os pontos de interrupção</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Debug Bar</source>
+        <translation>Barra de &amp;depuração</translation>
+    </message>
+    <message>
+        <source>Show what each instruction does</source>
+        <translation>Mostrar o que cada instrução faz</translation>
+    </message>
+    <message>
+        <source>Debug Bar</source>
+        <translation>Barra de depuração</translation>
+    </message>
+    <message>
+        <source>Stepped back to %1</source>
+        <translation>Retrocedido até %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back %n instruction(s) to %1</source>
+        <translation>
+            <numerusform>Retrocedida %n instrução até %1</numerusform>
+            <numerusform>Retrocedidas %n instruções até %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breakpoint at %1</source>
+        <translation>Nenhum ponto de interrupção em %1</translation>
+    </message>
+    <message>
+        <source>All breakpoints cleared</source>
+        <translation>Todos os pontos de interrupção foram removidos</translation>
     </message>
 </context>
 <context>

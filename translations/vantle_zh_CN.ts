@@ -763,6 +763,74 @@
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
         <translation>- - - - - - - - （以下是 Vantle.info 的内容） - - - - - - - -</translation>
     </message>
+    <message>
+        <source>Step Back (Shift+F8)</source>
+        <translation>单步后退（Shift+F8）</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
+        <translation>运行 &amp;gt; 单步后退精确地撤销最后执行的指令：存储器、寄存器、PC、IR、反汇编列表和输出窗口重新显示该指令执行之前的内容。重复执行可以继续后退。</translation>
+    </message>
+    <message>
+        <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
+        <translation>“运行”或“单步”执行的每条指令都会被记录，至少保留最近一百万条；最旧的先被丢弃。在单元中输入、打开、清除、汇编或使用指令对话框都会开始新的历史记录。没有历史记录时该命令不可用。</translation>
+    </message>
+    <message>
+        <source>Run Back</source>
+        <translation>后退运行</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run Back undoes instructions until the one at a breakpoint is undone, or to the start of the history. The window then shows the state before that instruction ran.</source>
+        <translation>运行 &amp;gt; 后退运行不断撤销指令，直到撤销了断点处的那条指令，或到达历史记录的开头。窗口随后显示该指令执行之前的状态。</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F5)</source>
+        <translation>切换断点（F5）</translation>
+    </message>
+    <message>
+        <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
+        <translation>断点使“运行”在执行其地址处的指令之前停止；状态栏随后显示“断点位于”及该地址。“运行”或“单步”从那里继续。</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
+        <translation>运行 &amp;gt; 切换断点：当存储器拥有焦点时，在主存储器的当前单元上设置或取消断点，否则在反汇编列表的所选行上设置或取消。断点在存储器中显示为红框，在其反汇编行末显示为红点。设在程序永远到达不了的地址上的断点不起作用。</translation>
+    </message>
+    <message>
+        <source>Clear All Breakpoints (Ctrl+Shift+F5)</source>
+        <translation>清除所有断点（Ctrl+Shift+F5）</translation>
+    </message>
+    <message>
+        <source>Removes every breakpoint, also those set on source lines in the assembler editor.</source>
+        <translation>删除所有断点，包括在汇编编辑器中设在源程序行上的断点。</translation>
+    </message>
+    <message>
+        <source>Run speed</source>
+        <translation>运行速度</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
+        <translation>运行 &amp;gt; 速度选择“运行”执行的快慢：全速，或每秒 1、2、5、10、50、100 或 1000 条指令。低速时窗口显示每条指令：PC 在反汇编列表和汇编编辑器中所在的行，以及调试栏中该指令所做的事。“中断”和“单步”在任何速度下都可用。速度设置会被记住。</translation>
+    </message>
+    <message>
+        <source>Debug bar</source>
+        <translation>调试栏</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
+        <translation>运行 &amp;gt; 调试栏在窗口下方显示一行，用简单的话说明最后一条指令做了什么及其数值：例如“R1 := memory[05] = 48”或“jump to 0E”。它由“单步”、低速“运行”和“单步后退”填写。</translation>
+    </message>
+    <message>
+        <source>Line numbers and breakpoints</source>
+        <translation>行号和断点</translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
+        <translation>编辑 &amp;gt; 行号和断点在文本左侧显示一个边栏。单击边栏，或在光标所在行使用 编辑 &amp;gt; 切换断点（F5），可在该行设置或取消断点；编辑文本时断点随其所在行移动。</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
+        <translation>文本汇编到存储器后，其断点被设到各自所在行的地址上；单步执行、低速运行以及运行停止时，代码位于 PC 处的那一行会高亮显示。编辑文本或在别处修改存储器会结束高亮。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1036,6 +1104,14 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Assemble and Chec&amp;k...</source>
         <translation>汇编并检查(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>切换断点(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Line &amp;Numbers and Breakpoints</source>
+        <translation>行号和断点(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1649,82 @@ No program is set up to show text files.</source>
     <message>
         <source>Disassembly</source>
         <translation>反汇编</translation>
+    </message>
+    <message>
+        <source>&amp;Full Speed</source>
+        <translation>全速(&amp;F)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instruction(s) per second</source>
+        <translation>
+            <numerusform>每秒 %n 条指令</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>单步后退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Undo the last executed instruction</source>
+        <translation>撤销最后执行的指令</translation>
+    </message>
+    <message>
+        <source>Run Bac&amp;k</source>
+        <translation>后退运行(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Undo instructions back to the previous breakpoint</source>
+        <translation>撤销指令，直到上一个断点</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>切换断点(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Set or remove a breakpoint on the selected address</source>
+        <translation>在所选地址设置或取消断点</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Breakpoints</source>
+        <translation>清除所有断点(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Remove every breakpoint</source>
+        <translation>删除所有断点</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>速度(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Debug Bar</source>
+        <translation>调试栏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show what each instruction does</source>
+        <translation>显示每条指令的作用</translation>
+    </message>
+    <message>
+        <source>Debug Bar</source>
+        <translation>调试栏</translation>
+    </message>
+    <message>
+        <source>Stepped back to %1</source>
+        <translation>已后退到 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back %n instruction(s) to %1</source>
+        <translation>
+            <numerusform>已后退 %n 条指令到 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No breakpoint at %1</source>
+        <translation>%1 处没有断点</translation>
+    </message>
+    <message>
+        <source>All breakpoints cleared</source>
+        <translation>已清除所有断点</translation>
     </message>
 </context>
 <context>
