@@ -24,6 +24,7 @@ std::vector<TMessage> ReadTs(const QString& path, QString& language)
     QXmlStreamReader xml(&file);
     QString context;
     TMessage m;
+    bool plural = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -38,14 +39,13 @@ std::vector<TMessage> ReadTs(const QString& path, QString& language)
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             m = TMessage{context, {}, {}, true};
+            plural = xml.attributes().value("numerus") == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             m.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value("type").toString();
-            m.finished = type.isEmpty();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (m.translations.isEmpty())
-                m.translations << text;
+            m.finished = xml.attributes().value("type").isEmpty();
+            if (!plural) // plural forms follow as numerusform elements
+                m.translations << xml.readElementText();
         } else if (name == QLatin1String("numerusform")) {
             m.translations << xml.readElementText();
         }
@@ -106,8 +106,9 @@ TEST(TranslationFiles, EachKeepsThePlaceHoldersMarkupAcceleratorsAndEnds)
                 if (language != QLatin1String("zh_CN")) // CJK punctuation needs no blanks
                     EXPECT_EQ(Ends(t), Ends(m.source)) << t.toStdString();
             }
-            if (!plural)
-                EXPECT_EQ(m.translations.size(), 1);
+            // Plural forms: one in Chinese, two in the other four languages.
+            const qsizetype forms = !plural ? 1 : language == QLatin1String("zh_CN") ? 1 : 2;
+            EXPECT_EQ(m.translations.size(), forms);
         }
     }
 }
