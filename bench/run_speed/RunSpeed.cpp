@@ -126,6 +126,9 @@ int main(int argc, char** argv)
 
     TMainWin win;
     win.show();
+    // The endless loops below are broken by the clock, not by the offer a
+    // run in an endless loop makes after a second.
+    win.findChild<TRunLoop*>()->LoopNoticeDelayMs = 1'000'000'000;
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
 
