@@ -11,10 +11,12 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include "checks/CheckReports.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
+#include "help/WhatsThis.h"
 #include "help/topics/Topics.h"
 #include "machine/CellStore.h"
 #include "simulator/Startup.h"
@@ -180,6 +182,18 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
         }
     SelectCase(outcome_.cases.empty() ? -1 : first);
     ShowCase(CurrentCase());
+}
+
+bool TCheckWindow::event(QEvent* e)
+{
+    // The title bar's help button: the next click on a control opens its
+    // topic, as the main window's "What's this?" mode does.
+    if (e->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        StartWhatsThisMode(this, nullptr);
+        return true;
+    }
+    return TZForm<QDialog>::event(e);
 }
 
 int TCheckWindow::CurrentCase() const

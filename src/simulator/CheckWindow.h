@@ -49,6 +49,9 @@ public:
     // the case's cells and registers, PC; registers not set up are 00.
     void LoadSetupClick();
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void ShowCase(int index);
 

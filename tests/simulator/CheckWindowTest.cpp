@@ -11,7 +11,11 @@
 #include <QTreeWidget>
 
 #include "checks/CheckTestSupport.h"
+#include "controls/AppHelp.h"
 #include "editor/AsmEdit.h"
+#include "help/HelpTopics.h"
+#include "help/WhatsThis.h"
+#include "help/topics/Topics.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Startup.h"
 
@@ -213,6 +217,26 @@ TEST_F(CheckWindowTest, TheEditorAssemblesAndChecks)
     editor->findChild<QPlainTextEdit*>()->setPlainText("addi R1\n");
     item->trigger();
     EXPECT_EQ(Report(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
+{
+    LoadProgram(SumWrong);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    for (const char* name : {"CheckCases", "CheckComparison", "LoadSetupButton"}) {
+        SCOPED_TRACE(name);
+        auto* w = In<QWidget>(report, name);
+        EXPECT_EQ(HelpContextOf(w), CheckProgramTopicId);
+        EXPECT_EQ(HelpContextAt(w->mapToGlobal(w->rect().center())), CheckProgramTopicId);
+    }
+    EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), CheckProgramTopicId);
+    EXPECT_TRUE(HasHelpTopic(CheckProgramTopicId));
 }
 
 } // namespace
