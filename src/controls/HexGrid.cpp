@@ -16,8 +16,6 @@
 
 namespace {
 
-const QColor GridLineColor(192, 192, 192);
-
 bool IsHexDigit(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
@@ -38,7 +36,7 @@ bool KeyText(const QKeyEvent* e, QChar& c)
 } // namespace
 
 THexGrid::THexGrid(QWidget* parent)
-    : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(255, 96, 96)
+    : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(Theme::GridChanged)
 {
     // Tab focus only: a left press focuses the grid itself, the other
     // buttons leave the focus where it is.
@@ -409,11 +407,8 @@ void THexGrid::SetFontSelected(const QFont& font, const QColor& color)
 void THexGrid::SetColor(const QColor& value)
 {
     color_ = value;
-    if (editor_) {
-        QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Base, color_);
-        editor_->setPalette(pal);
-    }
+    if (editor_)
+        Theme::SetColor(editor_, QPalette::Base, color_, Theme::TUse::Back);
     update();
 }
 
@@ -479,9 +474,7 @@ void THexGrid::ShowEditor()
     const QString text = HexText(GetCells(col_, row_), L);
     editCol_ = col_;
     editRow_ = row_;
-    QPalette pal = editor_->palette();
-    pal.setColor(QPalette::Base, color_);
-    editor_->setPalette(pal);
+    Theme::SetColor(editor_, QPalette::Base, color_, Theme::TUse::Back);
     // Wider values show whole; typing stays within the cell's digits
     // unless the value already has more.
     editor_->setMaxLength(std::max(L, static_cast<int>(text.size())));
@@ -623,7 +616,7 @@ void THexGrid::paintEvent(QPaintEvent* event)
     const QRegion region = event->region();
     const QRect area = region.boundingRect();
     for (const QRect& r : region)
-        p.fillRect(r, color_);
+        p.fillRect(r, Theme::Back(color_));
 
     const int vl = options_.Contains(hgoVertLine) ? GridLineWidth() : 0;
     const int hl = options_.Contains(hgoHorzLine) ? GridLineWidth() : 0;
@@ -643,14 +636,14 @@ void THexGrid::paintEvent(QPaintEvent* event)
                 const QRect cr = CellRect(c, r0);
                 p.fillRect(
                     QRect(cr.right() + 1, first.top(), vl, last.bottom() + hl - first.top() + 1),
-                    GridLineColor);
+                    Theme::Line(Theme::GridLine));
             }
         if (hl)
             for (int r = r0; r <= r1; ++r) {
                 const QRect cr = CellRect(c0, r);
                 p.fillRect(
                     QRect(first.left(), cr.bottom() + 1, last.right() + vl - first.left() + 1, hl),
-                    GridLineColor);
+                    Theme::Line(Theme::GridLine));
             }
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
@@ -665,16 +658,16 @@ void THexGrid::paintEvent(QPaintEvent* event)
     if (area.left() < BorderWidth || area.top() < BorderWidth ||
         area.right() >= all.right() - BorderWidth || area.bottom() >= all.bottom() - BorderWidth) {
         p.setClipping(false);
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(Theme::Line(QColor(128, 128, 128)));
         p.drawLine(all.left(), all.top(), all.right() - 1, all.top());
         p.drawLine(all.left(), all.top(), all.left(), all.bottom() - 1);
-        p.setPen(QColor(64, 64, 64));
+        p.setPen(Theme::Line(QColor(64, 64, 64)));
         p.drawLine(all.left() + 1, all.top() + 1, all.right() - 2, all.top() + 1);
         p.drawLine(all.left() + 1, all.top() + 1, all.left() + 1, all.bottom() - 2);
-        p.setPen(QColor(255, 255, 255));
+        p.setPen(Theme::Line(QColor(255, 255, 255)));
         p.drawLine(all.left(), all.bottom(), all.right(), all.bottom());
         p.drawLine(all.right(), all.top(), all.right(), all.bottom());
-        p.setPen(QColor(212, 208, 200));
+        p.setPen(Theme::Line(QColor(212, 208, 200)));
         p.drawLine(all.left() + 1, all.bottom() - 1, all.right() - 1, all.bottom() - 1);
         p.drawLine(all.right() - 1, all.top() + 1, all.right() - 1, all.bottom() - 1);
     }
@@ -696,7 +689,7 @@ void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
 {
     const int a = coor2adr(ACol, ARow);
     unsigned State = 0;
-    QColor background = color_;
+    QColor background = Theme::Back(color_);
     QFont f = font();
     QColor textColor = palette().color(QPalette::Text);
     if (GetSelLo() <= a && a <= GetSelHi()) {
@@ -708,7 +701,7 @@ void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
     p.fillRect(Rect, background);
     if (a == lastChanged_) {
         f = FontChanged();
-        textColor = fontChangedColor_;
+        textColor = Theme::Fore(fontChangedColor_);
         State |= hgdsChanged;
     }
     p.save();

@@ -4,6 +4,7 @@
 // view, with a one-cell in-place editor, mouse range selection and a mark on
 // the cell that changed last. Painting is kept to the cells that changed,
 // since the running machine writes cells at every instruction.
+#include "controls/Theme.h"
 #include "machine/CellStore.h"
 
 #include <QColor>
@@ -271,7 +272,7 @@ private:
     bool modified_ = false;
     bool dragging_ = false;
     QLineEdit* editor_ = nullptr;
-    QColor color_{240, 240, 245};
+    QColor color_ = Theme::GridBack;
     int col_ = 0;
     int row_ = 0;
     QMenu* popupMenu_ = nullptr;

@@ -1,5 +1,6 @@
 #include "controls/ShowText.h"
 
+#include "controls/Theme.h"
 #include "controls/Zform.h"
 
 #include <QContextMenuEvent>
@@ -24,10 +25,8 @@ TShowText::TShowText(QWidget* parent) : QPlainTextEdit(parent)
     viewport()->setCursor(Qt::ArrowCursor);
     document()->setDocumentMargin(1);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(64, 64, 64));
-    pal.setColor(QPalette::Text, Qt::white);
-    setPalette(pal);
+    Theme::SetColor(this, QPalette::Base, Theme::OutputBack, Theme::TUse::Back);
+    Theme::SetColor(this, QPalette::Text, Theme::OutputText, Theme::TUse::Fore);
     setFont(SubstituteFont(QStringLiteral("Terminal"), 10, true));
     resize(169, 57);
 }

@@ -30,6 +30,7 @@
 
 #include "controls/AppHelp.h"
 #include "controls/Appearance.h"
+#include "controls/Theme.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
 #include "editor/AsmHighlighter.h"
@@ -160,12 +161,10 @@ void TAssemblerEditor::CreateComponents()
     TextEditor->setMinimumHeight(1);
     {
         // Black text, and a selection that stays visible without the focus.
-        QPalette pal = TextEditor->palette();
-        pal.setColor(QPalette::Text, Qt::black);
-        pal.setColor(QPalette::Base, Qt::white);
+        Theme::SetColor(TextEditor, QPalette::Text, Theme::EditorText, Theme::TUse::Fore);
+        Theme::SetColor(TextEditor, QPalette::Base, Theme::EditorBack, Theme::TUse::Back);
         for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-            pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
-        TextEditor->setPalette(pal);
+            Theme::FollowRole(TextEditor, role, role, QPalette::Inactive);
     }
     SetHelpContext(TextEditor, 901);
     TextEditor->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "controls/Theme.h"
 #include "controls/Zform.h"
 
 QTextCharFormat ToQtFormat(const TCharFormat& format)
@@ -11,7 +12,7 @@ QTextCharFormat ToQtFormat(const TCharFormat& format)
     QTextCharFormat f;
     f.setFontFamilies(QStringList{font.family()});
     f.setFontPointSize(points);
-    f.setForeground(QColor(format.Red, format.Green, format.Blue));
+    f.setForeground(Theme::Fore(QColor(format.Red, format.Green, format.Blue)));
     f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(format.Italic);
     f.setFontUnderline(format.Underline);
@@ -21,12 +22,18 @@ QTextCharFormat ToQtFormat(const TCharFormat& format)
 
 const QTextCharFormat& QtFormatOf(const TCharFormat* format)
 {
-    static const QTextCharFormat normal = ToQtFormat(NormalFormat);
-    static const QTextCharFormat keyword = ToQtFormat(KeywordFormat);
-    static const QTextCharFormat numeric = ToQtFormat(NumericFormat);
-    static const QTextCharFormat string = ToQtFormat(StringFormat);
-    static const QTextCharFormat comment = ToQtFormat(CommentFormat);
-    static const QTextCharFormat error = ToQtFormat(ErrorFormat);
+    // Made anew when the theme's colours change.
+    static int generation = -1;
+    static QTextCharFormat normal, keyword, numeric, string, comment, error;
+    if (generation != Theme::Generation()) {
+        generation = Theme::Generation();
+        normal = ToQtFormat(NormalFormat);
+        keyword = ToQtFormat(KeywordFormat);
+        numeric = ToQtFormat(NumericFormat);
+        string = ToQtFormat(StringFormat);
+        comment = ToQtFormat(CommentFormat);
+        error = ToQtFormat(ErrorFormat);
+    }
     if (format == &KeywordFormat)
         return keyword;
     if (format == &NumericFormat)
@@ -43,6 +50,7 @@ const QTextCharFormat& QtFormatOf(const TCharFormat* format)
 TAsmHighlighter::TAsmHighlighter(TAsmParser& parser, QTextDocument* document)
     : QSyntaxHighlighter(document), parser_(parser)
 {
+    Theme::OnChange(this, [this] { rehighlight(); });
 }
 
 void TAsmHighlighter::highlightBlock(const QString& text)

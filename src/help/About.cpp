@@ -1,5 +1,6 @@
 #include "help/About.h"
 
+#include "controls/Theme.h"
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
@@ -93,23 +94,25 @@ TAboutForm::TAboutForm(QWidget* parent)
     BackGround = Place(new QLabel(this), "BackGround", 0, 0, 427, 187);
     BackGround->setScaledContents(true);
     BackGround->setPixmap(AboutBackground(QSize(427, 187)));
+    Theme::OnChange(this, [this] { BackGround->setPixmap(AboutBackground(QSize(427, 187))); });
 
     AboutL1 =
         Place(new QLabel(QStringLiteral("Quorbel Trainer"), this), "AboutL1", 24, 32, 376, 39);
     AboutL1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     AboutL1->setFont(AboutTitleFont(35));
-    QPalette black = AboutL1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    AboutL1->setPalette(black);
+    const auto black = [](QWidget* w) {
+        Theme::SetColor(w, QPalette::WindowText, Theme::AboutText, Theme::TUse::Fore);
+    };
+    black(AboutL1);
 
     Versie = Place(new QLabel(QStringLiteral("v") + AppSettings.Version, this), "Versie", 168, 64,
                    89, 17);
     Versie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Versie->setPalette(black);
+    black(Versie);
 
     CRight = Place(new QLabel(AppSettings.Copyright, this), "CRight", 136, 96, 153, 13);
     CRight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CRight->setPalette(black);
+    black(CRight);
     CRight->setToolTip(tr("See information under the Info-button"));
 
     EMailLabel = Place(new TClickLabel(AppSettings.EMail, this), "EMailLabel", 160, 108, 107, 13);
@@ -117,9 +120,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     QFont underlined = EMailLabel->font();
     underlined.setUnderline(true);
     EMailLabel->setFont(underlined);
-    QPalette blue = EMailLabel->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    EMailLabel->setPalette(blue);
+    Theme::SetColor(EMailLabel, QPalette::WindowText, Theme::AboutLink, Theme::TUse::Fore);
     EMailLabel->setCursor(Qt::PointingHandCursor);
     EMailLabel->setToolTip(tr("e-mail me"));
     EMailLabel->OnClick = [this] { EMailLabelClick(); };

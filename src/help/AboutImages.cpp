@@ -1,6 +1,7 @@
 #include "help/AboutImages.h"
 
 #include "controls/Appearance.h"
+#include "controls/Theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -70,9 +71,9 @@ void DrawBackground(QPainter& p, const QSize& size)
     const QRect area(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0.0, QColor(250, 250, 255));
-    sky.setColorAt(0.55, QColor(214, 224, 242));
-    sky.setColorAt(1.0, QColor(176, 192, 224));
+    sky.setColorAt(0.0, Theme::Back(QColor(250, 250, 255)));
+    sky.setColorAt(0.55, Theme::Back(QColor(214, 224, 242)));
+    sky.setColorAt(1.0, Theme::Back(QColor(176, 192, 224)));
     p.fillRect(area, sky);
 
     // Faint memory cells across the picture.
@@ -81,7 +82,7 @@ void DrawBackground(QPainter& p, const QSize& size)
     cells.setStyleHint(QFont::TypeWriter);
     cells.setPixelSize(11);
     p.setFont(cells);
-    p.setPen(QColor(120, 140, 180, 55));
+    p.setPen(Theme::Line(QColor(120, 140, 180, 55)));
     const char* hex = "0123456789ABCDEF";
     for (int row = 0; row * 16 < size.height(); ++row)
         for (int col = 0; col * 22 < size.width(); ++col) {
@@ -97,10 +98,10 @@ void DrawBackground(QPainter& p, const QSize& size)
     band.lineTo(size.width(), 80);
     band.cubicTo(size.width() * 0.65, 92, size.width() * 0.35, 66, 0, 82);
     band.closeSubpath();
-    p.fillPath(band, QColor(255, 255, 255, 150));
+    p.fillPath(band, Theme::Back(QColor(255, 255, 255, 150)));
 
     DrawChip(p, QRectF(size.width() - 88, size.height() - 44, 70, 28));
-    p.setPen(QColor(110, 125, 160));
+    p.setPen(Theme::Line(QColor(110, 125, 160)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(area.adjusted(0, 0, -1, -1));
 }

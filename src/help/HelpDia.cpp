@@ -1,5 +1,6 @@
 #include "help/HelpDia.h"
 
+#include "controls/Theme.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 
@@ -31,14 +32,14 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     SetHelpContext(this, 9999);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
 
-    QPalette pal = palette();
-    const QColor back = pal.color(QPalette::ToolTipBase);
-    const QColor text = pal.color(QPalette::ToolTipText);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    setPalette(pal);
+    // The tooltip colours, also after a change of theme.
+    const auto tooltipColours = [](QWidget* w) {
+        Theme::FollowRole(w, QPalette::Window, QPalette::ToolTipBase);
+        Theme::FollowRole(w, QPalette::Base, QPalette::ToolTipBase);
+        Theme::FollowRole(w, QPalette::WindowText, QPalette::ToolTipText);
+        Theme::FollowRole(w, QPalette::Text, QPalette::ToolTipText);
+    };
+    tooltipColours(this);
     setAutoFillBackground(true);
 
     HelpText = new QTextBrowser(this);
@@ -49,7 +50,8 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpText->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 10));
-    HelpText->setPalette(pal);
+    tooltipColours(HelpText);
+    Theme::OnChange(this, [this] { Theme::ForeInDocument(HelpText->document()); });
     // Only the topic decides the height, not the scroll area's minimum.
     HelpText->setMinimumSize(1, 1);
     SetHelpContext(HelpText, 801);
@@ -143,6 +145,7 @@ void THelpDialog::LoadTopicText(const std::string& html)
     for (long n; (n = source.Read(buffer, sizeof buffer)) > 0;)
         bytes.append(buffer, n);
     HelpText->setHtml(QString::fromUtf8(bytes));
+    Theme::ForeInDocument(HelpText->document());
 }
 
 void THelpDialog::ShowTopic(int id)

@@ -1,6 +1,7 @@
 #include "simulator/ButtonImages.h"
 
 #include "controls/Appearance.h"
+#include "controls/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,7 +90,7 @@ void Draw(QPainter& p, TButtonImage image, bool enabled)
         f.setPixelSize(14);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(c(0, 0, 160));
+        p.setPen(Theme::Fore(c(0, 0, 160))); // a glyph: it follows the theme as text does
         p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }

@@ -14,6 +14,7 @@
 #include <QWhatsThis>
 
 #include "checks/CheckReports.h"
+#include "controls/Theme.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "help/WhatsThis.h"
@@ -26,10 +27,10 @@ const char CheckFileSetting[] = "CheckFile";
 namespace {
 
 // The report's colours, in one place for the theme.
-const QColor PassColour(0, 128, 0);
-const QColor FailColour(192, 0, 0);
-const QColor DifferBackground(255, 220, 220);
-const QColor DifferText(128, 0, 0);
+const QColor PassColour = Theme::CheckPass;
+const QColor FailColour = Theme::CheckFail;
+const QColor DifferBackground = Theme::CheckDifferBack;
+const QColor DifferText = Theme::CheckDifferText;
 
 QString FromUtf8(const std::string& text)
 {
@@ -133,7 +134,7 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     for (const TCaseOutcome& c : outcome_.cases) {
         auto* item = new QTreeWidgetItem(Cases);
         item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
-        item->setForeground(0, c.Passed() ? PassColour : FailColour);
+        item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
         item->setText(1, FromUtf8(c.checkCase->name));
         item->setText(2, Points(c.Score(), c.checkCase->points));
     }
@@ -225,8 +226,8 @@ void TCheckWindow::ShowCase(int index)
         for (int col = 0; col < 3; ++col) {
             auto* cell = new QTableWidgetItem(texts[col]);
             if (row.differs) {
-                cell->setBackground(DifferBackground);
-                cell->setForeground(DifferText);
+                cell->setBackground(Theme::Back(DifferBackground));
+                cell->setForeground(Theme::Fore(DifferText));
                 cell->setToolTip(tr("differs"));
                 if (col == 0)
                     cell->setText(texts[col] + QStringLiteral(" \u2260"));

@@ -7,6 +7,7 @@
 #include "controls/Dialogs.h"
 #include "controls/HexGrid.h"
 #include "controls/ShowText.h"
+#include "controls/Theme.h"
 #include "machine/Disassembler.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
@@ -46,10 +47,10 @@
 
 namespace {
 
-const QColor StatusGreen(0, 128, 0);
-const QColor StatusRed(255, 0, 0);
-const QColor StatusBlack(0, 0, 0);
-const QColor StatusBlue(0, 0, 192);
+const QColor StatusGreen = Theme::StatusRunning;
+const QColor StatusRed = Theme::StatusStopped;
+const QColor StatusBlack = Theme::StatusReady;
+const QColor StatusBlue = Theme::StatusSelection;
 
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 426;
@@ -196,6 +197,7 @@ void TMainWin::CreateComponents()
     HelpButton->setAutoRaise(true);
     HelpButton->setCheckable(true);
     HelpButton->setIcon(ButtonIcon(TButtonImage::Help));
+    Theme::OnChange(HelpButton, [b = HelpButton] { b->setIcon(ButtonIcon(TButtonImage::Help)); });
     HelpButton->setFocusPolicy(Qt::NoFocus);
     tip(HelpButton, QT_TR_NOOP("\"What's this?\" help"));
     place(HelpButton, 612, 1, 20, 20);
@@ -238,7 +240,7 @@ void TMainWin::CreateComponents()
     // The last changed system register keeps the normal text colour.
     {
         QFont f = SysRegsGrid->font();
-        SysRegsGrid->SetFontChanged(f, SysRegsGrid->palette().color(QPalette::Text));
+        SysRegsGrid->SetFontChanged(f, Theme::LightPalette().color(QPalette::Text));
     }
 
     const auto button = [&](const char* name, const char* caption, TButtonImage image, int left,
@@ -278,10 +280,8 @@ void TMainWin::CreateComponents()
 
     OutputBox = Named(new TShowText(central), "OutputBox");
     {
-        QPalette pal = OutputBox->palette();
-        pal.setColor(QPalette::Base, QColor(64, 64, 64));
-        pal.setColor(QPalette::Text, Qt::white);
-        OutputBox->setPalette(pal);
+        Theme::SetColor(OutputBox, QPalette::Base, Theme::OutputBack, Theme::TUse::Back);
+        Theme::SetColor(OutputBox, QPalette::Text, Theme::OutputText, Theme::TUse::Fore);
     }
     OutputBox->viewport()->setCursor(Qt::ArrowCursor);
     OutputBox->setCursor(Qt::ArrowCursor);
@@ -597,7 +597,7 @@ QString TMainWin::StatusText() const
 void TMainWin::StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect)
 {
     painter.fillRect(rect, StatusPanels->palette().color(QPalette::Window));
-    painter.setPen(statusColor_);
+    painter.setPen(Theme::Fore(statusColor_));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, StatusPanels->PanelText(panel));
 }
 
