@@ -31,6 +31,29 @@ TShowText::TShowText(QWidget* parent) : QPlainTextEdit(parent)
     resize(169, 57);
 }
 
+bool TShowText::FitFont(const QString& family, int maxPixels, int minPixels, int columns, int rows)
+{
+    for (int pixels = maxPixels; pixels >= minPixels; --pixels) {
+        QFont font = SubstitutePixelFont(family, pixels, true);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        setFont(font);
+        CalcWinSize();
+        if (rows_ < rows || columns_ < columns)
+            continue;
+        if (columns_ > columns) {
+            // Half a column to spare either way.
+            const QFontMetricsF fm(font);
+            const qreal advance = fm.horizontalAdvance(QStringLiteral("xxxxxxxxxx")) / 10;
+            const qreal clientW = contentsRect().width() - 2 * document()->documentMargin();
+            font.setLetterSpacing(QFont::AbsoluteSpacing, clientW / (columns + 0.5) - advance);
+            setFont(font);
+            CalcWinSize();
+        }
+        return columns_ == columns && rows_ >= rows;
+    }
+    return false;
+}
+
 int TShowText::FontHeight() const
 {
     return QFontMetrics(font()).height();
@@ -39,7 +62,8 @@ int TShowText::FontHeight() const
 void TShowText::CalcWinSize()
 {
     const QFontMetricsF fm(font());
-    const qreal w = fm.horizontalAdvance(QLatin1Char('x'));
+    // Over a run of characters, so that letter spacing counts.
+    const qreal w = fm.horizontalAdvance(QStringLiteral("xxxxxxxxxx")) / 10;
     const qreal h = fm.lineSpacing();
     // The text area is inside the frame, less the document's margin. Taken
     // from the widget's own size: the viewport is laid out only once shown.

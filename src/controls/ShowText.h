@@ -29,6 +29,11 @@ public:
     // Terminal size from the extent of "x" in the font; remembers the font
     // height and the control's size so a later write notices a change.
     virtual void CalcWinSize();
+    // Sets the largest pixel size of family, from maxPixels down to
+    // minPixels, at which the box holds columns x rows; where more columns
+    // would fit, letter spacing widens the characters to exactly columns.
+    // False, with minPixels set, when no size holds them.
+    bool FitFont(const QString& family, int maxPixels, int minPixels, int columns, int rows);
     int Columns() const
     {
         LayOutPending();

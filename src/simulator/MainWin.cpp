@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -287,13 +288,24 @@ void TMainWin::CreateComponents()
     OutputBox->setCursor(Qt::ArrowCursor);
     OutputBox->setFocusPolicy(Qt::NoFocus);
     place(OutputBox, 456, 312, 153, 57);
-    // The box is laid out for four rows of Lucida Console; a substitute with a
-    // taller line gets a smaller size rather than losing a row.
-    for (int pixels = 12; pixels >= 9; --pixels) {
-        OutputBox->setFont(SubstitutePixelFont(QStringLiteral("Lucida Console"), pixels, true));
-        OutputBox->CalcWinSize();
-        if (OutputBox->Rows() >= 4)
-            break;
+    // The box is laid out for four rows of 21 columns of Lucida Console. Where
+    // it is missing, DejaVu Sans Mono (installed with the program) has a line
+    // short enough for four rows at a readable size; other substitutes get a
+    // smaller size rather than losing a row.
+    {
+        const QString lucida = QStringLiteral("Lucida Console");
+        const QString dejaVu = QStringLiteral("DejaVu Sans Mono");
+        const auto installed = [](const QString& family) {
+            return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+        };
+        const bool fitted = (installed(lucida) && OutputBox->FitFont(lucida, 12, 10, 21, 4)) ||
+                            (installed(dejaVu) && OutputBox->FitFont(dejaVu, 12, 10, 21, 4));
+        for (int pixels = 12; !fitted && pixels >= 9; --pixels) {
+            OutputBox->setFont(SubstitutePixelFont(lucida, pixels, true));
+            OutputBox->CalcWinSize();
+            if (OutputBox->Rows() >= 4)
+                break;
+        }
     }
     tip(OutputBox, QT_TR_NOOP("Output Window"));
     SetHelpContext(OutputBox, 11);

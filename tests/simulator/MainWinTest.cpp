@@ -2,6 +2,8 @@
 // contexts, menus, label texts, the register echo and the grid rules.
 #include "MainWinFixture.h"
 
+#include <QFontInfo>
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
@@ -189,6 +191,18 @@ TEST_F(MainWinTest, StatusPanelsShowTheirLongestTextWhole)
         win->SetMemoryModified(false);
         EXPECT_EQ(Panels()->PanelRect(2).left(), Panels()->PanelWidth(0) + Panels()->PanelWidth(1));
     }
+}
+
+TEST_F(MainWinTest, TheOutputBoxHolds21ColumnsAnd4RowsOfReadableText)
+{
+    auto* box = Child<TShowText>("OutputBox");
+    EXPECT_EQ(box->Columns(), 21);
+    EXPECT_EQ(box->Rows(), 4);
+    EXPECT_GE(QFontInfo(box->font()).pixelSize(), 10);
+    // What is written shows in those columns.
+    for (char c : std::string(25, 'W'))
+        box->Write(c);
+    EXPECT_EQ(box->Lines().value(0), QString(21, QLatin1Char('W')));
 }
 
 TEST_F(MainWinTest, EveryWriteToRFPrintsACharacterAlsoWhenUnchanged)
