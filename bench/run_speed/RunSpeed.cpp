@@ -187,6 +187,17 @@ int main(int argc, char** argv)
     run->click();
     const double fps = counter.paints / Seconds(longRun);
 
+    // A watched pace: 10 instructions per second for two seconds.
+    win.RunLoop().SetSpeed(10);
+    win.MainMemory().SetContents(0, 0xB0);
+    win.MainMemory().SetContents(1, 0x00);
+    win.SysRegs().SetContents(0, 0);
+    win.RunLoop().ResetHistory();
+    QTimer::singleShot(2000, [&] { breakButton->click(); });
+    run->click();
+    const size_t paced = win.RunLoop().History().Instructions();
+    win.RunLoop().SetSpeed(0);
+
     // Break latency: an endless loop, Break clicked from inside the run.
     win.MainMemory().SetContents(0, 0xB0);
     win.MainMemory().SetContents(1, 0x00);
@@ -238,6 +249,7 @@ int main(int argc, char** argv)
     std::printf("    history's cost, 1 - c/d  %12.1f %%   (goal <= 25 %%)\n", 100.0 * (1 - c / d));
     std::printf("    c/a                      %12.1f %%\n", 100.0 * c / a);
     std::printf("frames painted in a 2 s run  %12.1f /s  (goal >= 30)\n", fps);
+    std::printf("10 /s for 2 s                %12zu instructions  (goal 20 or 21)\n", paced);
     std::printf("Break click to end of run    %12.3f ms  (worst of 5; goal <= 20)\n", worstBreakMs);
     std::printf("tight RF loop, %lld characters: terminal %s\n", printed,
                 everyCharacter ? "shows every character" : "DIFFERS");

@@ -12,14 +12,20 @@ void THistory::Clear()
     // The memory stays: the next run would grow into it again at once.
     head_ = tail_ = size_ = instructions_ = 0;
     droppedOutput_ = serial_ = 0;
+    pendingPc_ = -1;
     opening_ = false;
 }
 
 void THistory::PushSlow(const Entry& e)
 {
-    // Full: the oldest instruction makes room (never the current one, the newest).
-    if (size_ == capacity_)
-        DropOldest();
+    // Full: the oldest instructions make room (never the current one, the
+    // newest), a sixty-fourth of the journal at a time so that the writes in
+    // between take the short way.
+    if (size_ == capacity_) {
+        const std::size_t keep = capacity_ - std::max<std::size_t>(capacity_ / 64, 1);
+        while (size_ > keep && instructions_ > 1)
+            DropOldest();
+    }
     if (tail_ == capacity_)
         tail_ = 0;
     if (tail_ == entries_.size() && entries_.size() < capacity_)
@@ -29,6 +35,13 @@ void THistory::PushSlow(const Entry& e)
     if (++tail_ == capacity_)
         tail_ = 0;
     ++size_;
+}
+
+void THistory::FlushPendingPc()
+{
+    const int pc = pendingPc_;
+    pendingPc_ = -1;
+    Push(StartBit | PcCell, pc);
 }
 
 void THistory::DropOldest()
@@ -50,17 +63,25 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
     std::vector<TCellWrite> undone;
     if (instructions_ == 0)
         return undone;
+    if (pendingPc_ >= 0)
+        FlushPendingPc();
     TCellStore* stores[] = {&memory, &registers, &sysRegs};
+    const auto undo = [&](TStoreId store, int address, int old) {
+        TCellStore& s = *stores[static_cast<int>(store)];
+        undone.push_back({store, address, old, s.GetContents(address)});
+        s.SetContents(address, old);
+    };
     opening_ = false;
     while (size_ > 0) {
         tail_ = (tail_ == 0 ? capacity_ : tail_) - 1;
         const Entry e = entries_[tail_];
         --size_;
-        const auto store = static_cast<TStoreId>((e.where >> 8) & 3u);
-        const int address = e.where & 0xFF;
-        TCellStore& s = *stores[static_cast<int>(store)];
-        undone.push_back({store, address, e.old, s.GetContents(address)});
-        s.SetContents(address, e.old);
+        if ((e.where & ~StartBit & ~0xFFu) == FetchCell) {
+            undo(TStoreId::SysRegs, 1, e.old);
+            undo(TStoreId::SysRegs, 0, e.where & 0xFF);
+        } else {
+            undo(static_cast<TStoreId>((e.where >> 8) & 3u), e.where & 0xFF, e.old);
+        }
         if (e.where & StartBit)
             break;
     }

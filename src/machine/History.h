@@ -16,25 +16,48 @@ public:
     explicit THistory(std::size_t maxBytes = DefaultBytes);
 
     // The next write opens a new instruction.
-    void BeginInstruction() { opening_ = true; }
+    void BeginInstruction()
+    {
+        if (pendingPc_ >= 0)
+            FlushPendingPc();
+        opening_ = true;
+    }
+    // Opens an instruction with its fetch (PC and IR as they were), for a
+    // caller that watches no writes to PC and IR: whatever else the
+    // instruction does to them, undoing the fetch restores both.
+    void RecordFetch(int pc, int ir)
+    {
+        BeginInstruction();
+        Record(TStoreId::SysRegs, 0, pc);
+        Record(TStoreId::SysRegs, 1, ir);
+    }
     // One write of the current instruction; the old value is what undo restores.
     void Record(TStoreId store, int address, int oldValue)
     {
-        const Entry e{static_cast<std::uint16_t>((static_cast<unsigned>(store) << 8) |
-                                                 (static_cast<unsigned>(address) & 0xFFu) |
-                                                 (opening_ ? StartBit : 0u)),
-                      oldValue};
-        instructions_ += opening_ ? 1 : 0;
-        serial_ += opening_ ? 1 : 0;
-        opening_ = false;
-        // The common case stays small; growing and wrapping are out of line.
-        if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
-            entries_[tail_] = e;
-            ++tail_;
-            ++size_;
-        } else {
-            PushSlow(e);
+        const unsigned where =
+            (static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu);
+        if (opening_) {
+            opening_ = false;
+            ++instructions_;
+            ++serial_;
+            // The fetch writes PC, then IR: one entry holds both old values.
+            if (where == PcCell && static_cast<unsigned>(oldValue) <= 0xFFu) {
+                pendingPc_ = oldValue;
+                return;
+            }
+            Push(where | StartBit, oldValue);
+            return;
         }
+        if (pendingPc_ >= 0) {
+            const int pc = pendingPc_;
+            pendingPc_ = -1;
+            if (where == IrCell) {
+                Push(StartBit | FetchCell | static_cast<unsigned>(pc), oldValue);
+                return;
+            }
+            Push(StartBit | PcCell, pc);
+        }
+        Push(where, oldValue);
     }
 
     std::size_t Instructions() const { return instructions_; }
@@ -58,12 +81,29 @@ public:
 
 private:
     static constexpr unsigned StartBit = 0x8000u;
+    static constexpr unsigned PcCell = static_cast<unsigned>(TStoreId::SysRegs) << 8;
+    static constexpr unsigned IrCell = PcCell | 1u;
+    // A fetch: old PC in the address bits, old IR as the value.
+    static constexpr unsigned FetchCell = 3u << 8;
     static constexpr unsigned OutputCell = (static_cast<unsigned>(TStoreId::Registers) << 8) | 15u;
     struct Entry {
         std::uint16_t where; // start bit, store << 8, address
         std::int32_t old;
     };
+    void Push(unsigned where, int old)
+    {
+        const Entry e{static_cast<std::uint16_t>(where), old};
+        // The common case stays small; growing and wrapping are out of line.
+        if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
+            entries_[tail_] = e;
+            ++tail_;
+            ++size_;
+        } else {
+            PushSlow(e);
+        }
+    }
     void PushSlow(const Entry& e);
+    void FlushPendingPc();
     void DropOldest();
 
     std::vector<Entry> entries_; // a ring of up to capacity_ entries, head_ to tail_
@@ -75,4 +115,5 @@ private:
     std::uint64_t droppedOutput_ = 0;
     std::uint64_t serial_ = 0;
     bool opening_ = false;
+    int pendingPc_ = -1; // the old PC of a fetch whose IR write is to come
 };

@@ -33,7 +33,9 @@ QString SpeedCaption(int speed)
 {
     if (speed == 0)
         return TMainWin::tr("&Full Speed");
-    return TMainWin::tr("%n instruction(s) per second", nullptr, speed);
+    if (speed == 1)
+        return TMainWin::tr("1 instruction per second");
+    return TMainWin::tr("%1 instructions per second").arg(speed);
 }
 
 } // namespace
@@ -208,8 +210,9 @@ void TMainWin::RunBackSimulator()
     const int undone = runLoop_->RunBack();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
-    Narration->setText(
-        tr("Stepped back %n instruction(s) to %1", nullptr, undone).arg(HexByte(PC())));
+    Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
+                                    : tr("Stepped back %1 instructions to %2").arg(undone))
+                           .arg(HexByte(PC())));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();

@@ -34,7 +34,7 @@ TRunLoop::TRunLoop(TMachine& machine, TShowText& output, QWidget& paintArea, QOb
         };
     };
     shadowMemory_.OnCellChanged = record(TStoreId::Memory);
-    shadowSysRegs_.OnCellChanged = record(TStoreId::SysRegs);
+    // PC and IR need no event: the slice records each fetch itself.
     shadowRegisters_.OnCellChanged = [this](TCellStore*, int a, int old, int value) {
         if (!shadowLive_)
             return;
@@ -190,7 +190,8 @@ int TRunLoop::ShadowSlice(bool& first)
                 return RunAtBreakpoint;
             }
             first = false;
-            history_.BeginInstruction();
+            if (recording_)
+                history_.RecordFetch(sys[0], sys[1]);
             const int r = shadowMachine_->ExecInstruction();
             if (r != ExecOk)
                 return r;

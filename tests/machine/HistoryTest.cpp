@@ -78,7 +78,7 @@ TEST(HistoryTest, TheUndoneWritesAreReportedInOrder)
 
 TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
 {
-    // Room for 64 writes: a load writes PC, IR and a register.
+    // Room for 64 entries: an addi takes two (its fetch, its register), a jmp two.
     TMachineRig rig(64 * 8);
     rig.Poke(0, {0x52, 0x21, 0xB0, 0x00}); // addi R2,R2,R1 ; jmp 00
     rig.registers.SetContents(1, 1);
@@ -89,7 +89,7 @@ TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
     }
     const size_t kept = rig.history.Instructions();
     EXPECT_GT(kept, 15u);
-    EXPECT_LT(kept, 30u);
+    EXPECT_LE(kept, 32u);
     EXPECT_LE(rig.history.Bytes(), 64u * 8);
     for (size_t i = 0; i < kept; ++i)
         rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
