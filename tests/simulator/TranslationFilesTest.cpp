@@ -2,11 +2,14 @@
 // reads out of its text: the %1/%n place-holders, the rich-text tags and
 // entities, one accelerator where the English has one, and the blanks and
 // line breaks at either end.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include "simulator/Language.h"
 
 namespace {
 
@@ -111,6 +114,26 @@ TEST(TranslationFiles, EachKeepsThePlaceHoldersMarkupAcceleratorsAndEnds)
             EXPECT_EQ(m.translations.size(), forms);
         }
     }
+}
+
+TEST(TranslationFiles, TheProgramCarriesEveryTranslationOfTheSources)
+{
+    const QDir dir(QStringLiteral(QUORBEL_SOURCE_DIR "/translations"));
+    for (const QString& name : dir.entryList({"vantle_*.ts"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(name.toStdString());
+        QString language;
+        const std::vector<TMessage> messages = ReadTs(dir.filePath(name), language);
+        Language::Install(language);
+        EXPECT_EQ(Language::Installed(), language);
+        for (const TMessage& m : messages) {
+            if (!m.finished || m.translations.size() != 1 || m.source.contains("%n"))
+                continue;
+            EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8(), m.source.toUtf8()),
+                      m.translations.first())
+                << (m.context + ": " + m.source).toStdString();
+        }
+    }
+    Language::Install("en");
 }
 
 } // namespace
