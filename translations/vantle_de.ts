@@ -846,6 +846,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Eine Zeile der Datei ist länger als %2 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -846,6 +846,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
+        <translation>No se puede abrir el archivo «%1». Una línea del archivo ocupa más de %2 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -846,6 +846,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». Une ligne du fichier dépasse %2 Ko.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -846,6 +846,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Não é possível ler o arquivo &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. Uma linha do arquivo é maior que %2 KB.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

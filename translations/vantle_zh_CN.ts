@@ -846,6 +846,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>无法读取文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
+        <translation>无法打开文件“%1”。文件中有一行大于 %2 KB。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -65,7 +65,7 @@ void BM_LoadHighlighted(benchmark::State& state)
     }
     state.counters["lines"] = static_cast<double>(editor->Editor()->document()->blockCount());
 }
-BENCHMARK(BM_LoadHighlighted)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHighlighted)->Arg(10000)->Arg(80000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
 // One character typed and taken back again, in the middle of the text, on a
 // line of pattern line 1 (ordinary) or 0 (the widest line of the text, which

@@ -434,8 +434,20 @@ void TAssemblerEditor::ReplaceByLines(const QStringList& lines)
     block.beginEditBlock();
     block.select(QTextCursor::Document);
     block.removeSelectedText();
+    // The lines as AppendLine would add them one by one, in one insertion:
+    // the document then splits its blocks once, in time linear in the text.
+    qsizetype size = 0;
     for (const QString& line : lines)
-        AppendLine(line);
+        size += line.size() + 1;
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    block.insertText(SourceText(text));
+    if (trackChanges_)
+        TextEditor->setTextCursor(block);
     block.endEditBlock();
     doc->setUndoRedoEnabled(true);
     TextEditor->setUpdatesEnabled(true);

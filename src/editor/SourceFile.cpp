@@ -38,6 +38,18 @@ QByteArray ReadSourceFile(const QString& name)
         throw ESourceFileError(
             QCoreApplication::translate("SourceFile", "Cannot read file \"%1\". %2")
                 .arg(name, file.errorString()));
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        if (i - lineStart > MaxSourceLineLength)
+            throw ESourceFileError(QCoreApplication::translate("SourceFile",
+                                                               "Cannot open file \"%1\". A line "
+                                                               "of the file is longer than %2 KB.")
+                                       .arg(name)
+                                       .arg(MaxSourceLineLength / 1024));
+        lineStart = i + 1;
+    }
     return bytes;
 }
 

@@ -16,10 +16,12 @@ public:
     QString Message;
 };
 
-// Larger files are refused with a message: a source for 256 bytes of memory
-// never comes near it (100,000 lines of 40 characters), and a text control
-// laying out a single line of many megabytes takes seconds and gigabytes.
-constexpr qint64 MaxSourceFileSize = 4 * 1024 * 1024;
+// Larger files, and files with a longer line, are refused with a message.
+// Ordinary lines load in time linear in the file (250,000 lines in about
+// 1.5 s); a text control laying out a single line of megabytes takes seconds
+// and gigabytes.
+constexpr qint64 MaxSourceFileSize = 32 * 1024 * 1024;
+constexpr qint64 MaxSourceLineLength = 256 * 1024;
 
 // The whole file; throws ESourceFileError.
 QByteArray ReadSourceFile(const QString& name);
