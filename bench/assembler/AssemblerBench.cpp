@@ -59,8 +59,8 @@ std::vector<std::string> ProgramLines()
     // C0..FF: four strings of 15 characters and their terminators.
     p.push_back("org 0C0h");
     for (int i = 0; i < 4; ++i)
-        p.push_back("d" + std::to_string(i) + ": db 'Quorbel text " + std::string(1, 'A' + i) +
-                    ".',0");
+        p.push_back("d" + std::to_string(i) + ": db 'Quorbel text " +
+                    std::string(1, static_cast<char>('A' + i)) + ".',0");
     return p;
 }
 

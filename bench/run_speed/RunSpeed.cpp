@@ -42,7 +42,7 @@ const std::vector<int> Program = {
 
 double Seconds(const QElapsedTimer& t)
 {
-    return t.nsecsElapsed() / 1e9;
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
 // (a) Passes of event processing per second with the window shown and idle.
@@ -70,7 +70,7 @@ double CoreRate(long long& executed)
         r = machine.RunInstructions(1);
         ++executed;
     }
-    return executed / Seconds(t);
+    return static_cast<double>(executed) / Seconds(t);
 }
 
 // Counts paints of a widget.
@@ -210,7 +210,7 @@ int main(int argc, char** argv)
             breakButton->click();
         });
         run->click();
-        worstBreakMs = std::max(worstBreakMs, sinceBreak.nsecsElapsed() / 1e6);
+        worstBreakMs = std::max(worstBreakMs, static_cast<double>(sinceBreak.nsecsElapsed()) / 1e6);
     }
 
     // A tight loop writing RF: the window's terminal ends as a terminal fed

@@ -82,8 +82,9 @@ TEST_F(TokenizerTest, SplitsLinesIntoTokens)
             EXPECT_EQ(got[i].Kind, c.Tokens[i].Kind);
             EXPECT_EQ(got[i].Start, c.Tokens[i].Start);
             EXPECT_EQ(got[i].End, c.Tokens[i].End);
-            if (c.Tokens[i].Value != Any)
+            if (c.Tokens[i].Value != Any) {
                 EXPECT_EQ(got[i].Value, c.Tokens[i].Value);
+            }
             EXPECT_EQ(got[i].Format, nullptr);
         }
     }
@@ -130,8 +131,9 @@ TEST_F(TokenizerTest, ClassifiesWords)
         const auto got = TokensOf(parser, c.Text);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].Kind, c.Kind);
-        if (c.Value != Any)
+        if (c.Value != Any) {
             EXPECT_EQ(got[0].Value, c.Value);
+        }
     }
 }
 
@@ -184,8 +186,9 @@ TEST_F(TokenizerTest, EvaluatesNumbers)
         EXPECT_EQ(got[0].Class, tcLiteral);
         EXPECT_EQ(got[0].Valid, c.Valid);
         EXPECT_EQ(got[0].WellFormed, c.WellFormed);
-        if (c.Value != Any)
+        if (c.Value != Any) {
             EXPECT_EQ(got[0].Value, c.Value);
+        }
     }
 }
 

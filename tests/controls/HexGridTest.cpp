@@ -753,8 +753,9 @@ TEST_F(HexGridTest, NavigationKeysAskSelectCellAndLeaveSelectionAlone)
         };
         QTest::keyClick(grid, c.key, c.mods);
         EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), c.to);
-        if (c.to != c.from || c.refused != -1)
+        if (c.to != c.from || c.refused != -1) {
             EXPECT_EQ(asked, c.refused != -1 ? c.refused : c.to);
+        }
         EXPECT_EQ(grid->SelStart(), c.from);
         EXPECT_EQ(grid->SelEnd(), c.from + 1);
     }

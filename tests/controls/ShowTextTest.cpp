@@ -20,8 +20,10 @@ QSize TerminalSize(TShowText& t, int cols, int rows)
     const QSize frame = t.size() - t.contentsRect().size();
     const qreal margin = 2 * t.document()->documentMargin();
     // Half a character over, so the count is cols, not cols - 1 or cols + 1.
-    return QSize(frame.width() + std::ceil(margin + (cols + 0.5) * fm.horizontalAdvance('x')),
-                 frame.height() + std::ceil(margin + (rows + 0.5) * fm.lineSpacing()));
+    return QSize(frame.width() +
+                     static_cast<int>(std::ceil(margin + (cols + 0.5) * fm.horizontalAdvance('x'))),
+                 frame.height() +
+                     static_cast<int>(std::ceil(margin + (rows + 0.5) * fm.lineSpacing())));
 }
 
 class ShowTextTest : public ::testing::Test {

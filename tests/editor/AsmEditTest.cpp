@@ -395,8 +395,9 @@ TEST_F(AsmEditTest, OpenAsksToSaveAModifiedText)
                                  "another file?"));
         EXPECT_EQ(Lines().front(), c.opened ? QStringLiteral("halt") : QStringLiteral("!mine"));
         EXPECT_EQ(editor->FileModified(), !c.opened);
-        if (!c.saveAs.isEmpty())
+        if (!c.saveAs.isEmpty()) {
             EXPECT_EQ(ReadFile(Path("saved.asm")), QByteArray("!mine\r\n"));
+        }
     }
 }
 
@@ -457,10 +458,11 @@ TEST_F(AsmEditTest, CloseQuery)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(w.isNull(), c.closes);
         ASSERT_EQ(Dialogs::Shown().size(), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_EQ(Dialogs::Shown()[0].text,
                       QStringLiteral("Assembly File Changed.\nDo you want to save before you "
                                      "exit?"));
+        }
         delete w.data();
     }
 }

@@ -65,8 +65,9 @@ TEST(HelpContextCoverage, EveryIdOfTheProgramHasATopic)
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
-        if (w.ownId)
+        if (w.ownId) {
             EXPECT_EQ(HelpContextOf(w.widget), w.ownId);
+        }
         const std::set<int> ids = IdsOf(*w.widget);
         for (int id : ids)
             EXPECT_TRUE(HasHelpTopic(id)) << "id " << id << " has no topic";

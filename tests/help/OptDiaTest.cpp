@@ -77,12 +77,15 @@ TEST_F(OptionsDialogTest, Layout)
         EXPECT_EQ(w->geometry(), c.geometry);
         EXPECT_EQ(w->toolTip(), c.hint);
         EXPECT_EQ(HelpContextOf(w), c.help);
-        if (auto* b = qobject_cast<QPushButton*>(w))
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(b->text(), c.text);
-        if (auto* l = qobject_cast<QLabel*>(w))
+        }
+        if (auto* l = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(l->text(), c.text);
-        if (auto* g = qobject_cast<QGroupBox*>(w))
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
             EXPECT_EQ(g->title(), c.text);
+        }
     }
     EXPECT_EQ(d.WebHelpAdrLabel->buddy(), d.WebHelpAdrInput);
     EXPECT_EQ(d.TempLstFileLabel->buddy(), d.TempLstFileInput);

@@ -133,8 +133,9 @@ TEST(InstructionTopic, RowsFollowTheEncoding)
         const int digits[3] = {image[0] & 15, image[1] >> 4, image[1] & 15};
         ASSERT_EQ(std::string(row.Operands).size(), 3u);
         for (int i = 0; i < 3; ++i)
-            if (row.Operands[i] == '0')
+            if (row.Operands[i] == '0') {
                 EXPECT_EQ(digits[i], 0) << "operand digit " << i;
+            }
         // The disassembler names the same mnemonic as the table.
         TArrayStore memory(256);
         memory.SetContents(0, image[0]);
@@ -144,8 +145,9 @@ TEST(InstructionTopic, RowsFollowTheEncoding)
             EXPECT_EQ(line, "invalid");
         else
             EXPECT_EQ(FirstWord(line), FirstWord(row.Form));
-        if (row.Example.Source)
+        if (row.Example.Source) {
             EXPECT_EQ(FirstWord(row.Example.Source), FirstWord(row.Form));
+        }
     }
 }
 
@@ -223,8 +225,9 @@ TEST(SyntaxTopic, ClaimsOfTheTextHold)
         Tokens t(c.text);
         ASSERT_NE(t.First(), nullptr);
         EXPECT_EQ(t.First()->Kind, c.kind);
-        if (c.kind != twLabel)
+        if (c.kind != twLabel) {
             EXPECT_EQ(t.First()->Value, c.value);
+        }
     }
     // Only decimal numbers can be negative.
     for (const char* malformed : {"-1Fh", "-$1F", "-0x1F", "-101b"}) {
@@ -262,9 +265,10 @@ TEST(ReferenceTopics, ShowEveryExample)
     const std::string instructions = FindHelpTopic(202)->Html;
     for (const TInstructionRow& row : InstructionRows()) {
         EXPECT_NE(instructions.find(Topic::Code(row.Example.Code)), std::string::npos);
-        if (row.Example.Source)
+        if (row.Example.Source) {
             EXPECT_NE(instructions.find(Topic::Code(row.Example.Source)), std::string::npos)
                 << row.Example.Source;
+        }
     }
     const std::string syntax = FindHelpTopic(203)->Html;
     for (const TSyntaxForm& form : SyntaxForms())

@@ -68,9 +68,10 @@ TEST(InstructionsTest, ValidExactlyWhenTheDisassemblerShowsAMnemonic)
         const std::string line = DisassembleLine(memory, 0);
         const bool invalid = line.ends_with("invalid");
         ASSERT_EQ(IsValid(DecodeWord(word)), !invalid) << line;
-        if (!invalid)
+        if (!invalid) {
             EXPECT_EQ(line.substr(12, std::string(Instructions[word >> 12].mnemonic).size()),
                       Instructions[word >> 12].mnemonic);
+        }
     }
 }
 

@@ -100,8 +100,8 @@ TEST_P(LoopDetectorTest, SameThroughTheStoreInterface)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LoopDetectorTest, testing::ValuesIn(LoopCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -286,8 +286,9 @@ TEST_F(SaveFileTest, AFifoIsWrittenNeverReplaced)
         ASSERT_NO_THROW(SaveFileContents(target, Bytes));
         EXPECT_EQ(reader.Bytes(), Bytes);
         EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st.st_mode));
-        if (c.throughLink)
+        if (c.throughLink) {
             EXPECT_TRUE(fs::is_symlink(target));
+        }
         EXPECT_EQ(Entries(folder).size(), c.throughLink ? 2u : 1u);
     }
 }

@@ -332,8 +332,9 @@ TEST_F(FileCommandsTest, ClosingAsksAboutModifiedMemory)
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(win->isVisible(), !c.closes);
         ExpectPrompts(c.prompts);
-        if (!Dialogs::Shown().isEmpty())
+        if (!Dialogs::Shown().isEmpty()) {
             EXPECT_EQ(Dialogs::Shown()[0].title, "Save?");
+        }
     }
     EXPECT_TRUE(QFile::exists(File("exit.prg")));
 }

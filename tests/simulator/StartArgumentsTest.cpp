@@ -48,8 +48,9 @@ TEST(CommandLine, FilesOptionsAndQtOptions)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const TCommandLine parsed = ParseCommandLine(QStringList{"Vantle"} + c.args);
         EXPECT_EQ(parsed.action, c.action);
-        if (c.action == A::Run)
+        if (c.action == A::Run) {
             EXPECT_EQ(parsed.files, c.files);
+        }
         EXPECT_EQ(parsed.error, c.error);
     }
 }
@@ -258,8 +259,9 @@ TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEm
         EXPECT_EQ(seen.memory, std::vector<int>(256, 0));
         EXPECT_FALSE(seen.modified);
         EXPECT_EQ(seen.editorTitles.size(), c.editors);
-        if (c.editors)
+        if (c.editors) {
             EXPECT_EQ(seen.editorTexts[0], "");
+        }
         Dialogs::ResetTestState();
     }
 }

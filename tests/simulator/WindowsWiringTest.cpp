@@ -174,7 +174,7 @@ TEST_F(WindowsWiringTest, CancelOnTheLastQuestionKeepsEveryWindowOpen)
 
 TEST_F(WindowsWiringTest, HelpRequestsOpenOneMoreHelpWindowEach)
 {
-    const int before = Windows<THelpDialog>().size();
+    const qsizetype before = Windows<THelpDialog>().size();
     Action("MenuInstructions")->trigger();
     Action("MenuAsmSyntax")->trigger();
     EXPECT_EQ(Windows<THelpDialog>().size(), before + 2);

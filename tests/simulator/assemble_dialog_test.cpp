@@ -98,8 +98,9 @@ protected:
             EXPECT_EQ(b->currentText(), text);
             const bool na = std::string(text) == "N/A";
             EXPECT_EQ(b->isEnabled(), !na);
-            if (na)
+            if (na) {
                 EXPECT_EQ(b->count(), 1);
+            }
         }
     }
 

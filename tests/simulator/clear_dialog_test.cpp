@@ -232,8 +232,9 @@ TEST_F(ClearDialogTest, OkClearsWhatIsTickedAndNothingElse)
         EXPECT_TRUE(h.listVisible);
         const size_t expectedWrites = (c.mem ? 256 : 0) + (c.reg ? 16 : 0) + (c.pc ? 1 : 0);
         EXPECT_EQ(h.writes.size(), expectedWrites);
-        if (!c.mem)
+        if (!c.mem) {
             EXPECT_TRUE(h.calls.empty());
+        }
     }
 }
 
