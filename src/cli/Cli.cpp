@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "ProgramVersion.h"
 #include "Version.h"
 #include "machine/Disassembler.h"
 #include "machine/LoopDetector.h"
@@ -70,15 +71,6 @@ const char HelpText[] =
     "  4  run: the step limit was reached\n"
     "  5  run --detect-loops: an endless loop\n"
     "Every message goes to standard error as one line.\n";
-
-std::string VersionText()
-{
-    // "major.minor" of the file version "major.minor.patch.build".
-    const std::string full = QUORBEL_FILE_VERSION;
-    const size_t first = full.find('.');
-    const size_t second = first == std::string::npos ? first : full.find('.', first + 1);
-    return full.substr(0, second);
-}
 
 struct TCommandLine {
     std::string command;
@@ -355,7 +347,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (command == "--version") {
         if (args.size() > 1)
             throw EUsageError("unexpected argument \"" + args[1] + "\"");
-        out << "vantle-cli " << VersionText() << '\n';
+        // Plain "major.minor", the same in every build, for scripts.
+        out << "vantle-cli " << VersionText(QUORBEL_FILE_VERSION, 0) << '\n';
         return 0;
     }
     if (command == "asm") {

@@ -65,6 +65,17 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon 
     return fromQt(result);
 }
 
+bool AskToSaveFirst(QWidget* parent, const QString& title, const QString& question,
+                    const std::function<bool()>& modified, const std::function<void()>& save)
+{
+    if (!modified())
+        return true;
+    const int answer = MessageBox(parent, question, title, Icon::Exclamation, Buttons::YesNoCancel);
+    if (answer == IdYes)
+        save();
+    return answer == IdNo || (answer == IdYes && !modified());
+}
+
 void ShowException(QWidget* parent, const QString& message)
 {
     MessageBox(parent, message, QStringLiteral("Quorbel"), Icon::Stop, Buttons::Ok);

@@ -26,6 +26,13 @@ enum class Buttons { Ok, YesNoCancel, YesNo, OkCancel };
 int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
                Buttons buttons);
 
+// The "save first?" question before a command that would lose changes: when
+// modified() holds, asks question under title (Yes, No, Cancel), and Yes runs
+// save. True when the command may go on: nothing was modified, No, or Yes and
+// the save left nothing modified.
+bool AskToSaveFirst(QWidget* parent, const QString& title, const QString& question,
+                    const std::function<bool()>& modified, const std::function<void()>& save);
+
 // The application's standard exception message box.
 void ShowException(QWidget* parent, const QString& message);
 void ShowException(QWidget* parent, const std::exception& e);

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimerEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +35,8 @@ bool KeyText(const QKeyEvent* e, QChar& c)
 } // namespace
 
 THexGrid::THexGrid(QWidget* parent)
-    : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(Theme::GridChanged)
+    : QWidget(parent), values_(cellCount_, 0), fontChangedColor_(Theme::GridChanged),
+      repaintPacer_(new TFramePacer(this, [this] { FlushRepaint(); }))
 {
     // Tab focus only: a left press focuses the grid itself, the other
     // buttons leave the focus where it is.
@@ -157,8 +157,7 @@ void THexGrid::InvalidateCell(int AAdr)
         return;
     dirtyCells_[a] = 1;
     dirtyList_.push_back(AAdr);
-    if (!repaintTimer_.isActive())
-        repaintTimer_.start(FrameInterval, Qt::PreciseTimer, this);
+    repaintPacer_->Schedule();
 }
 
 void THexGrid::Damage(const QRect& r)
@@ -166,13 +165,12 @@ void THexGrid::Damage(const QRect& r)
     // Cell repaints wait for the next frame: a running program changes cells
     // far more often than the screen can show, and each paint pass costs.
     pendingDamage_ += r;
-    if (!repaintTimer_.isActive())
-        repaintTimer_.start(FrameInterval, Qt::PreciseTimer, this);
+    repaintPacer_->Schedule();
 }
 
 void THexGrid::FlushRepaint()
 {
-    repaintTimer_.stop();
+    repaintPacer_->Cancel();
     for (int a : dirtyList_) {
         dirtyCells_[static_cast<size_t>(a)] = 0;
         if (a < cellCount_)
@@ -182,15 +180,6 @@ void THexGrid::FlushRepaint()
     if (!pendingDamage_.isEmpty())
         update(pendingDamage_);
     pendingDamage_ = QRegion();
-}
-
-void THexGrid::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == repaintTimer_.timerId()) {
-        FlushRepaint();
-        return;
-    }
-    QWidget::timerEvent(event);
 }
 
 void THexGrid::InvalidateCells(int from, int to)
@@ -236,7 +225,7 @@ void THexGrid::SetContents(int AAdr, int Value)
             const QString text = HexText(Value, editor_->maxLength());
             // A longer value must not be cut by the editor's length limit.
             if (text.size() > editor_->maxLength())
-                editor_->setMaxLength(text.size());
+                editor_->setMaxLength(static_cast<int>(text.size()));
             editor_->setText(text);
             editor_->setModified(false);
         }
@@ -600,8 +589,6 @@ bool THexGrid::eventFilter(QObject* watched, QEvent* event)
 
 void THexGrid::FocusLeft()
 {
-    if (OnExit)
-        OnExit(this);
     if (!options_.Contains(hgoAlwaysShowEditor))
         HideEditor();
 }
@@ -773,8 +760,6 @@ void THexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 void THexGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(this, event->modifiers(), pos.x(), pos.y());
     if ((event->buttons() & Qt::LeftButton) && dragging_ &&
         (std::abs(dragStart_.x() - pos.x()) >= 2 || std::abs(dragStart_.y() - pos.y()) >= 2)) {
         int c, r;

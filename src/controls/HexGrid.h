@@ -4,12 +4,12 @@
 // view, with a one-cell in-place editor, mouse range selection and a mark on
 // the cell that changed last. Painting is kept to the cells that changed,
 // since the running machine writes cells at every instruction.
+#include "controls/FramePacer.h"
 #include "controls/Theme.h"
 #include "machine/CellStore.h"
 
 #include <QColor>
 #include <QFont>
-#include <QBasicTimer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -80,8 +80,6 @@ using TDrawCellEvent =
     std::function<void(THexGrid* Sender, int Col, int Row, QRect Rect, unsigned State)>;
 using TGridMouseEvent = std::function<void(THexGrid* Sender, Qt::MouseButton Button,
                                            Qt::KeyboardModifiers Shift, int X, int Y)>;
-using TGridMouseMoveEvent =
-    std::function<void(THexGrid* Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
 
 class THexGrid : public QWidget, public TCellStore {
     Q_OBJECT
@@ -118,8 +116,8 @@ public:
     int CellCount() const override { return cellCount_; }
     int GetContents(int AAdr) override;
     void SetContents(int AAdr, int Value) override;
-    virtual int GetCells(int ACol, int ARow);
-    virtual void SetCells(int ACol, int ARow, int Value);
+    int GetCells(int ACol, int ARow);
+    void SetCells(int ACol, int ARow, int Value);
     // The stored values by address (the editor's uncommitted text aside).
     const std::vector<int>& Values() const { return values_; }
 
@@ -133,32 +131,32 @@ public:
 
     int DefaultLimit() const { return defaultLimit_; }
     void SetDefaultLimit(int value);
-    virtual int GetEditLimit(int ACol, int ARow);
+    int GetEditLimit(int ACol, int ARow);
 
     // ---- Changed-cell mark and modified state --------------------------
     int LastChanged() const { return lastChanged_; }
     bool Modified() const { return modified_; }
-    virtual void SetModified(bool flag);
+    void SetModified(bool flag);
 
     // ---- Selection -------------------------------------------------------
     int SelStart() const { return selStart_; }
     int SelEnd() const { return selEnd_; }
-    virtual int GetSelLo() const;
-    virtual int GetSelHi() const;
-    virtual void SetSelStart(int value);
-    virtual void SetSelEnd(int value);
+    int GetSelLo() const;
+    int GetSelHi() const;
+    void SetSelStart(int value);
+    void SetSelEnd(int value);
     bool Dragging() const { return dragging_; }
 
     // ---- Options, fonts, colour ----------------------------------------
     THexGridOptions Options() const { return options_; }
-    virtual void SetOptions(THexGridOptions value);
+    void SetOptions(THexGridOptions value);
     // The grid's own font is the widget font; its colour the palette's text.
     QFont FontChanged() const;
     QColor FontChangedColor() const { return fontChangedColor_; }
-    virtual void SetFontChanged(const QFont& font, const QColor& color);
+    void SetFontChanged(const QFont& font, const QColor& color);
     QFont FontSelected() const;
     QColor FontSelectedColor() const;
-    virtual void SetFontSelected(const QFont& font, const QColor& color);
+    void SetFontSelected(const QFont& font, const QColor& color);
     // Background of unselected cells and of the in-place editor.
     QColor Color() const { return color_; }
     void SetColor(const QColor& value);
@@ -169,12 +167,12 @@ public:
     // Move the current cell; asks SelectCell first, returns whether it moved.
     bool SetCol(int value);
     bool SetRow(int value);
-    virtual bool SelectCell(int ACol, int ARow);
+    bool SelectCell(int ACol, int ARow);
 
     // ---- In-place editor -------------------------------------------------
-    virtual void ShowEditor();
-    virtual void HideEditor();
-    virtual void UpdateText();
+    void ShowEditor();
+    void HideEditor();
+    void UpdateText();
     int EditCol() const { return editCol_; }
     int EditRow() const { return editRow_; }
     // nullptr until the first ShowEditor.
@@ -184,7 +182,7 @@ public:
 
     // After the owner has set the grid up: every cell 0 (no event), then the
     // editor opens with hgoAlwaysShowEditor.
-    virtual void Loaded();
+    void Loaded();
 
     // Right-button menu shown over the grid (the owner may instead use
     // Qt::CustomContextMenu / Qt::ActionsContextMenu as on any widget).
@@ -192,7 +190,7 @@ public:
     QMenu* PopupMenu() const { return popupMenu_; }
 
     // Cell repaints are collected and handed to Qt once per frame.
-    static constexpr int FrameInterval = 16; // ms
+    static constexpr int FrameInterval = TFramePacer::FrameInterval;
     bool RepaintPending() const { return !pendingDamage_.isEmpty() || !dirtyList_.empty(); }
     // Hands the collected cell repaints to Qt now.
     void FlushRepaint();
@@ -207,7 +205,7 @@ public:
     static const QColor MarkerColor;
 
     // Draws one cell; the painter is set up for the grid.
-    virtual void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
+    void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
 
     // ---- Events (raised as the last step of their operation) -------------
     TCellChangedEvent OnCellChanged;
@@ -217,10 +215,8 @@ public:
     TDrawCellEvent OnDrawCell;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
-    TNotifyEvent OnExit;
     TGridMouseEvent OnMouseDown;
     TGridMouseEvent OnMouseUp;
-    TGridMouseMoveEvent OnMouseMove;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -234,7 +230,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
     void MoveSelBound(int& bound, int value);
     void SizeChanged(int OldColCount, int OldRowCount);
@@ -285,5 +280,5 @@ private:
     std::vector<int> dirtyList_;
     std::vector<bool> marked_;
     std::vector<char> dirtyCells_;
-    QBasicTimer repaintTimer_;
+    TFramePacer* repaintPacer_;
 };

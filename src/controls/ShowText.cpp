@@ -8,11 +8,11 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimerEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
-TShowText::TShowText(QWidget* parent) : QPlainTextEdit(parent)
+TShowText::TShowText(QWidget* parent)
+    : QPlainTextEdit(parent), displayPacer_(new TFramePacer(this, [this] { UpdateDisplay(); }))
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
@@ -133,7 +133,7 @@ void TShowText::Put(unsigned char ch)
     const int rows = std::max(rows_, 1);
     const int cols = std::max(columns_, 1);
 
-    const int len = curLine_ < lines_.size() ? lines_[curLine_].size() : 0;
+    const int len = curLine_ < lines_.size() ? static_cast<int>(lines_[curLine_].size()) : 0;
     if (len >= cols || ch == 10) {
         if (curLine_ < rows - 1) {
             ++curLine_;
@@ -187,27 +187,17 @@ void TShowText::ScheduleDisplay()
     // The screen follows once per frame: a program may print far faster
     // than a text document can be edited and shown character by character.
     displayPending_ = true;
-    if (!displayTimer_.isActive())
-        displayTimer_.start(FrameInterval, Qt::PreciseTimer, this);
+    displayPacer_->Schedule();
 }
 
 void TShowText::UpdateDisplay()
 {
     LayOutPending();
-    displayTimer_.stop();
+    displayPacer_->Cancel();
     if (!displayPending_)
         return;
     displayPending_ = false;
     RebuildDocument();
-}
-
-void TShowText::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == displayTimer_.timerId()) {
-        UpdateDisplay();
-        return;
-    }
-    QPlainTextEdit::timerEvent(event);
 }
 
 void TShowText::RebuildDocument()

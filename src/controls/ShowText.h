@@ -3,10 +3,11 @@
 // at its width, line feed, tabs to multiples of 8, backspace, and scrolling
 // at the bottom row with no scroll-back. Read-only, never focused, deaf to
 // the mouse.
-#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <string>
+
+#include "controls/FramePacer.h"
 
 class TShowText : public QPlainTextEdit {
     Q_OBJECT
@@ -71,7 +72,7 @@ public:
     void FontChanged();
 
     // The screen shows Lines from the next frame on.
-    static constexpr int FrameInterval = 16; // ms
+    static constexpr int FrameInterval = TFramePacer::FrameInterval;
     bool DisplayPending() const { return displayPending_; }
     // Shows Lines now.
     void UpdateDisplay();
@@ -89,7 +90,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void LayOutPending() const
@@ -117,5 +117,5 @@ private:
     int lastWidth_ = 0;
     bool fixingFont_ = false;
     bool displayPending_ = false;
-    QBasicTimer displayTimer_;
+    TFramePacer* displayPacer_;
 };

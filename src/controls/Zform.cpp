@@ -1,5 +1,8 @@
 #include "controls/Zform.h"
 
+#include "controls/AppHelp.h"
+#include "controls/HelpIds.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -118,4 +121,12 @@ QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>&
     for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
         font.setStretch(stretch);
     return font;
+}
+
+void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size)
+{
+    dialog->setWindowTitle(title);
+    dialog->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    dialog->setFixedSize(size);
+    SetHelpContext(dialog, HelpId::General);
 }

@@ -57,6 +57,11 @@ bool IsFixedPitchFont(const QFont& font);
 // captions are not cut off.
 QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits);
 
+// The set-up every fixed-size dialog shares: its title, the layouts' 8 point
+// "MS Sans Serif" (or its substitute), a size the user cannot change, and
+// the general help topic for the dialog's own area.
+void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size);
+
 // TBase is QMainWindow, QDialog or QWidget.
 template <class TBase> class TZForm : public TBase, public TZFormLink {
 public:

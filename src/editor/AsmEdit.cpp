@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <new>
 
+#include "controls/HelpIds.h"
+#include "controls/ScopedPause.h"
 #include "controls/AppHelp.h"
 #include "controls/Appearance.h"
 #include "controls/Theme.h"
@@ -37,7 +39,7 @@
 #include "editor/SourceFile.h"
 #include "machine/CellStore.h"
 
-// The help topic of the gutter and the line breakpoints (SourceLinesTopicId).
+// The help topic of the gutter and the line breakpoints (HelpId::SourceLines).
 constexpr int SourceLinesHelpId = 236;
 
 namespace {
@@ -55,22 +57,6 @@ public:
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-// Keeps the disassembly list from repainting while the program is written,
-// and lets it repaint once afterwards, also when a write fails.
-class TDisasmRedrawSuspended {
-public:
-    explicit TDisasmRedrawSuspended(TEditorHost& host) : host_(host)
-    {
-        host_.SetDisasmRedraw(false);
-    }
-    ~TDisasmRedrawSuspended() { host_.SetDisasmRedraw(true); }
-    TDisasmRedrawSuspended(const TDisasmRedrawSuspended&) = delete;
-    TDisasmRedrawSuspended& operator=(const TDisasmRedrawSuspended&) = delete;
-
-private:
-    TEditorHost& host_;
 };
 
 // Error box items are 16 pixels high.
@@ -124,7 +110,7 @@ TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    SetHelpContext(this, 904);
+    SetHelpContext(this, HelpId::EditorWindow);
     resize(OuterWidth, OuterHeight);
 
     CreateComponents();
@@ -166,7 +152,7 @@ void TAssemblerEditor::CreateComponents()
         for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
             Theme::FollowRole(TextEditor, role, role, QPalette::Inactive);
     }
-    SetHelpContext(TextEditor, 901);
+    SetHelpContext(TextEditor, HelpId::EditorText);
     TextEditor->installEventFilter(this);
     connect(TextEditor, &QPlainTextEdit::textChanged, this, &TAssemblerEditor::TextEditorChange);
     sourceDebug_ = new TSourceDebug(*TextEditor, this);
@@ -194,7 +180,7 @@ void TAssemblerEditor::CreateComponents()
     ErrorBox->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 10));
     ErrorBox->setItemDelegate(new TErrorItemDelegate(ErrorBox));
     ErrorBox->setUniformItemSizes(true);
-    SetHelpContext(ErrorBox, 902);
+    SetHelpContext(ErrorBox, HelpId::ErrorBox);
     ErrorBox->installEventFilter(this);
     ErrorBox->viewport()->installEventFilter(this);
     bottomLayout->addWidget(ErrorBox, 1);
@@ -202,7 +188,7 @@ void TAssemblerEditor::CreateComponents()
     AssembleButtonPanel = new QWidget(BottomPanel);
     AssembleButtonPanel->setObjectName(QStringLiteral("AssembleButtonPanel"));
     AssembleButtonPanel->setFixedWidth(53);
-    SetHelpContext(AssembleButtonPanel, 903);
+    SetHelpContext(AssembleButtonPanel, HelpId::AssembleButton);
     auto* buttonLayout = new QHBoxLayout(AssembleButtonPanel);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addWidget(AssembleButtonPanel);
@@ -243,7 +229,7 @@ void TAssemblerEditor::CreateComponents()
     EditorStatusBar = new QStatusBar;
     EditorStatusBar->setObjectName(QStringLiteral("EditorStatusBar"));
     EditorStatusBar->setFixedHeight(19);
-    SetHelpContext(EditorStatusBar, 905);
+    SetHelpContext(EditorStatusBar, HelpId::EditorStatusBar);
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(EditorStatusBar);
         panel->setObjectName(QStringLiteral("EditorStatusPanel%1").arg(i));
@@ -292,7 +278,7 @@ void TAssemblerEditor::CreateMenu()
     fileMenu->addSeparator();
     MenuAssembleAndCheck = action(fileMenu, "MenuAssembleAndCheck", tr("Assemble and Chec&k..."),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-    SetHelpContext(MenuAssembleAndCheck, CheckProgramTopicId);
+    SetHelpContext(MenuAssembleAndCheck, HelpId::CheckProgram);
     connect(MenuAssembleAndCheck, &QAction::triggered, this,
             &TAssemblerEditor::AssembleAndCheckClick);
     connect(MenuOpenFile, &QAction::triggered, this, &TAssemblerEditor::OpenFileClick);
@@ -360,8 +346,8 @@ void TAssemblerEditor::CreateMenu()
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     MenuInstructionsHelp = action(HelpMenu, "MenuInstructionsHelp", tr("&Instructions"));
     MenuSyntaxHelp = action(HelpMenu, "MenuSyntaxHelp", tr("&Syntax"));
-    SetHelpContext(MenuInstructionsHelp, 601);
-    SetHelpContext(MenuSyntaxHelp, 602);
+    SetHelpContext(MenuInstructionsHelp, HelpId::EditorInstructions);
+    SetHelpContext(MenuSyntaxHelp, HelpId::EditorAsmSyntax);
     for (QAction* item : {MenuInstructionsHelp, MenuSyntaxHelp})
         connect(item, &QAction::triggered, this, [this, item] { HelpMenuItemClick(item); });
 }
@@ -603,17 +589,9 @@ void TAssemblerEditor::SaveAsFile()
 
 void TAssemblerEditor::OpenFileClick()
 {
-    if (fileModified_) {
-        const int answer = Dialogs::MessageBox(
-            this,
-            tr("Assembly File Changed.\nDo you want to save before you open "
-               "another file?"),
-            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
-        if (answer == Dialogs::IdYes)
-            SaveFile();
-        if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_)))
-            return;
-    }
+    if (!AskToSaveSource(tr("Assembly File Changed.\nDo you want to save before you open "
+                            "another file?")))
+        return;
     const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
     Dialogs::FileDialogSpec dialog;
     dialog.title = tr("Open Assembly File");
@@ -624,18 +602,20 @@ void TAssemblerEditor::OpenFileClick()
         LoadSourceFile(chosen);
 }
 
+bool TAssemblerEditor::AskToSaveSource(const QString& question)
+{
+    return Dialogs::AskToSaveFirst(
+        this, tr("Save?"), question, [this] { return fileModified_; }, [this] { SaveFile(); });
+}
+
 bool TAssemblerEditor::FormCloseQuery()
 {
     if (closeApproved_ || !fileModified_)
         return true;
     raise();
     activateWindow();
-    const int answer = Dialogs::MessageBox(
-        this, tr("Assembly File Changed.\nDo you want to save before you exit?"), tr("Save?"),
-        Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
-    if (answer == Dialogs::IdYes)
-        SaveFile();
-    const bool mayClose = answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !fileModified_);
+    const bool mayClose =
+        AskToSaveSource(tr("Assembly File Changed.\nDo you want to save before you exit?"));
     if (mayClose) {
         closeApproved_ = true;
         QTimer::singleShot(0, this, [this] { closeApproved_ = false; });
@@ -861,21 +841,17 @@ void TAssemblerEditor::AssembleButtonClick()
     if (!host_)
         return;
 
-    int answer = Dialogs::IdYes;
-    if (host_->MemoryModified()) {
-        answer = Dialogs::MessageBox(
-            this,
+    if (!Dialogs::AskToSaveFirst(
+            this, tr("Save?"),
             tr("Memory Changed.\nDo you want to save before you overwrite the "
                "memory?"),
-            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
-        if (answer == Dialogs::IdYes)
-            host_->SaveFileClick();
-    }
-    if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !host_->MemoryModified())))
+            [this] { return host_->MemoryModified(); }, [this] { host_->SaveFileClick(); }))
         return;
     try {
         {
-            TDisasmRedrawSuspended suspended(*host_);
+            // The list repaints once afterwards, also when a write fails.
+            const TScopedPause paused([this] { host_->SetDisasmRedraw(false); },
+                                      [this] { host_->SetDisasmRedraw(true); });
             TCellStore& memory = host_->MainMemory();
             for (int a = 0; a < 256; ++a)
                 memory.SetContents(a, parser_->GetByte(a));

@@ -160,6 +160,8 @@ private:
     void FitStatusPanel(int panel, const QString& text);
     // Empties the error box and the Errors menu: they belong to a text that is gone.
     void ClearErrors();
+    // The "save first?" question about the source; true when the command may go on.
+    bool AskToSaveSource(const QString& question);
     void ReplaceByLines(const QStringList& lines);
     void MoveCaretToStart();
     int SelectedError() const;

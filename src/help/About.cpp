@@ -1,5 +1,6 @@
 #include "help/About.h"
 
+#include "controls/HelpIds.h"
 #include "controls/Theme.h"
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
@@ -89,7 +90,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     setWindowTitle(tr("About"));
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(427, 187);
-    SetHelpContext(this, 501);
+    SetHelpContext(this, HelpId::AboutBox);
 
     BackGround = Place(new QLabel(this), "BackGround", 0, 0, 427, 187);
     BackGround->setScaledContents(true);
@@ -169,12 +170,12 @@ void TAboutForm::CloseAboutButtonClick()
 
 void TAboutForm::InfoAboutButtonClick()
 {
-    AppHelpCommand(HelpContextPopup, InfoTopicId);
+    AppHelpCommand(HelpContextPopup, HelpId::Info);
 }
 
-bool TAboutForm::FormHelp(int command, int data)
+bool TAboutForm::FormHelp(int command, int context)
 {
-    return AppHelpCommand(command, data);
+    return AppHelpCommand(command, context);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* e)

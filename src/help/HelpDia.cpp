@@ -1,5 +1,6 @@
 #include "help/HelpDia.h"
 
+#include "controls/HelpIds.h"
 #include "controls/Theme.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
@@ -29,7 +30,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     setObjectName(QStringLiteral("HelpDialog"));
     setAttribute(Qt::WA_DeleteOnClose); // FormClose: the window frees itself
     setWindowTitle(tr("Help"));
-    SetHelpContext(this, 9999);
+    SetHelpContext(this, HelpId::General);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
 
     // The tooltip colours, also after a change of theme.
@@ -54,7 +55,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     Theme::OnChange(this, [this] { Theme::ForeInDocument(HelpText->document()); });
     // Only the topic decides the height, not the scroll area's minimum.
     HelpText->setMinimumSize(1, 1);
-    SetHelpContext(HelpText, 801);
+    SetHelpContext(HelpText, HelpId::HelpWindow);
     HelpText->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -154,7 +155,7 @@ void THelpDialog::ShowTopic(int id)
         if (topic->Width > 0)
             SetOuterWidth(topic->Width);
         LoadTopicText(topic->Html);
-        if (id == InfoTopicId)
+        if (id == HelpId::Info)
             AppendInfoFile();
     } else {
         LoadTopicText(FallbackTopicHtml(id));
@@ -230,7 +231,7 @@ THelpDialog* OpenHelpWindow(int context)
     if (!window)
         return nullptr;
     window->DetachResizeRequest();
-    if (context == StartupTopicId) {
+    if (context == HelpId::Startup) {
         const QScreen* screen = window->screen();
         const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
         window->move(corner);

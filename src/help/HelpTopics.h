@@ -13,8 +13,6 @@ struct THelpTopic {
 
 constexpr int DefaultHelpWidth = 308;
 constexpr int DefaultHelpHeight = 120;
-constexpr int InfoTopicId = 301;
-constexpr int StartupTopicId = 700;
 
 const std::vector<THelpTopic>& HelpTopics();
 

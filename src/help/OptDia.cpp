@@ -1,5 +1,6 @@
 #include "help/OptDia.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "help/WhatsThis.h"
@@ -46,13 +47,10 @@ void ShrinkToFit(std::initializer_list<QLabel*> labels)
 TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);
-    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(448, 132);
-    SetHelpContext(this, 9999);
+    SetUpFixedDialog(this, tr("Options"), QSize(448, 132));
 
     PathsOptionsGroup =
         Named(new QGroupBox(tr("Paths"), this), "PathsOptionsGroup", 16, 8, 417, 73);
@@ -78,23 +76,25 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
     };
 
     WebHelpAdrLabel = label("WebHelpAdrLabel", tr("Additional Help Address:"), 8, 16, 121);
-    WebHelpAdrInput = input("WebHelpAdrInput", 16, 401);
+    WebHelpAdrInput = input("WebHelpAdrInput", 16, HelpId::WebHelpAddress);
     WebHelpAdrLabel->setBuddy(WebHelpAdrInput);
     DefaultWebHelpAdrButton =
-        defaultButton("DefaultWebHelpAdrButton", 352, 16, tr("Select default help address"), 402);
+        defaultButton("DefaultWebHelpAdrButton", 352, 16, tr("Select default help address"),
+                      HelpId::DefaultWebHelpAddress);
     TempLstFileLabel = label("TempLstFileLabel", tr("Temporary List File:"), 16, 40, 113);
-    TempLstFileInput = input("TempLstFileInput", 40, 403);
+    TempLstFileInput = input("TempLstFileInput", 40, HelpId::TempListFile);
     TempLstFileLabel->setBuddy(TempLstFileInput);
-    DefaultTempLstFileButton = defaultButton("DefaultTempLstFileButton", 351, 40,
-                                             tr("Select default temporary list file"), 404);
+    DefaultTempLstFileButton =
+        defaultButton("DefaultTempLstFileButton", 351, 40, tr("Select default temporary list file"),
+                      HelpId::DefaultTempListFile);
     ShrinkToFit({WebHelpAdrLabel, TempLstFileLabel});
 
     OkButton = Named(new QPushButton(tr("OK"), this), "OkButton", 280, 96, 75, 25);
     OkButton->setDefault(true);
-    SetHelpContext(OkButton, 9999);
+    SetHelpContext(OkButton, HelpId::General);
     CancelButton = Named(new QPushButton(tr("Cancel"), this), "CancelButton", 360, 96, 75, 25);
     CancelButton->setAutoDefault(false);
-    SetHelpContext(CancelButton, 9999);
+    SetHelpContext(CancelButton, HelpId::General);
 
     setTabOrder(WebHelpAdrInput, DefaultWebHelpAdrButton);
     setTabOrder(DefaultWebHelpAdrButton, TempLstFileInput);

@@ -1,5 +1,6 @@
 #include "simulator/Assembler.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "help/WhatsThis.h"
@@ -25,8 +26,6 @@ namespace {
     QT_TRANSLATE_NOOP("TAssembleDialog", "indirect store"),
 };
 
-constexpr int HelpGeneral = 9999;
-
 QStringList SplitCommaText(const QString& text)
 {
     return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -49,10 +48,7 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
 {
     setObjectName(QStringLiteral("AssembleDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowTitle(tr("Asseble Instruction"));
-    setFixedSize(296, 88);
-    SetHelpContext(this, HelpGeneral);
+    SetUpFixedDialog(this, tr("Asseble Instruction"), QSize(296, 88));
 
     RegisterList =
         SplitCommaText(QStringLiteral("R0,R1,R2,R3,R4,R5,R6,R7,R8,R9,RA,RB,RC,RD,RE,RF"));
@@ -76,10 +72,10 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
         SetHelpContext(box, help);
         return box;
     };
-    opcode = makeBox("opcode", 16, 97, tr("Choose Instruction"), 101);
-    op1 = makeBox("op1", 120, 49, tr("operand"), 102);
-    op2 = makeBox("op2", 176, 49, tr("operand"), 103);
-    op3 = makeBox("op3", 232, 49, tr("operand"), 104);
+    opcode = makeBox("opcode", 16, 97, tr("Choose Instruction"), HelpId::InstructionBox);
+    op1 = makeBox("op1", 120, 49, tr("operand"), HelpId::FirstOperand);
+    op2 = makeBox("op2", 176, 49, tr("operand"), HelpId::SecondOperand);
+    op3 = makeBox("op3", 232, 49, tr("operand"), HelpId::ThirdOperand);
     // Kinds named in words are translated; a mnemonic stays as it is written.
     for (const TInstructionInfo& info : Instructions)
         opcode->addItem(std::strcmp(info.name, info.mnemonic) == 0 ? QString::fromLatin1(info.name)
@@ -103,12 +99,12 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(128, 48, 75, 25);
     OkButton->setDefault(true);
-    SetHelpContext(OkButton, HelpGeneral);
+    SetHelpContext(OkButton, HelpId::General);
 
     CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(208, 48, 75, 25);
-    SetHelpContext(CancelButton, HelpGeneral);
+    SetHelpContext(CancelButton, HelpId::General);
 
     // Only the user's choices count as changes: activated is not raised when
     // ShowInstruction refills the boxes.

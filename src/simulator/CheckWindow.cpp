@@ -1,5 +1,6 @@
 #include "simulator/CheckWindow.h"
 
+#include "controls/HelpIds.h"
 #include <QBrush>
 #include <QColor>
 #include <QDialogButtonBox>
@@ -171,7 +172,7 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
 
     for (QWidget* w : std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison,
                                                       LoadSetupButton, CloseButton})
-        SetHelpContext(w, CheckProgramTopicId);
+        SetHelpContext(w, HelpId::CheckProgram);
 
     resize(560, 460);
     // The first failed case is the one a student wants to see.

@@ -1,7 +1,9 @@
 #include "simulator/Clear.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
+#include "controls/ScopedPause.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,31 +15,6 @@
 #include <exception>
 #include <functional>
 
-namespace {
-constexpr int HelpGeneral = 9999;
-
-// Shows the disassembly list again and puts back its top line even when a
-// write throws half-way, so the main window is never left without its list.
-class TDisasmHiddenScope {
-public:
-    explicit TDisasmHiddenScope(TClearHost& host) : host_(host), top_(host.DisasmTopLine())
-    {
-        host_.SetDisasmVisible(false);
-    }
-    ~TDisasmHiddenScope()
-    {
-        host_.SetDisasmTopLine(top_);
-        host_.SetDisasmVisible(true);
-    }
-    TDisasmHiddenScope(const TDisasmHiddenScope&) = delete;
-    TDisasmHiddenScope& operator=(const TDisasmHiddenScope&) = delete;
-
-private:
-    TClearHost& host_;
-    int top_;
-};
-} // namespace
-
 TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
     : TZForm<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -46,10 +23,7 @@ TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("ClearDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowTitle(tr("Clear What?"));
-    setFixedSize(233, 185);
-    SetHelpContext(this, HelpGeneral);
+    SetUpFixedDialog(this, tr("Clear What?"), QSize(233, 185));
 
     ClearCheckBoxes = new QGroupBox(tr("Clear What?"), this);
     ClearCheckBoxes->setObjectName(QStringLiteral("ClearCheckBoxes"));
@@ -91,7 +65,7 @@ TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(ClearCheckBoxes), static_cast<QWidget*>(MemChecked),
                        static_cast<QWidget*>(RegChecked), static_cast<QWidget*>(PCChecked),
                        static_cast<QWidget*>(OkButton), static_cast<QWidget*>(CancelButton)})
-        SetHelpContext(w, HelpGeneral);
+        SetHelpContext(w, HelpId::General);
 
     connect(OkButton, &QPushButton::clicked, this, [this] {
         try {
@@ -116,7 +90,14 @@ void TClearDialog::OkButtonClick()
 {
     if (MemChecked->isChecked()) {
         {
-            TDisasmHiddenScope hidden(host_);
+            // The list comes back with its top line even when a write throws
+            // half-way, so the main window is never left without it.
+            const int top = host_.DisasmTopLine();
+            const TScopedPause hidden([this] { host_.SetDisasmVisible(false); },
+                                      [this, top] {
+                                          host_.SetDisasmTopLine(top);
+                                          host_.SetDisasmVisible(true);
+                                      });
             TCellStore& memory = host_.MainMemory();
             for (int a = 0; a < 256; ++a)
                 memory.SetContents(a, 0);

@@ -1,5 +1,6 @@
 #include "simulator/LanguageMenu.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "help/topics/Topics.h"
 #include "simulator/Language.h"
@@ -34,7 +35,7 @@ TLanguageMenu::TLanguageMenu(QMenu* parent, std::function<void(const QString&)> 
     setObjectName(QStringLiteral("LanguageMenuModel"));
     menu_ = parent->addMenu(tr("&Language"));
     menu_->setObjectName(QStringLiteral("LanguageMenu"));
-    SetHelpContext(menu_->menuAction(), ViewMenuTopicId);
+    SetHelpContext(menu_->menuAction(), HelpId::ViewMenu);
 
     auto* group = new QActionGroup(menu_);
     const auto add = [this, group](const QString& code, const QString& caption) {

@@ -5,7 +5,9 @@
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
+#include "controls/HelpIds.h"
 #include "controls/HexGrid.h"
+#include "controls/ScopedPause.h"
 #include "controls/ShowText.h"
 #include "controls/Theme.h"
 #include "machine/Disassembler.h"
@@ -81,18 +83,12 @@ template <class T> T* Named(T* object, const char* name)
     return object;
 }
 
-// Suspends the disassembly list's redrawing for a bulk write; resuming
+// The disassembly list's redrawing paused for a bulk write; resuming
 // repaints it once, also when the write fails.
-class TRedrawSuspension {
-public:
-    explicit TRedrawSuspension(TDisasmList* list) : list_(list) { list_->SetRedraw(false); }
-    ~TRedrawSuspension() { list_->SetRedraw(true); }
-    TRedrawSuspension(const TRedrawSuspension&) = delete;
-    TRedrawSuspension& operator=(const TRedrawSuspension&) = delete;
-
-private:
-    TDisasmList* list_;
-};
+TScopedPause PausedRedraw(TDisasmList* list)
+{
+    return {[list] { list->SetRedraw(false); }, [list] { list->SetRedraw(true); }};
+}
 
 } // namespace
 
@@ -107,7 +103,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    SetHelpContext(this, 20);
+    SetHelpContext(this, HelpId::MainWindow);
 
     CreateComponents();
     CreateMenus();
@@ -123,7 +119,6 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     ConnectDebugger();
 
     // 1.
-    lastSavedMemFile_.clear();
     statusColor_ = StatusBlack;
     // 2.
     RebuildDisasm(0);
@@ -144,7 +139,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     SetStatus(tr("Ready"), StatusBlack);
 
     // FormCreate: every help request of the program comes here.
-    SetAppHelpHandler([this](int command, int data) { return FormHelp(command, data); });
+    SetAppHelpHandler([this](int command, int context) { return FormHelp(command, context); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -206,38 +201,38 @@ void TMainWin::CreateComponents()
 
     LabelsMem1 = Named(new TLabelGrid(16, 1, 24, 15, true, false, central), "LabelsMem1");
     place(LabelsMem1, 48, 32, 399, 16);
-    SetHelpContext(LabelsMem1, 15);
+    SetHelpContext(LabelsMem1, HelpId::MemoryColumnLabels);
     LabelsMem2 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsMem2");
     place(LabelsMem2, 24, 49, 22, 255);
-    SetHelpContext(LabelsMem2, 14);
+    SetHelpContext(LabelsMem2, HelpId::MemoryRowLabels);
 
     MainMemoryGrid = Named(new THexGrid(central), "MainMemory");
     MainMemoryGrid->SetGridSize(16, 16);
     place(MainMemoryGrid, 46, 47, 403, 259);
-    SetHelpContext(MainMemoryGrid, 1);
+    SetHelpContext(MainMemoryGrid, HelpId::MainMemory);
 
     LabelsReg1 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsReg1");
     place(LabelsReg1, 464, 49, 22, 255);
     tip(LabelsReg1, QT_TR_NOOP("General Purpose Registers"));
-    SetHelpContext(LabelsReg1, 16);
+    SetHelpContext(LabelsReg1, HelpId::RegisterLabels);
 
     RegistersGrid = Named(new THexGrid(central), "Registers");
     RegistersGrid->SetGridSize(1, 16);
     place(RegistersGrid, 486, 47, 28, 259);
     tip(RegistersGrid, QT_TR_NOOP("General Purpose Registers"));
-    SetHelpContext(RegistersGrid, 2);
+    SetHelpContext(RegistersGrid, HelpId::Registers);
 
     LabelsReg2 = Named(new TLabelGrid(1, 2, 22, 15, true, true, central), "LabelsReg2");
     place(LabelsReg2, 520, 49, 22, 31);
     tip(LabelsReg2, QT_TR_NOOP("System Registers"));
-    SetHelpContext(LabelsReg2, 17);
+    SetHelpContext(LabelsReg2, HelpId::SysRegLabels);
 
     SysRegsGrid = Named(new THexGrid(central), "SysRegs");
     SysRegsGrid->SetGridSize(1, 2);
     SysRegsGrid->SetDefaultColWidth(32);
     place(SysRegsGrid, 542, 47, 36, 35);
     tip(SysRegsGrid, QT_TR_NOOP("System Registers"));
-    SetHelpContext(SysRegsGrid, 3);
+    SetHelpContext(SysRegsGrid, HelpId::SysRegs);
     // The last changed system register keeps the normal text colour.
     {
         QFont f = SysRegsGrid->font();
@@ -257,36 +252,31 @@ void TMainWin::CreateComponents()
     ZeroPC = Named(new QPushButton(QStringLiteral("=0"), central), "ZeroPC");
     place(ZeroPC, 584, 47, 25, 19);
     tip(ZeroPC, QT_TR_NOOP("Zero PC"));
-    SetHelpContext(ZeroPC, 4);
+    SetHelpContext(ZeroPC, HelpId::ZeroPC);
 
     OpenButton = button("OpenButton", QT_TR_NOOP("&Open..."), TButtonImage::Open, 528, 96, 81,
-                        QT_TR_NOOP("Open a file from disk"), 5);
+                        QT_TR_NOOP("Open a file from disk"), HelpId::OpenButton);
     SaveButton = button("SaveButton", QT_TR_NOOP("&Save"), TButtonImage::Save, 528, 128, 81,
-                        QT_TR_NOOP("Save file to disk"), 6);
+                        QT_TR_NOOP("Save file to disk"), HelpId::SaveButton);
     RunButton = button("RunButton", QT_TR_NOOP("&Run"), TButtonImage::Run, 528, 184, 81,
-                       QT_TR_NOOP("Run program"), 7);
+                       QT_TR_NOOP("Run program"), HelpId::RunButton);
     StepButton = button("StepButton", QT_TR_NOOP("S&tep"), TButtonImage::Step, 528, 216, 81,
-                        QT_TR_NOOP("Execute one instruction"), 8);
+                        QT_TR_NOOP("Execute one instruction"), HelpId::StepButton);
     BreakButton = button("BreakButton", QT_TR_NOOP("Break"), TButtonImage::Break, 528, 248, 81,
-                         QT_TR_NOOP("Pause execution"), 9);
+                         QT_TR_NOOP("Pause execution"), HelpId::BreakButton);
     BreakButton->setEnabled(false);
     ResetButton = button("ResetButton", QT_TR_NOOP("Clear..."), TButtonImage::Clear, 528, 280, 81,
-                         QT_TR_NOOP("Reset memory or registers"), 10);
+                         QT_TR_NOOP("Reset memory or registers"), HelpId::ClearButton);
 
     DisasmWin = Named(new TDisasmList(central), "DisasmWin");
     DisasmWin->setFont(SubstituteFont(QStringLiteral("Courier New"), 8, true));
     place(DisasmWin, 24, 312, 425, 89);
     tip(DisasmWin, QT_TR_NOOP("Disassembler window"));
-    SetHelpContext(DisasmWin, 13);
+    SetHelpContext(DisasmWin, HelpId::DisasmList);
 
     OutputBox = Named(new TShowText(central), "OutputBox");
-    {
-        Theme::SetColor(OutputBox, QPalette::Base, Theme::OutputBack, Theme::TUse::Back);
-        Theme::SetColor(OutputBox, QPalette::Text, Theme::OutputText, Theme::TUse::Fore);
-    }
-    OutputBox->viewport()->setCursor(Qt::ArrowCursor);
+    // Its colours, arrow cursor and focus policy are the terminal's own.
     OutputBox->setCursor(Qt::ArrowCursor);
-    OutputBox->setFocusPolicy(Qt::NoFocus);
     place(OutputBox, 456, 312, 153, 57);
     // The box is laid out for four rows of 21 columns of Lucida Console. Where
     // it is missing, DejaVu Sans Mono (installed with the program) has a line
@@ -308,17 +298,17 @@ void TMainWin::CreateComponents()
         }
     }
     tip(OutputBox, QT_TR_NOOP("Output Window"));
-    SetHelpContext(OutputBox, 11);
+    SetHelpContext(OutputBox, HelpId::OutputBox);
 
     AssemblerButton = button("AssemblerButton", QT_TR_NOOP("Asm"), TButtonImage::Asm, 456, 376, 65,
-                             QT_TR_NOOP("Assembler editor"), 19);
+                             QT_TR_NOOP("Assembler editor"), HelpId::AssemblerButton);
     ViewAsmButton = button("ViewAsmButton", QT_TR_NOOP("Disasm"), TButtonImage::Disasm, 528, 376,
-                           81, QT_TR_NOOP("View disassembled instructions"), 12);
+                           81, QT_TR_NOOP("View disassembled instructions"), HelpId::ViewAsmButton);
 
     auto* bar = Named(new QStatusBar(this), "StatusBar");
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(StatusBarHeight);
-    SetHelpContext(bar, 18);
+    SetHelpContext(bar, HelpId::StatusBar);
     StatusPanels = Named(new TStatusPanels(bar), "StatusPanels");
     bar->addWidget(StatusPanels, 1);
     setStatusBar(bar);
@@ -424,7 +414,7 @@ void TMainWin::CreateMenus()
     check->setText(tr("&Check Program..."));
     check->setStatusTip(tr("Check the program against an assignment's check file"));
     check->setToolTip(check->statusTip());
-    SetHelpContext(check, CheckProgramTopicId);
+    SetHelpContext(check, HelpId::CheckProgram);
 
     EditMenu = bar->addMenu(tr("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
@@ -461,10 +451,10 @@ void TMainWin::CreateMenus()
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction* instructions = item(help, "MenuInstructions", QT_TR_NOOP("&Instructions"), {},
                                  QT_TR_NOOP("Help about the instructions of the Quorbel"), nullptr);
-    SetHelpContext(instructions, 202);
+    SetHelpContext(instructions, HelpId::Instructions);
     QAction* syntax = item(help, "MenuAsmSyntax", QT_TR_NOOP("Assembler &Syntax"), {},
                            QT_TR_NOOP("Help about the syntax of the Quorbel Assembler"), nullptr);
-    SetHelpContext(syntax, 203);
+    SetHelpContext(syntax, HelpId::AsmSyntax);
     for (QAction* a : {instructions, syntax})
         connect(a, &QAction::triggered, this,
                 [this, a] { Guarded([&] { HelpMenuItemClick(a); }); });
@@ -855,15 +845,7 @@ void TMainWin::ViewAsmButtonClick()
 
 void TMainWin::OpenFileClick()
 {
-    int answer = Dialogs::IdYes;
-    if (memoryModified_) {
-        answer = Dialogs::MessageBox(
-            this, tr("Memory Changed.\nDo you want to save before you open another file?"),
-            tr("Save?"), Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
-        if (answer == Dialogs::IdYes)
-            SaveFileClick();
-    }
-    if (!(answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !memoryModified_)))
+    if (!AskToSaveMemory(tr("Memory Changed.\nDo you want to save before you open another file?")))
         return;
 
     Dialogs::FileDialogSpec spec;
@@ -918,7 +900,7 @@ void TMainWin::OpenChosenFile(const QString& name, bool assemblerSource)
 
 void TMainWin::LoadMemoryFile(const QString& fileName)
 {
-    TRedrawSuspension suspended(DisasmWin);
+    const TScopedPause paused = PausedRedraw(DisasmWin);
     ::LoadMemoryFile(*MainMemoryGrid, ToPath(fileName));
 }
 
@@ -967,16 +949,16 @@ bool TMainWin::FormCloseQuery()
         if (w && w->isVisible() && !static_cast<TAssemblerEditor*>(w)->FormCloseQuery())
             return false;
     }
-    int answer = Dialogs::IdYes;
-    if (memoryModified_) {
+    if (memoryModified_)
         setFocus();
-        answer = Dialogs::MessageBox(
-            this, tr("Memory Changed.\nDo you want to save before you exit?"), tr("Save?"),
-            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel);
-        if (answer == Dialogs::IdYes)
-            SaveFileClick();
-    }
-    return answer == Dialogs::IdNo || (answer == Dialogs::IdYes && !memoryModified_);
+    return AskToSaveMemory(tr("Memory Changed.\nDo you want to save before you exit?"));
+}
+
+bool TMainWin::AskToSaveMemory(const QString& question)
+{
+    return Dialogs::AskToSaveFirst(
+        this, tr("Save?"), question, [this] { return memoryModified_; },
+        [this] { SaveFileClick(); });
 }
 
 void TMainWin::CheckProgramClick()
@@ -1129,7 +1111,7 @@ void TMainWin::ClearMainMemory()
         lo = 0;
         hi = 255;
     }
-    TRedrawSuspension suspended(DisasmWin);
+    const TScopedPause paused = PausedRedraw(DisasmWin);
     for (int a = lo; a <= hi; ++a)
         MainMemoryGrid->SetContents(a, 0);
 }
@@ -1199,11 +1181,11 @@ void TMainWin::MenuOutputtestExampleClick()
             ->LoadSourceLines(OutputtestExample());
 }
 
-bool TMainWin::FormHelp(int command, int data)
+bool TMainWin::FormHelp(int command, int context)
 {
     if (command != HelpContextPopup)
         return false;
-    OpenHelpWindow(data);
+    OpenHelpWindow(context);
     return true;
 }
 

@@ -166,6 +166,8 @@ private:
     void RebuildDisasm(int base);
     // What Open does with the name the dialog gave.
     void OpenChosenFile(const QString& fileName, bool assemblerSource);
+    // The "save first?" question about memory; true when the command may go on.
+    bool AskToSaveMemory(const QString& question);
     void ReportResult(int result);
     // A Run entered an endless loop: says so and asks whether to break it.
     bool OfferBreakInLoop(const TLoopReport& loop);

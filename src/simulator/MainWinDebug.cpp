@@ -2,6 +2,7 @@
 // the debug bar, all in the Run menu after its specified items.
 #include "simulator/MainWin.h"
 
+#include "controls/HelpIds.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -56,23 +57,23 @@ void TMainWin::CreateDebugger(QMenu* run)
     };
     run->addSeparator();
     MenuStepBack = item("MenuStepBack", tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-                        tr("Undo the last executed instruction"), StepBackTopicId,
+                        tr("Undo the last executed instruction"), HelpId::StepBack,
                         &TMainWin::StepBackSimulator);
     MenuRunBack = item("MenuRunBack", tr("Run Bac&k"), {},
-                       tr("Undo instructions back to the previous breakpoint"), RunBackTopicId,
+                       tr("Undo instructions back to the previous breakpoint"), HelpId::RunBack,
                        &TMainWin::RunBackSimulator);
     run->addSeparator();
     item("MenuToggleBreakpoint", tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F5),
-         tr("Set or remove a breakpoint on the selected address"), ToggleBreakpointTopicId,
+         tr("Set or remove a breakpoint on the selected address"), HelpId::ToggleBreakpoint,
          &TMainWin::ToggleBreakpointClick);
     item("MenuClearBreakpoints", tr("Clear &All Breakpoints"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), tr("Remove every breakpoint"),
-         ClearBreakpointsTopicId, &TMainWin::ClearBreakpointsClick);
+         HelpId::ClearBreakpoints, &TMainWin::ClearBreakpointsClick);
     run->addSeparator();
 
     QMenu* speed = run->addMenu(tr("Spee&d"));
     speed->setObjectName(QStringLiteral("SpeedMenu"));
-    SetHelpContext(speed->menuAction(), RunSpeedTopicId);
+    SetHelpContext(speed->menuAction(), HelpId::RunSpeed);
     auto* group = new QActionGroup(speed);
     for (int s : TRunLoop::Speeds()) {
         QAction* a = speed->addAction(SpeedCaption(s));
@@ -80,7 +81,7 @@ void TMainWin::CreateDebugger(QMenu* run)
                              .arg(s == 0 ? QStringLiteral("Full") : QString::number(s)));
         a->setCheckable(true);
         a->setData(s);
-        SetHelpContext(a, RunSpeedTopicId);
+        SetHelpContext(a, HelpId::RunSpeed);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, s] { SetRunSpeed(s); });
         if (s == 0)
@@ -91,7 +92,7 @@ void TMainWin::CreateDebugger(QMenu* run)
     MenuDebugBar->setObjectName(QStringLiteral("MenuDebugBar"));
     MenuDebugBar->setCheckable(true);
     MenuDebugBar->setToolTip(tr("Show what each instruction does"));
-    SetHelpContext(MenuDebugBar, DebugBarTopicId);
+    SetHelpContext(MenuDebugBar, HelpId::DebugBar);
     connect(MenuDebugBar, &QAction::triggered, this, [this](bool on) { SetDebugBarVisible(on); });
 
     // Below the specified window, shown only on request.
@@ -105,8 +106,8 @@ void TMainWin::CreateDebugger(QMenu* run)
     Narration->setObjectName(QStringLiteral("Narration"));
     Narration->setMinimumWidth(600);
     Narration->setContentsMargins(4, 0, 4, 0);
-    SetHelpContext(Narration, DebugBarTopicId);
-    SetHelpContext(DebugBar, DebugBarTopicId);
+    SetHelpContext(Narration, HelpId::DebugBar);
+    SetHelpContext(DebugBar, HelpId::DebugBar);
     DebugBar->addWidget(Narration);
     addToolBar(Qt::BottomToolBarArea, DebugBar);
     DebugBar->hide();

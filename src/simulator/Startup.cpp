@@ -1,5 +1,7 @@
 #include "simulator/Startup.h"
 
+#include "controls/HelpIds.h"
+#include "ProgramVersion.h"
 #include "Version.h"
 #include "controls/AppHelp.h"
 #include "controls/Application.h"
@@ -50,18 +52,7 @@ QString ComputeTempDir()
 
 QString VersionText(const QString& fileVersion, unsigned versionFlags)
 {
-    QString text = fileVersion;
-    const qsizetype first = text.indexOf(QLatin1Char('.'));
-    if (first >= 0) {
-        const qsizetype second = text.indexOf(QLatin1Char('.'), first + 1);
-        if (second >= 0)
-            text.truncate(second);
-    }
-    if (versionFlags & VersionFlagDebug)
-        text += QLatin1Char('a');
-    else if (versionFlags & VersionFlagPreRelease)
-        text += QLatin1Char('b');
-    return text;
+    return QString::fromStdString(::VersionText(fileVersion.toStdString(), versionFlags));
 }
 
 int StoredZoom()
@@ -164,7 +155,7 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
             Theme::Apply(s.Theme);
             s.RunSpeed = TRunLoop::SpeedFromSetting(settings.value(QStringLiteral("RunSpeed")));
             if (ReadVersion(settings) != s.Version)
-                AppHelpCommand(HelpContextPopup, 700);
+                AppHelpCommand(HelpContextPopup, HelpId::Startup);
         }
 
         mainWin->show();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ProgramVersion.h"
+
 class QSettings;
 
 class TMainWin;
@@ -28,16 +30,14 @@ extern const char* const SettingsApplication;
 // on Windows; tests point the default format at a temporary place).
 std::unique_ptr<QSettings> OpenSettingsKey();
 
-// Version flags as a version resource would give them.
-constexpr unsigned VersionFlagDebug = 1u;
-constexpr unsigned VersionFlagPreRelease = 2u;
+using ::VersionFlagDebug;
+using ::VersionFlagPreRelease;
 
 // "TMP", else "TEMP", followed by one directory separator; where neither is
 // set, the system temporary directory with a separator.
 QString ComputeTempDir();
 
-// The file version cut before its second full stop ("2.4.2.287" gives
-// "2.4"), with "a" for a debug build, otherwise "b" for a pre-release.
+// ::VersionText for the window's texts.
 QString VersionText(const QString& fileVersion, unsigned versionFlags);
 
 // View > Zoom as stored (read before the application object exists).

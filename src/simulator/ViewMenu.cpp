@@ -1,5 +1,6 @@
 #include "simulator/ViewMenu.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Appearance.h"
@@ -44,7 +45,7 @@ TViewMenu::TViewMenu(QMenuBar* bar, std::function<void(const QString&)> report)
     setObjectName(QStringLiteral("ViewMenuModel"));
     menu_ = bar->addMenu(tr("&View"));
     menu_->setObjectName(QStringLiteral("ViewMenu"));
-    SetHelpContext(menu_->menuAction(), ViewMenuTopicId);
+    SetHelpContext(menu_->menuAction(), HelpId::ViewMenu);
 
     zoomMenu_ = menu_->addMenu(tr("&Zoom"));
     zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));

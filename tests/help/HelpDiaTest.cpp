@@ -1,5 +1,6 @@
 #include "help/HelpDia.h"
 
+#include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
 #include "common/DialogAnswers.h"
 
@@ -185,7 +186,7 @@ TEST_F(HelpDialogTest, InfoTopicAppendsTheInfoFileLines)
 {
     WriteInfoFile("first line\r\nsecond line\nthird line\n");
     THelpDialog w;
-    w.ShowTopic(InfoTopicId);
+    w.ShowTopic(HelpId::Info);
     const QStringList blocks = Blocks(w);
     ASSERT_GE(blocks.size(), 5);
     EXPECT_EQ(blocks.first(), "Quorbel Trainer");
@@ -199,7 +200,7 @@ TEST_F(HelpDialogTest, InfoTopicWithoutReadableFileIsSilent)
     const auto check = [](const char* what) {
         SCOPED_TRACE(what);
         THelpDialog w;
-        w.ShowTopic(InfoTopicId);
+        w.ShowTopic(HelpId::Info);
         const QStringList blocks = Blocks(w);
         EXPECT_EQ(blocks.mid(blocks.size() - 2), QStringList({InfoFileSeparator, ""}));
         EXPECT_TRUE(Dialogs::Shown().isEmpty());
@@ -217,7 +218,7 @@ TEST_F(HelpDialogTest, ReadErrorAfterOpeningIsReportedAndTheTopicStays)
     ASSERT_TRUE(QFile::link("/proc/self/mem", InfoPath()));
     Dialogs::QueueAnswer(Dialogs::IdOk);
     THelpDialog w;
-    w.ShowTopic(InfoTopicId);
+    w.ShowTopic(HelpId::Info);
     ASSERT_EQ(Dialogs::Shown().size(), 1);
     EXPECT_FALSE(Dialogs::Shown().first().text.isEmpty());
     const QStringList blocks = Blocks(w);
@@ -361,7 +362,7 @@ TEST_F(HelpDialogTest, EveryRequestOpensANewWindow)
 
 TEST_F(HelpDialogTest, StartupTopicSitsTopLeft90High)
 {
-    THelpDialog* w = OpenHelpWindow(StartupTopicId);
+    THelpDialog* w = OpenHelpWindow(HelpId::Startup);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->frameGeometry().height(), 90);

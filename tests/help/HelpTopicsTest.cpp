@@ -1,5 +1,7 @@
 #include "help/HelpTopics.h"
 
+#include "controls/HelpIds.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -158,7 +160,7 @@ TEST(HelpTopics, TopicContentsNameWhatTheyExplain)
 
 TEST(HelpTopics, InfoTopicEndsWithTheSeparatorAndAnEmptyLine)
 {
-    const std::string& html = FindHelpTopic(InfoTopicId)->Html;
+    const std::string& html = FindHelpTopic(HelpId::Info)->Html;
     const std::string separator = InfoFileSeparator;
     EXPECT_EQ(separator, "- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -");
     const auto at = html.find(separator);

@@ -7,7 +7,7 @@ using namespace Topic;
 void AddCheckTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {CheckProgramTopicId}, 450, HelpText::tr("Check Program"),
+        {HelpId::CheckProgram}, 450, HelpText::tr("Check Program"),
         Paragraph(HelpText::tr(
             "<b>File &gt; Check Program...</b> checks the program in memory against an "
             "assignment's check file (a .toml file from your teacher) before you hand it in. "

@@ -8,7 +8,7 @@ using namespace Topic;
 void AddDebuggerTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {StepBackTopicId}, 450, HelpText::tr("Step Back (Shift+F8)"),
+        {HelpId::StepBack}, 450, HelpText::tr("Step Back (Shift+F8)"),
         Paragraph(HelpText::tr(
             "Run &gt; Step Back undoes the last executed instruction exactly: memory, registers, "
             "PC, IR, the disassembly list and the output window show again what they showed "
@@ -19,13 +19,13 @@ void AddDebuggerTopics(std::vector<THelpTopic>& t)
                 "assembling or the instruction dialog start a new history. With no history the "
                 "command is not available."))));
     t.push_back(TitledTopic(
-        {RunBackTopicId}, 450, HelpText::tr("Run Back"),
+        {HelpId::RunBack}, 450, HelpText::tr("Run Back"),
         Paragraph(HelpText::tr(
             "Run &gt; Run Back undoes instructions until the one at a breakpoint is undone, or "
             "to the start of the history. The window then shows the state before that "
             "instruction ran."))));
     t.push_back(TitledTopic(
-        {ToggleBreakpointTopicId}, 450, HelpText::tr("Toggle Breakpoint (F5)"),
+        {HelpId::ToggleBreakpoint}, 450, HelpText::tr("Toggle Breakpoint (F5)"),
         Paragraph(HelpText::tr(
             "A breakpoint stops Run before the instruction at its address is executed; the "
             "status bar then says \"Breakpoint at\" and the address. Run or Step continue from "
@@ -37,11 +37,11 @@ void AddDebuggerTopics(std::vector<THelpTopic>& t)
                 "memory and a red dot at the end of its disassembly line. A breakpoint on an "
                 "address the program never reaches does nothing."))));
     t.push_back(TitledTopic(
-        {ClearBreakpointsTopicId}, 0, HelpText::tr("Clear All Breakpoints (Ctrl+Shift+F5)"),
+        {HelpId::ClearBreakpoints}, 0, HelpText::tr("Clear All Breakpoints (Ctrl+Shift+F5)"),
         Paragraph(HelpText::tr("Removes every breakpoint, also those set on source lines in "
                                "the assembler editor."))));
     t.push_back(TitledTopic(
-        {RunSpeedTopicId}, 450, HelpText::tr("Run speed"),
+        {HelpId::RunSpeed}, 450, HelpText::tr("Run speed"),
         Paragraph(HelpText::tr(
             "Run &gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, "
             "100 or 1000 instructions per second. At a slow speed the window shows every "
@@ -49,14 +49,14 @@ void AddDebuggerTopics(std::vector<THelpTopic>& t)
             "and in the debug bar what the instruction did. Break and Step work at every "
             "speed. The speed is remembered."))));
     t.push_back(TitledTopic(
-        {DebugBarTopicId}, 450, HelpText::tr("Debug bar"),
+        {HelpId::DebugBar}, 450, HelpText::tr("Debug bar"),
         Paragraph(HelpText::tr(
             "Run &gt; Debug Bar shows a line under the window that tells in plain words what the "
             "last instruction did, with its values: for example \"R1 := memory[05] = 48\" or "
             "\"jump to 0E\". It is filled by Step, by Run at a slow speed and by Step "
             "Back."))));
     t.push_back(TitledTopic(
-        {SourceLinesTopicId}, 450, HelpText::tr("Line numbers and breakpoints"),
+        {HelpId::SourceLines}, 450, HelpText::tr("Line numbers and breakpoints"),
         Paragraph(HelpText::tr(
             "Edit &gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A "
             "click in the gutter, or Edit &gt; Toggle Breakpoint (F5) on the line of the caret, "

@@ -17,25 +17,25 @@ THelpTopic OperandTopic(int id, const std::string& title, const std::string& bod
 void AddDialogTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {101}, 0, HelpText::tr("Instruction box"),
+        {HelpId::InstructionBox}, 0, HelpText::tr("Instruction box"),
         Paragraph(HelpText::tr("The opcode of the instruction is chosen in this combo "
                                "box. The Instructions help (Help menu) tells what every "
                                "instruction does."))));
-    t.push_back(OperandTopic(102, HelpText::tr("First instruction operand"),
+    t.push_back(OperandTopic(HelpId::FirstOperand, HelpText::tr("First instruction operand"),
                              HelpText::tr("The first operand of the instruction is chosen in this "
                                           "combo box. An instruction without such an operand "
                                           "leaves it empty.")));
-    t.push_back(OperandTopic(103, HelpText::tr("Second instruction operand"),
+    t.push_back(OperandTopic(HelpId::SecondOperand, HelpText::tr("Second instruction operand"),
                              HelpText::tr("The second operand of the instruction is chosen in "
                                           "this combo box. An instruction without such an "
                                           "operand leaves it empty.")));
-    t.push_back(OperandTopic(104, HelpText::tr("Third instruction operand"),
+    t.push_back(OperandTopic(HelpId::ThirdOperand, HelpText::tr("Third instruction operand"),
                              HelpText::tr("The third operand of the instruction is chosen in this "
                                           "combo box. An instruction without such an operand "
                                           "leaves it empty.")));
 
     t.push_back(TitledTopic(
-        {InfoTopicId}, 500, HelpText::tr("Quorbel Trainer"),
+        {HelpId::Info}, 500, HelpText::tr("Quorbel Trainer"),
         Paragraph(HelpText::tr(
             "Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a "
             "computer executes its instructions. A program is typed into the main memory, "
@@ -52,30 +52,30 @@ void AddDialogTopics(std::vector<THelpTopic>& t)
             Paragraph(HelpText::tr(InfoFileSeparator)) + EmptyLine()));
 
     t.push_back(
-        TitledTopic({401}, 350, HelpText::tr("Additional help address"),
+        TitledTopic({HelpId::WebHelpAddress}, 350, HelpText::tr("Additional help address"),
                     Paragraph(HelpText::tr(
                         "The address that the Web help command of the Help menu opens: an internet "
                         "address, such as")) +
                         Paragraph(Code("https://quorbel-trainer.example.org/help")) +
                         Paragraph(HelpText::tr("or the path of a local help file, such as")) +
                         Paragraph(Code("C:\\Quorbel\\Help\\index.html"))));
-    t.push_back(
-        TitledTopic({402}, 0, HelpText::tr("Set default additional help address"),
-                    Paragraph(HelpText::tr("The Default button puts the default help address back "
-                                           "into the field; OK keeps it."))));
     t.push_back(TitledTopic(
-        {403}, 0, HelpText::tr("Temporary assembly list file"),
+        {HelpId::DefaultWebHelpAddress}, 0, HelpText::tr("Set default additional help address"),
+        Paragraph(HelpText::tr("The Default button puts the default help address back "
+                               "into the field; OK keeps it."))));
+    t.push_back(TitledTopic(
+        {HelpId::TempListFile}, 0, HelpText::tr("Temporary assembly list file"),
         Paragraph(HelpText::Arg(HelpText::tr("The name of the listing file that the Disasm button "
                                              "writes and shows. A name without a path, such as "
                                              "%1, is created in the temporary directory."),
                                 {Code("ZKasm.lst")}))));
     t.push_back(TitledTopic(
-        {404}, 0, HelpText::tr("Set default temporary assembly list file"),
+        {HelpId::DefaultTempListFile}, 0, HelpText::tr("Set default temporary assembly list file"),
         Paragraph(HelpText::Arg(HelpText::tr("The Default button puts the default name %1 back "
                                              "into the field; OK keeps it."),
                                 {Code("ZKasm.lst")}))));
     t.push_back(TitledTopic(
-        {501}, 0, HelpText::tr("About Dialog"),
+        {HelpId::AboutBox}, 0, HelpText::tr("About Dialog"),
         Paragraph(HelpText::tr(
             "Close closes this window; Info shows the information about the program.")) +
             Paragraph(
@@ -84,7 +84,7 @@ void AddDialogTopics(std::vector<THelpTopic>& t)
                                            "folder of %2."),
                               {Code("Vantle.info"), Code("Vantle.exe")}))));
     t.push_back(TitledTopic(
-        {801}, 0, HelpText::tr("Help Window"),
+        {HelpId::HelpWindow}, 0, HelpText::tr("Help Window"),
         Paragraph(HelpText::tr("This window shows the chosen help topic. General topics "
                                "are in the Help menu: Instructions and Assembler "
                                "Syntax."))));

@@ -27,7 +27,7 @@ std::string Panels(std::initializer_list<std::string> panels)
 void AddEditorTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {901}, 400, HelpText::tr("Quorbel Assembler Editor"),
+        {HelpId::EditorText}, 400, HelpText::tr("Quorbel Assembler Editor"),
         Paragraph(HelpText::tr(
             "Programs are loaded and saved through the File menu and assembled through "
             "the \"Assemble!\" menu.")) +
@@ -37,19 +37,20 @@ void AddEditorTopics(std::vector<THelpTopic>& t)
             Paragraph(HelpText::tr(
                 "Errors go to the error box below the text; a correct program goes into "
                 "the main memory of the simulator."))));
-    t.push_back(TitledTopic({902}, 400, HelpText::tr("Error Box"), Paragraph(ErrorBoxWords())));
+    t.push_back(TitledTopic({HelpId::ErrorBox}, 400, HelpText::tr("Error Box"),
+                            Paragraph(ErrorBoxWords())));
     t.push_back(TitledTopic(
-        {903}, 400, HelpText::tr("Assemble button"),
+        {HelpId::AssembleButton}, 400, HelpText::tr("Assemble button"),
         Paragraph(HelpText::tr("Assembles the file. Without errors the program is written "
                                "into main memory and the simulator is activated; errors "
                                "go to the error box.")) +
             EmptyLine() + Paragraph(ErrorBoxWords())));
     t.push_back(TitledTopic(
-        {904}, 400, HelpText::tr("Quorbel Assembler - Main Window"),
+        {HelpId::EditorWindow}, 400, HelpText::tr("Quorbel Assembler - Main Window"),
         Paragraph(HelpText::tr("The assembler editor: the editing area above, the error "
                                "box and the Assemble button below."))));
     t.push_back(TitledTopic(
-        {905}, 0, HelpText::tr("Status bar (assembler)"),
+        {HelpId::EditorStatusBar}, 0, HelpText::tr("Status bar (assembler)"),
         Paragraph(HelpText::tr("The three panels of the status bar:")) +
             Panels({HelpText::tr("the cursor position, as line: column"),
                     HelpText::tr("\"Modified\" when the text was edited since it "

@@ -172,7 +172,12 @@ std::string SyntaxTopic()
 
 void AddReferenceTopics(std::vector<THelpTopic>& t)
 {
-    t.push_back({{202, 601}, 540, HelpText::tr("Quorbel instructions:"), InstructionTopic()});
-    t.push_back(
-        {{203, 602, StartupTopicId}, 540, HelpText::tr("Quorbel Assembler syntax"), SyntaxTopic()});
+    t.push_back({{HelpId::Instructions, HelpId::EditorInstructions},
+                 540,
+                 HelpText::tr("Quorbel instructions:"),
+                 InstructionTopic()});
+    t.push_back({{HelpId::AsmSyntax, HelpId::EditorAsmSyntax, HelpId::Startup},
+                 540,
+                 HelpText::tr("Quorbel Assembler syntax"),
+                 SyntaxTopic()});
 }

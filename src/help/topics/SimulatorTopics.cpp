@@ -43,9 +43,12 @@ std::string TwoColumns(std::initializer_list<std::pair<std::string, std::string>
 
 void AddSimulatorTopics(std::vector<THelpTopic>& t)
 {
-    t.push_back({{0, 9999}, 150, "", PlainPage(Paragraph(HelpText::tr("No help available")))});
+    t.push_back({{HelpId::None, HelpId::General},
+                 150,
+                 "",
+                 PlainPage(Paragraph(HelpText::tr("No help available")))});
     t.push_back(TitledTopic(
-        {1}, 450, HelpText::tr("Main memory"),
+        {HelpId::MainMemory}, 450, HelpText::tr("Main memory"),
         Paragraph(HelpText::tr(
             "The main memory holds the program and its data: 256 cells with the addresses "
             "00 to FF, each holding a hexadecimal value 00 to FF.")) +
@@ -56,7 +59,7 @@ void AddSimulatorTopics(std::vector<THelpTopic>& t)
                 "at a selected cell. Cut, Copy and Paste are in the Edit menu and in the "
                 "popup menu of the memory (right mouse button)."))));
     t.push_back(TitledTopic(
-        {2}, 400, HelpText::tr("General purpose registers"),
+        {HelpId::Registers}, 400, HelpText::tr("General purpose registers"),
         Paragraph(HelpText::tr(
             "The sixteen registers R0 to RF each hold a value 00 to FF. A register is "
             "changed like a memory cell: double-click it, or select it and type the new "
@@ -65,7 +68,7 @@ void AddSimulatorTopics(std::vector<THelpTopic>& t)
                 "A value written to register RF is shown in the output window as an ASCII "
                 "character."))));
     t.push_back(TitledTopic(
-        {3}, 400, HelpText::tr("System registers"),
+        {HelpId::SysRegs}, 400, HelpText::tr("System registers"),
         TwoColumns({{"PC&nbsp;",
                      HelpText::tr("the program counter: the address of the next instruction (00 "
                                   "to FF). It can be changed, to run the program from another "
@@ -74,51 +77,51 @@ void AddSimulatorTopics(std::vector<THelpTopic>& t)
                      HelpText::tr("the instruction register: the last executed instruction. It "
                                   "cannot be changed.")}})));
     t.push_back(TitledTopic(
-        {4}, 0, HelpText::tr("Zero program counter (PC)"),
+        {HelpId::ZeroPC}, 0, HelpText::tr("Zero program counter (PC)"),
         Paragraph(HelpText::tr("The =0 button sets PC to zero, so that the program starts "
                                "again at address 00."))));
     t.push_back(TitledTopic(
-        {5}, 0, HelpText::tr("Open file button"),
+        {HelpId::OpenButton}, 0, HelpText::tr("Open file button"),
         Paragraph(HelpText::Arg(HelpText::tr("Opens a memory image (%1 file) into main memory, "
                                              "or an assembly file (%2 file) in the assembler "
                                              "editor."),
                                 {Code(".prg"), Code(".asm")}))));
     t.push_back(
-        TitledTopic({6}, 0, HelpText::tr("Save file button"),
+        TitledTopic({HelpId::SaveButton}, 0, HelpText::tr("Save file button"),
                     Paragraph(HelpText::Arg(
                         HelpText::tr("Saves the main memory as a memory image in a %1 file."),
                         {Code(".prg")}))));
     t.push_back(
-        TitledTopic({7}, 0, HelpText::tr("Run program button"),
+        TitledTopic({HelpId::RunButton}, 0, HelpText::tr("Run program button"),
                     Paragraph(HelpText::tr("Runs the program from the address in PC until Break is "
                                            "pressed, a halt instruction is executed or an invalid "
                                            "instruction is met."))));
     t.push_back(TitledTopic(
-        {8}, 0, HelpText::tr("Step program button"),
+        {HelpId::StepButton}, 0, HelpText::tr("Step program button"),
         Paragraph(HelpText::tr("Executes the instruction at the address in PC and advances "
                                "PC to the next instruction."))));
     t.push_back(TitledTopic(
-        {9}, 0, HelpText::tr("Break when running button"),
+        {HelpId::BreakButton}, 0, HelpText::tr("Break when running button"),
         Paragraph(HelpText::tr("Stops the running program. PC keeps the address of the "
                                "next instruction, so Run or Step goes on from there."))));
     t.push_back(TitledTopic(
-        {10}, 0, HelpText::tr("Clear Memory/Registers button"),
+        {HelpId::ClearButton}, 0, HelpText::tr("Clear Memory/Registers button"),
         Paragraph(HelpText::tr("Opens the dialog in which the main memory, the registers "
                                "and/or PC are cleared."))));
     t.push_back(
-        TitledTopic({11}, 0, HelpText::tr("Output window"),
+        TitledTopic({HelpId::OutputBox}, 0, HelpText::tr("Output window"),
                     Paragraph(HelpText::tr("Every value written to register RF appears here as an "
                                            "ASCII character. The printable codes:")) +
                         EmptyLine() + AsciiTable()));
     t.push_back(TitledTopic(
-        {12}, 0, HelpText::tr("View assembly listing button"),
+        {HelpId::ViewAsmButton}, 0, HelpText::tr("View assembly listing button"),
         Paragraph(HelpText::Arg(
             HelpText::tr("Writes the memory as assembly instructions to the listing file and "
                          "shows the assembly listing in the system's text editor. Comments can "
                          "be written in the listing after a semicolon (%1)."),
             {Code(";")}))));
     t.push_back(TitledTopic(
-        {13}, 400, HelpText::tr("Disasseble window"),
+        {HelpId::DisasmList}, 400, HelpText::tr("Disasseble window"),
         Paragraph(
             HelpText::tr("The main memory shown as instructions, one line for every two bytes. An "
                          "example line:")) +
@@ -137,17 +140,22 @@ void AddSimulatorTopics(std::vector<THelpTopic>& t)
                 "Double-click a line to set PC to that instruction. Right-click a line to "
                 "open the instruction dialog, in which the instruction is put together "
                 "with four combo boxes."))));
-    t.push_back({{14, 15}, 150, "", PlainPage(Paragraph(HelpText::tr("Memory address")))});
-    t.push_back(
-        {{16}, 250, "", PlainPage(Paragraph(HelpText::tr("General purpose register name")))});
-    t.push_back({{17},
+    t.push_back({{HelpId::MemoryRowLabels, HelpId::MemoryColumnLabels},
+                 150,
+                 "",
+                 PlainPage(Paragraph(HelpText::tr("Memory address")))});
+    t.push_back({{HelpId::RegisterLabels},
+                 250,
+                 "",
+                 PlainPage(Paragraph(HelpText::tr("General purpose register name")))});
+    t.push_back({{HelpId::SysRegLabels},
                  0,
                  "",
                  PlainPage(Paragraph(HelpText::tr("System register name")) +
                            TwoColumns({{"PC&nbsp;", HelpText::tr("= Program Counter")},
                                        {"IR&nbsp;", HelpText::tr("= Instruction Register")}}))});
     t.push_back(TitledTopic(
-        {18}, 0, HelpText::tr("Status bar (simulator)"),
+        {HelpId::StatusBar}, 0, HelpText::tr("Status bar (simulator)"),
         Paragraph(HelpText::tr("The three panels of the status bar:")) +
             TwoColumns(
                 {{"1&nbsp;",
@@ -159,12 +167,12 @@ void AddSimulatorTopics(std::vector<THelpTopic>& t)
                   HelpText::tr("the execution status: Ready, Running..., Halted or Invalid "
                                "instruction")}})));
     t.push_back(TitledTopic(
-        {19}, 0, HelpText::tr("Start up Assembler Editor"),
+        {HelpId::AssemblerButton}, 0, HelpText::tr("Start up Assembler Editor"),
         Paragraph(HelpText::tr("The Asm button opens an assembler editor, in which "
                                "programs are written in assembly language and assembled "
                                "into main memory."))));
     t.push_back(TitledTopic(
-        {20}, 0, HelpText::tr("Quorbel - Main Window"),
+        {HelpId::MainWindow}, 0, HelpText::tr("Quorbel - Main Window"),
         Paragraph(
             HelpText::tr("The main window of the simulator: the main memory, the registers, the "
                          "disassembly and output windows and the buttons that run the program.")) +

@@ -7,7 +7,7 @@ using namespace Topic;
 void AddViewTopics(std::vector<THelpTopic>& t)
 {
     t.push_back(TitledTopic(
-        {ViewMenuTopicId}, 450, HelpText::tr("View menu"),
+        {HelpId::ViewMenu}, 450, HelpText::tr("View menu"),
         Paragraph(
             HelpText::tr("<b>Zoom</b> draws every window larger, for a projector or a screen with "
                          "small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and "
