@@ -166,8 +166,8 @@ int main(int argc, char** argv)
         timedRun(false, bareSeconds, barePaints, bareStatus);
         bestBare = std::min(bestBare, bareSeconds);
     }
-    const double c = instructions / bestRun;
-    const double d = instructions / bestBare;
+    const double c = static_cast<double>(instructions) / bestRun;
+    const double d = static_cast<double>(instructions) / bestBare;
 
     // Frames painted during a long run: the memory grid's paints per second
     // over an endless loop that stores at every turn, broken after 2 s.

@@ -70,8 +70,9 @@ TEST(Diagnostics, BatchesHoldWholeLinesOnly)
     for (const std::string& w : recorder.writes) {
         EXPECT_EQ(w.back(), '\n');
         // Only a single line may exceed a batch.
-        if (w.size() > TDiagnosticBuffer::BatchSize)
+        if (w.size() > TDiagnosticBuffer::BatchSize) {
             EXPECT_EQ(w.find('\n'), w.size() - 1);
+        }
         joined += w;
     }
     EXPECT_EQ(joined, all);

@@ -164,8 +164,9 @@ TEST(LoopDetector, AChangeFromOutsideIsNoLoop)
     int result = ExecOk;
     for (int i = 0; i < 2000 && result == ExecOk; ++i) {
         result = machine.ExecInstruction();
-        if (result == ExecOk)
+        if (result == ExecOk) {
             EXPECT_FALSE(detector.AfterStep());
+        }
     }
     EXPECT_EQ(result, ExecHalted);
 }
