@@ -106,8 +106,9 @@ TEST(TranslationFiles, EachKeepsThePlaceHoldersMarkupAcceleratorsAndEnds)
                     << t.toStdString();
                 EXPECT_EQ(Matches(t, Accelerator).size(), Matches(m.source, Accelerator).size())
                     << t.toStdString();
-                if (language != QLatin1String("zh_CN")) // CJK punctuation needs no blanks
+                if (language != QLatin1String("zh_CN")) { // CJK punctuation needs no blanks
                     EXPECT_EQ(Ends(t), Ends(m.source)) << t.toStdString();
+                }
             }
             // Plural forms: one in Chinese, two in the other four languages.
             const qsizetype forms = !plural ? 1 : language == QLatin1String("zh_CN") ? 1 : 2;
