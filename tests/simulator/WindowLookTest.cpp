@@ -130,8 +130,9 @@ TEST_P(WindowLookTest, IsDrawnAtTheZoomWithTheLayoutOfOneHundredPercent)
     EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), zoom);
     const QPixmap shot = window->grab();
     EXPECT_EQ(shot.size(), window->size() * zoom);
-    if (!GetParam().clientSize.isEmpty())
+    if (!GetParam().clientSize.isEmpty()) {
         EXPECT_EQ(window->size(), GetParam().clientSize);
+    }
     const QStringList cut = CutParts(window);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
 }
