@@ -138,8 +138,8 @@ TEST_P(WindowLookTest, IsDrawnAtTheZoomWithTheLayoutOfOneHundredPercent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLookTest, ::testing::ValuesIn(Windows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             QString n = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<WindowCase>& test) {
+                             QString n = QString::fromLatin1(test.param.name);
                              n.remove(QLatin1Char(' '));
                              return n.toStdString();
                          });
