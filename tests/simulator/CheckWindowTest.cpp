@@ -2,6 +2,7 @@
 // user drives them.
 #include "MainWinFixture.h"
 
+#include "controls/HelpIds.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -232,11 +233,11 @@ TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
     for (const char* name : {"CheckCases", "CheckComparison", "LoadSetupButton"}) {
         SCOPED_TRACE(name);
         auto* w = In<QWidget>(report, name);
-        EXPECT_EQ(HelpContextOf(w), CheckProgramTopicId);
-        EXPECT_EQ(HelpContextAt(w->mapToGlobal(w->rect().center())), CheckProgramTopicId);
+        EXPECT_EQ(HelpContextOf(w), HelpId::CheckProgram);
+        EXPECT_EQ(HelpContextAt(w->mapToGlobal(w->rect().center())), HelpId::CheckProgram);
     }
-    EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), CheckProgramTopicId);
-    EXPECT_TRUE(HasHelpTopic(CheckProgramTopicId));
+    EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), HelpId::CheckProgram);
+    EXPECT_TRUE(HasHelpTopic(HelpId::CheckProgram));
 }
 
 } // namespace
