@@ -85,8 +85,9 @@ TEST_F(ThemeTest, EveryTextReachesFourAndAHalfToOneInBothThemes)
         for (const Theme::TPair& p : Theme::PaintedPairs()) {
             SCOPED_TRACE(std::string(p.what) + (theme == TTheme::Dark ? " (Dark)" : " (Light)"));
             const double ratio = Theme::Contrast(p.text, p.back);
-            if (theme == TTheme::Dark)
+            if (theme == TTheme::Dark) {
                 EXPECT_FALSE(p.established);
+            }
             // Light keeps the program's own colours; those below the level
             // are listed here so that no new one joins them unnoticed.
             static const std::set<std::string> KnownShortInLight = {
