@@ -155,6 +155,15 @@ int main(int argc, char** argv)
         status = win.StatusText();
         win.RunLoop().SetRecording(true);
     };
+    // RUN_SPEED_PROFILE=1: only runs (c), many times, for a profiler.
+    if (qEnvironmentVariableIsSet("RUN_SPEED_PROFILE")) {
+        double seconds = 0;
+        int p = 0;
+        QString st;
+        for (int i = 0; i < 40; ++i)
+            timedRun(qEnvironmentVariableIntValue("RUN_SPEED_PROFILE") == 1, seconds, p, st);
+        return 0;
+    }
     double runSeconds = 0, bareSeconds = 0;
     int paints = 0, barePaints = 0;
     QString status, bareStatus;

@@ -16,7 +16,7 @@ void THistory::Clear()
     opening_ = false;
 }
 
-void THistory::PushSlow(const Entry& e)
+void THistory::PushSlow(Entry e)
 {
     // Full: the oldest instructions make room (never the current one, the
     // newest), a sixty-fourth of the journal at a time so that the writes in
@@ -48,12 +48,13 @@ void THistory::DropOldest()
 {
     // The oldest instruction's writes, up to the next instruction's first.
     do {
-        if ((entries_[head_].where & ~StartBit) == OutputCell)
+        const Entry e = entries_[head_];
+        if (!(e & EContinuation) && (e & 0x0FFF0000u) == OutputTag)
             ++droppedOutput_;
         if (++head_ == capacity_)
             head_ = 0;
         --size_;
-    } while (size_ > 0 && !(entries_[head_].where & StartBit));
+    } while (size_ > 0 && !(entries_[head_] & EStart));
     --instructions_;
 }
 
@@ -72,17 +73,29 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
         s.SetContents(address, old);
     };
     opening_ = false;
-    while (size_ > 0) {
+    const auto previous = [this] {
         tail_ = (tail_ == 0 ? capacity_ : tail_) - 1;
-        const Entry e = entries_[tail_];
         --size_;
-        if ((e.where & ~StartBit & ~0xFFu) == FetchCell) {
-            undo(TStoreId::SysRegs, 1, e.old);
-            undo(TStoreId::SysRegs, 0, e.where & 0xFF);
-        } else {
-            undo(static_cast<TStoreId>((e.where >> 8) & 3u), e.where & 0xFF, e.old);
+        return entries_[tail_];
+    };
+    while (size_ > 0) {
+        Entry tag = previous();
+        std::uint32_t old = tag & 0xFFFFu;
+        if ((tag & EContinuation) && size_ > 0) {
+            const std::uint32_t low = old;
+            tag = previous();
+            old = ((tag & 0xFFFFu) << 16) | low;
         }
-        if (e.where & StartBit)
+        const unsigned kind = (tag >> 26) & 3u;
+        const int address = static_cast<int>((tag >> 16) & 0xFFu);
+        const int value = static_cast<int>(old);
+        if (kind == 3) { // a fetch
+            undo(TStoreId::SysRegs, 1, value);
+            undo(TStoreId::SysRegs, 0, address);
+        } else {
+            undo(static_cast<TStoreId>(kind), address, value);
+        }
+        if (tag & EStart)
             break;
     }
     --instructions_;

@@ -86,13 +86,33 @@ private:
     // A fetch: old PC in the address bits, old IR as the value.
     static constexpr unsigned FetchCell = 3u << 8;
     static constexpr unsigned OutputCell = (static_cast<unsigned>(TStoreId::Registers) << 8) | 15u;
-    struct Entry {
-        std::uint16_t where; // start bit, store << 8, address
-        std::int32_t old;
-    };
+    static constexpr std::uint32_t OutputTag =
+        (static_cast<std::uint32_t>(TStoreId::Registers) << 26) | (15u << 16);
+    // An entry is 32 bits: start, continuation and wide flags, the store
+    // (3 for a fetch), the address (the old PC of a fetch) and 16 bits of the
+    // old value (the old IR of a fetch). A value beyond 16 bits takes a
+    // second entry: the tag holds its high half, the continuation the low.
+    using Entry = std::uint32_t;
+    static constexpr Entry EStart = 1u << 31;
+    static constexpr Entry EContinuation = 1u << 30;
+    static constexpr Entry EWide = 1u << 29;
+    static Entry Tag(unsigned where)
+    {
+        return ((where & StartBit) ? EStart : 0u) | (((where >> 8) & 3u) << 26) |
+               ((where & 0xFFu) << 16);
+    }
     void Push(unsigned where, int old)
     {
-        const Entry e{static_cast<std::uint16_t>(where), old};
+        const auto v = static_cast<std::uint32_t>(old);
+        if (v <= 0xFFFFu) [[likely]] {
+            Put(Tag(where) | v);
+        } else {
+            Put(Tag(where) | EWide | (v >> 16));
+            Put(EContinuation | (v & 0xFFFFu));
+        }
+    }
+    void Put(Entry e)
+    {
         // The common case stays small; growing and wrapping are out of line.
         if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
             entries_[tail_] = e;
@@ -102,7 +122,7 @@ private:
             PushSlow(e);
         }
     }
-    void PushSlow(const Entry& e);
+    void PushSlow(Entry e);
     void FlushPendingPc();
     void DropOldest();
 

@@ -89,7 +89,7 @@ TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
     }
     const size_t kept = rig.history.Instructions();
     EXPECT_GT(kept, 15u);
-    EXPECT_LE(kept, 32u);
+    EXPECT_LE(kept, 64u);
     EXPECT_LE(rig.history.Bytes(), 64u * 8);
     for (size_t i = 0; i < kept; ++i)
         rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
@@ -106,6 +106,31 @@ TEST(HistoryTest, AMillionInstructionsFitInSixtyFourMegabytes)
         rig.Step();
     EXPECT_EQ(rig.history.Instructions(), 1'000'000u);
     EXPECT_LE(rig.history.Bytes(), std::size_t{64} << 20);
+}
+
+TEST(HistoryTest, ValuesBeyondSixteenBitsAreUndoneExactly)
+{
+    // A big journal keeps all 40 instructions, a small one wraps and drops.
+    for (size_t bytes : {THistory::DefaultBytes, size_t{64 * 8}}) {
+        SCOPED_TRACE(bytes);
+        TMachineRig rig(bytes);
+        rig.Poke(0, {0x52, 0x11, 0x33, 0x10, 0xB0, 0x00}); // addi R2,R1,R1 ; store R3,[10] ; jmp 00
+        rig.registers.SetContents(1, 70000);
+        rig.registers.SetContents(2, -99999);
+        rig.registers.SetContents(3, -123456);
+        rig.sysRegs.SetContents(1, 0x7FFFFFFF);
+        std::vector<TState> states{State(rig)};
+        for (int i = 0; i < 40; ++i) {
+            rig.Step();
+            states.push_back(State(rig));
+        }
+        const size_t kept = rig.history.Instructions();
+        ASSERT_GT(kept, 5u);
+        for (size_t i = 1; i <= kept; ++i) {
+            rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
+            ASSERT_EQ(State(rig), states[40 - i]) << i;
+        }
+    }
 }
 
 TEST(HistoryTest, ClearStartsANewHistory)
