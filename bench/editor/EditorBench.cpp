@@ -112,6 +112,42 @@ void BM_HighlightOffAndOn(benchmark::State& state)
 }
 BENCHMARK(BM_HighlightOffAndOn)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Resident memory of the process in MB (Linux), 0 elsewhere.
+double ResidentMegabytes()
+{
+
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// The same 10,000-line file loaded once, then 10 (40) times more into the
+// same window: what the old texts leave behind, against the whole process's
+// resident memory after the first load.
+void BM_ReloadMemory(benchmark::State& state)
+{
+    const QString name = SourceFile(10000);
+    for (auto _ : state) {
+        auto editor = ShownEditor();
+        const double before = ResidentMegabytes();
+        editor->LoadSourceFile(name);
+        QApplication::processEvents();
+        const double once = ResidentMegabytes();
+        const int reloads = static_cast<int>(state.range(0));
+        for (int i = 0; i < reloads; ++i) {
+            editor->LoadSourceFile(name);
+            QApplication::processEvents();
+        }
+        const double after = ResidentMegabytes();
+        state.counters["first_load_MB"] = once - before;
+        state.counters["reloads_MB"] = after - once;
+        state.counters["growth_pct"] = 100 * (after - once) / once;
+    }
+}
+BENCHMARK(BM_ReloadMemory)->Arg(10)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

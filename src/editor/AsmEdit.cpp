@@ -411,17 +411,12 @@ void TAssemblerEditor::AppendLine(const QString& text)
 
 void TAssemblerEditor::ReplaceByLines(const QStringList& lines)
 {
-    // One edit block: the document reports one change and the highlighter
-    // formats the new lines once, as they stand; no undo step for the load.
-    QTextDocument* doc = TextEditor->document();
-    TextEditor->setUpdatesEnabled(false);
-    doc->setUndoRedoEnabled(false);
-    QTextCursor block(doc);
-    block.beginEditBlock();
-    block.select(QTextCursor::Document);
-    block.removeSelectedText();
     // The lines as AppendLine would add them one by one, in one insertion:
-    // the document then splits its blocks once, in time linear in the text.
+    // the document splits its blocks once, in time linear in the text, and
+    // the highlighter formats the new lines once, as they stand. The document
+    // is cleared first, not its text removed: a document only appends to the
+    // buffer that holds its text, and clearing releases the old one. No undo
+    // step for the load.
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 1;
@@ -431,6 +426,16 @@ void TAssemblerEditor::ReplaceByLines(const QStringList& lines)
         text += line;
         text += QLatin1Char('\n');
     }
+    QTextDocument* doc = TextEditor->document();
+    TextEditor->setUpdatesEnabled(false);
+    doc->setUndoRedoEnabled(false);
+    // The emptied document's one block needs no formats.
+    const bool highlight = highlighter_->Enabled();
+    highlighter_->SetEnabled(false);
+    doc->clear();
+    highlighter_->SetEnabled(highlight);
+    QTextCursor block(doc);
+    block.beginEditBlock();
     block.insertText(SourceText(text));
     if (trackChanges_)
         TextEditor->setTextCursor(block);
