@@ -23,6 +23,7 @@
 #include "editor/AsmEdit.h"
 #include "help/About.h"
 #include "help/HelpDia.h"
+#include "help/topics/Examples.h"
 #include "help/OptDia.h"
 #include "help/WebHelp.h"
 #include "help/WhatsThis.h"
@@ -1133,36 +1134,25 @@ void TMainWin::AssemblerButtonClick()
     editor->show();
 }
 
+namespace {
+QStringList SampleLines(const std::vector<TSampleLine>& sample)
+{
+    QStringList lines;
+    for (const TSampleLine& line : sample)
+        lines << QString::fromUtf8(line.Code) +
+                     (line.Comment ? TMainWin::tr(line.Comment) : QString());
+    return lines;
+}
+} // namespace
+
 QStringList TMainWin::HelloWorldExample()
 {
-    return {
-        QStringLiteral("         load    R1,Text     ;") + tr("the start of the string"),
-        QStringLiteral("         load    R2,1        ;") + tr("increase step"),
-        QStringLiteral("         load    R0,0        ;") + tr("string-terminator"),
-        QStringLiteral("NextChar:load    RF,[R1]     ;") +
-            tr("get character and print it on screen"),
-        QStringLiteral("         addi    R1,R1,R2    ;") + tr("increase address"),
-        QStringLiteral("         jmpEQ   RF=R0,Ready ;") + tr("when string-terminator, then ready"),
-        QStringLiteral("         jmp     NextChar    ;") + tr("next character"),
-        QStringLiteral("Ready:   halt"),
-        QString(),
-        QStringLiteral("Text:    db      10"),
-        QStringLiteral("         db      \"Hello world !!\",10"),
-        QStringLiteral("         db      \"    from the\",10"),
-        QStringLiteral("         db      \"  Quorbel\",10"),
-        QStringLiteral("         db      0           ;") + tr("string-terminator"),
-    };
+    return SampleLines(HelloWorldSample());
 }
 
 QStringList TMainWin::OutputtestExample()
 {
-    return {
-        QStringLiteral("         load    RF,0        ;") + tr("initialize to 0"),
-        QStringLiteral("         load    R7,1        ;") + tr("increase step"),
-        QStringLiteral("NextChar:addi    RF,RF,R7    ;") +
-            tr("increase (is written to RF(=screen))"),
-        QStringLiteral("         jmp     NextChar    ;") + tr("repeat"),
-    };
+    return SampleLines(OutputTestSample());
 }
 
 void TMainWin::MenuHelloWorldExampleClick()

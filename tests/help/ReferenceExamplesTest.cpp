@@ -288,3 +288,51 @@ TEST(ReferenceTopics, DisassemblyExampleIsTheDisassemblersLine)
 }
 
 } // namespace
+
+namespace {
+
+std::string SampleSource(const std::vector<TSampleLine>& sample)
+{
+    std::string text;
+    for (const TSampleLine& line : sample)
+        text += std::string(line.Code) + (line.Comment ? line.Comment : "") + "\n";
+    return text;
+}
+
+std::string RunPrinting(const std::vector<TSampleLine>& sample, int steps, int* result)
+{
+    const std::array<int, 256> image = Assemble(SampleSource(sample).c_str());
+    Machine m;
+    for (int a = 0; a < 256; ++a)
+        m.memory.SetContents(a, image[a]);
+    std::string printed;
+    m.registers.OnCellChanged = [&](TCellStore*, int r, int, int v) {
+        if (r == 15)
+            printed += static_cast<char>(v);
+    };
+    *result = ExecOk;
+    for (int i = 0; i < steps && *result == ExecOk; ++i)
+        *result = m.machine.ExecInstruction();
+    return printed;
+}
+
+TEST(SamplePrograms, HelloWorldPrintsItsGreetingAndHalts)
+{
+    int result = 0;
+    // The terminator passes through RF too, before the loop ends.
+    EXPECT_EQ(RunPrinting(HelloWorldSample(), 10000, &result),
+              std::string("\nHello world !!\n    from the\n  Quorbel\n") + '\0');
+    EXPECT_EQ(result, ExecHalted);
+}
+
+TEST(SamplePrograms, OutputTestCountsUpForever)
+{
+    int result = 0;
+    const std::string printed = RunPrinting(OutputTestSample(), 3 * 300, &result);
+    EXPECT_EQ(result, ExecOk);
+    ASSERT_GE(printed.size(), 256u);
+    for (size_t i = 0; i < 256; ++i)
+        EXPECT_EQ(static_cast<unsigned char>(printed[i]), i) << i; // 0 first, then counting up
+}
+
+} // namespace

@@ -238,6 +238,42 @@ const THelpExample& SyntaxProgramExample()
     return program;
 }
 
+const std::vector<TSampleLine>& HelloWorldSample()
+{
+    static const std::vector<TSampleLine> lines = {
+        {"         load    R1,Text     ;",
+         QT_TRANSLATE_NOOP("TMainWin", "the start of the string")},
+        {"         load    R2,1        ;", QT_TRANSLATE_NOOP("TMainWin", "increase step")},
+        {"         load    R0,0        ;", QT_TRANSLATE_NOOP("TMainWin", "string-terminator")},
+        {"NextChar:load    RF,[R1]     ;",
+         QT_TRANSLATE_NOOP("TMainWin", "get character and print it on screen")},
+        {"         addi    R1,R1,R2    ;", QT_TRANSLATE_NOOP("TMainWin", "increase address")},
+        {"         jmpEQ   RF=R0,Ready ;",
+         QT_TRANSLATE_NOOP("TMainWin", "when string-terminator, then ready")},
+        {"         jmp     NextChar    ;", QT_TRANSLATE_NOOP("TMainWin", "next character")},
+        {"Ready:   halt", nullptr},
+        {"", nullptr},
+        {"Text:    db      10", nullptr},
+        {"         db      \"Hello world !!\",10", nullptr},
+        {"         db      \"    from the\",10", nullptr},
+        {"         db      \"  Quorbel\",10", nullptr},
+        {"         db      0           ;", QT_TRANSLATE_NOOP("TMainWin", "string-terminator")},
+    };
+    return lines;
+}
+
+const std::vector<TSampleLine>& OutputTestSample()
+{
+    static const std::vector<TSampleLine> lines = {
+        {"         load    RF,0        ;", QT_TRANSLATE_NOOP("TMainWin", "initialize to 0")},
+        {"         load    R7,1        ;", QT_TRANSLATE_NOOP("TMainWin", "increase step")},
+        {"NextChar:addi    RF,RF,R7    ;",
+         QT_TRANSLATE_NOOP("TMainWin", "increase (is written to RF(=screen))")},
+        {"         jmp     NextChar    ;", QT_TRANSLATE_NOOP("TMainWin", "repeat")},
+    };
+    return lines;
+}
+
 const std::vector<TNumberExample>& NumberExamples()
 {
     static const std::vector<TNumberExample> numbers = {

@@ -52,6 +52,16 @@ const std::vector<TSyntaxForm>& SyntaxForms();
 // A complete little program of the syntax topic, with labels and comments.
 const THelpExample& SyntaxProgramExample();
 
+// The sample programs of Help > Examples, line by line: the code as laid out
+// (mnemonics from column 9, operands from column 17) and its comment, which
+// the main window translates ("TMainWin" context); nullptr for none.
+struct TSampleLine {
+    const char* Code;
+    const char* Comment;
+};
+const std::vector<TSampleLine>& HelloWorldSample();
+const std::vector<TSampleLine>& OutputTestSample();
+
 // Number notations of the syntax topic and the value each one stands for.
 struct TNumberExample {
     const char* Text;
