@@ -167,9 +167,9 @@ int main(int argc, char** argv)
     double runSeconds = 0, bareSeconds = 0;
     int paints = 0, barePaints = 0;
     QString status, bareStatus;
-    // Alternated, best of three each, so both see the same machine load.
+    // Alternated, best of seven each, so both see the same machine load.
     double bestRun = 1e9, bestBare = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 7; ++round) {
         timedRun(true, runSeconds, paints, status);
         bestRun = std::min(bestRun, runSeconds);
         timedRun(false, bareSeconds, barePaints, bareStatus);
