@@ -1658,13 +1658,6 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <source>&amp;Full Speed</source>
         <translation>&amp;Volle Geschwindigkeit</translation>
     </message>
-    <message numerus="yes">
-        <source>%n instruction(s) per second</source>
-        <translation>
-            <numerusform>%n Befehl pro Sekunde</numerusform>
-            <numerusform>%n Befehle pro Sekunde</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Step &amp;Back</source>
         <translation>Schritt &amp;zurück</translation>
@@ -1717,13 +1710,6 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <source>Stepped back to %1</source>
         <translation>Zurück nach %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Stepped back %n instruction(s) to %1</source>
-        <translation>
-            <numerusform>%n Befehl zurück nach %1</numerusform>
-            <numerusform>%n Befehle zurück nach %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No breakpoint at %1</source>
         <translation>Kein Haltepunkt bei %1</translation>
@@ -1731,6 +1717,22 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>All breakpoints cleared</source>
         <translation>Alle Haltepunkte gelöscht</translation>
+    </message>
+    <message>
+        <source>1 instruction per second</source>
+        <translation>1 Befehl pro Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 instructions per second</source>
+        <translation>%1 Befehle pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Stepped back 1 instruction to %1</source>
+        <translation>1 Befehl zurück nach %1</translation>
+    </message>
+    <message>
+        <source>Stepped back %1 instructions to %2</source>
+        <translation>%1 Befehle zurück nach %2</translation>
     </message>
 </context>
 <context>

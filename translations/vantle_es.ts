@@ -1658,13 +1658,6 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <source>&amp;Full Speed</source>
         <translation>&amp;Velocidad máxima</translation>
     </message>
-    <message numerus="yes">
-        <source>%n instruction(s) per second</source>
-        <translation>
-            <numerusform>%n instrucción por segundo</numerusform>
-            <numerusform>%n instrucciones por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Step &amp;Back</source>
         <translation>Paso &amp;atrás</translation>
@@ -1717,13 +1710,6 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <source>Stepped back to %1</source>
         <translation>Retrocedido hasta %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Stepped back %n instruction(s) to %1</source>
-        <translation>
-            <numerusform>Retrocedida %n instrucción hasta %1</numerusform>
-            <numerusform>Retrocedidas %n instrucciones hasta %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No breakpoint at %1</source>
         <translation>No hay punto de interrupción en %1</translation>
@@ -1731,6 +1717,22 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>All breakpoints cleared</source>
         <translation>Se eliminaron todos los puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>1 instruction per second</source>
+        <translation>1 instrucción por segundo</translation>
+    </message>
+    <message>
+        <source>%1 instructions per second</source>
+        <translation>%1 instrucciones por segundo</translation>
+    </message>
+    <message>
+        <source>Stepped back 1 instruction to %1</source>
+        <translation>Retrocedida 1 instrucción hasta %1</translation>
+    </message>
+    <message>
+        <source>Stepped back %1 instructions to %2</source>
+        <translation>Retrocedidas %1 instrucciones hasta %2</translation>
     </message>
 </context>
 <context>

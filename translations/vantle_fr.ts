@@ -1658,13 +1658,6 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <source>&amp;Full Speed</source>
         <translation>&amp;Pleine vitesse</translation>
     </message>
-    <message numerus="yes">
-        <source>%n instruction(s) per second</source>
-        <translation>
-            <numerusform>%n instruction par seconde</numerusform>
-            <numerusform>%n instructions par seconde</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Step &amp;Back</source>
         <translation>Pas en &amp;arrière</translation>
@@ -1717,13 +1710,6 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <source>Stepped back to %1</source>
         <translation>Retour en arrière jusqu’à %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Stepped back %n instruction(s) to %1</source>
-        <translation>
-            <numerusform>%n instruction annulée, retour à %1</numerusform>
-            <numerusform>%n instructions annulées, retour à %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No breakpoint at %1</source>
         <translation>Aucun point d’arrêt en %1</translation>
@@ -1731,6 +1717,22 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>All breakpoints cleared</source>
         <translation>Tous les points d’arrêt sont supprimés</translation>
+    </message>
+    <message>
+        <source>1 instruction per second</source>
+        <translation>1 instruction par seconde</translation>
+    </message>
+    <message>
+        <source>%1 instructions per second</source>
+        <translation>%1 instructions par seconde</translation>
+    </message>
+    <message>
+        <source>Stepped back 1 instruction to %1</source>
+        <translation>1 instruction annulée, retour à %1</translation>
+    </message>
+    <message>
+        <source>Stepped back %1 instructions to %2</source>
+        <translation>%1 instructions annulées, retour à %2</translation>
     </message>
 </context>
 <context>

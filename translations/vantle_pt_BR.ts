@@ -1658,13 +1658,6 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <source>&amp;Full Speed</source>
         <translation>&amp;Velocidade máxima</translation>
     </message>
-    <message numerus="yes">
-        <source>%n instruction(s) per second</source>
-        <translation>
-            <numerusform>%n instrução por segundo</numerusform>
-            <numerusform>%n instruções por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Step &amp;Back</source>
         <translation>Passo para &amp;trás</translation>
@@ -1717,13 +1710,6 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <source>Stepped back to %1</source>
         <translation>Retrocedido até %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Stepped back %n instruction(s) to %1</source>
-        <translation>
-            <numerusform>Retrocedida %n instrução até %1</numerusform>
-            <numerusform>Retrocedidas %n instruções até %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No breakpoint at %1</source>
         <translation>Nenhum ponto de interrupção em %1</translation>
@@ -1731,6 +1717,22 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     <message>
         <source>All breakpoints cleared</source>
         <translation>Todos os pontos de interrupção foram removidos</translation>
+    </message>
+    <message>
+        <source>1 instruction per second</source>
+        <translation>1 instrução por segundo</translation>
+    </message>
+    <message>
+        <source>%1 instructions per second</source>
+        <translation>%1 instruções por segundo</translation>
+    </message>
+    <message>
+        <source>Stepped back 1 instruction to %1</source>
+        <translation>Retrocedida 1 instrução até %1</translation>
+    </message>
+    <message>
+        <source>Stepped back %1 instructions to %2</source>
+        <translation>Retrocedidas %1 instruções até %2</translation>
     </message>
 </context>
 <context>

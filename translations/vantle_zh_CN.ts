@@ -1658,12 +1658,6 @@ No program is set up to show text files.</source>
         <source>&amp;Full Speed</source>
         <translation>全速(&amp;F)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n instruction(s) per second</source>
-        <translation>
-            <numerusform>每秒 %n 条指令</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Step &amp;Back</source>
         <translation>单步后退(&amp;B)</translation>
@@ -1716,12 +1710,6 @@ No program is set up to show text files.</source>
         <source>Stepped back to %1</source>
         <translation>已后退到 %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Stepped back %n instruction(s) to %1</source>
-        <translation>
-            <numerusform>已后退 %n 条指令到 %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No breakpoint at %1</source>
         <translation>%1 处没有断点</translation>
@@ -1729,6 +1717,22 @@ No program is set up to show text files.</source>
     <message>
         <source>All breakpoints cleared</source>
         <translation>已清除所有断点</translation>
+    </message>
+    <message>
+        <source>1 instruction per second</source>
+        <translation>每秒 1 条指令</translation>
+    </message>
+    <message>
+        <source>%1 instructions per second</source>
+        <translation>每秒 %1 条指令</translation>
+    </message>
+    <message>
+        <source>Stepped back 1 instruction to %1</source>
+        <translation>已后退 1 条指令到 %1</translation>
+    </message>
+    <message>
+        <source>Stepped back %1 instructions to %2</source>
+        <translation>已后退 %1 条指令到 %2</translation>
     </message>
 </context>
 <context>
