@@ -1,5 +1,7 @@
 #include "controls/HexGrid.h"
 
+#include "controls/GridAccessible.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -220,6 +222,7 @@ void THexGrid::SetContents(int AAdr, int Value)
         if (lastChanged_ != -1)
             InvalidateCell(lastChanged_);
         lastChanged_ = AAdr;
+        NotifyGridValue(this, AAdr);
         if (editCol_ != -1 && editor_ && !editor_->isHidden() &&
             AAdr == coor2adr(editCol_, editRow_)) {
             const QString text = HexText(Value, editor_->maxLength());
@@ -422,6 +425,7 @@ bool THexGrid::MoveCurrent(int ACol, int ARow)
         col_ = ACol;
         row_ = ARow;
         Damage(CellRect(col_, row_));
+        NotifyGridCurrent(this);
     }
     return true;
 }
@@ -848,6 +852,7 @@ void THexGrid::keyPressEvent(QKeyEvent* event)
 void THexGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    NotifyGridCurrent(this);
     if (editCol_ != -1 && editor_ && !editor_->isHidden()) {
         editor_->setFocus(event->reason());
         return;

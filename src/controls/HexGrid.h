@@ -209,6 +209,10 @@ public:
 
     // ---- Events (raised as the last step of their operation) -------------
     TCellChangedEvent OnCellChanged;
+    // How assistive technology names a cell ("R3", "PC"; its address in
+    // hexadecimal when unset) and which cells it may not change.
+    std::function<QString(int AAdr)> AccessibleCellLabel;
+    std::function<bool(int AAdr)> AccessibleReadOnlyCell;
     TSelChangedEvent OnSelChanged;
     TGetEditLimitEvent OnGetEditLimit;
     TSelectCellEvent OnSelectCell;

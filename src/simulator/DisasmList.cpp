@@ -1,5 +1,7 @@
 #include "simulator/DisasmList.h"
 
+#include "simulator/DisasmAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +45,7 @@ void TDisasmList::SetItem(int index, std::string text)
         return;
     lines_[index] = std::move(text);
     InvalidateItem(index);
+    NotifyDisasmLine(this, index);
 }
 
 void TDisasmList::SetItemIndex(int index)
@@ -53,6 +56,7 @@ void TDisasmList::SetItemIndex(int index)
         InvalidateItem(itemIndex_);
         itemIndex_ = index;
         InvalidateItem(itemIndex_);
+        NotifyDisasmCurrent(this);
     }
     MakeVisible(itemIndex_);
 }
@@ -211,6 +215,24 @@ void TDisasmList::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: index = std::min(LineCount - 1, index + VisibleLines()); break;
     case Qt::Key_Home: index = 0; break;
     case Qt::Key_End: index = LineCount - 1; break;
+    // The mouse's two commands: a double click and a right click on the line.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (itemIndex_ >= 0 && OnDblClick)
+            OnDblClick();
+        return;
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+        if (event->key() == Qt::Key_F10 && event->modifiers() != Qt::ShiftModifier) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        if (itemIndex_ >= 0 && OnMouseDown) {
+            MakeVisible(itemIndex_);
+            const QPoint at = ItemRect(itemIndex_).center();
+            OnMouseDown(Qt::RightButton, Qt::NoModifier, at.x(), at.y());
+        }
+        return;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     SetItemIndex(index);
@@ -220,6 +242,7 @@ void TDisasmList::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     InvalidateItem(itemIndex_);
+    NotifyDisasmCurrent(this);
 }
 
 void TDisasmList::focusOutEvent(QFocusEvent* event)

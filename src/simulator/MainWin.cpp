@@ -5,6 +5,7 @@
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
+#include "controls/GridAccessible.h"
 #include "controls/HelpIds.h"
 #include "controls/HexGrid.h"
 #include "controls/ScopedPause.h"
@@ -15,6 +16,7 @@
 #include "machine/ProgramFiles.h"
 #include "simulator/Assembler.h"
 #include "simulator/ButtonImages.h"
+#include "simulator/DisasmAccessible.h"
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 #include "simulator/ViewMenu.h"
@@ -22,6 +24,7 @@
 
 #include "editor/AsmEdit.h"
 #include "help/About.h"
+#include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
 #include "help/topics/Examples.h"
 #include "help/OptDia.h"
@@ -106,6 +109,9 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     SetHelpContext(this, HelpId::MainWindow);
 
+    InstallGridAccessibility();
+    InstallDisasmAccessibility();
+    InstallAccessibleNames();
     CreateComponents();
     CreateMenus();
     // "&Run" is the accelerator of both the Run button and the Run menu.
@@ -375,6 +381,34 @@ void TMainWin::CreateComponents()
     for (THexGrid* g : {MainMemoryGrid, RegistersGrid, SysRegsGrid})
         g->Loaded();
     OutputBox->Loaded();
+
+    // Assistive technology names cells by address or register; the output
+    // window takes the focus by Tab only, so that it can be read.
+    MainMemoryGrid->AccessibleCellLabel = [](int a) { return THexGrid::HexText(a, 2); };
+    RegistersGrid->AccessibleCellLabel = [](int a) {
+        return QStringLiteral("R") + QString::number(a, 16).toUpper();
+    };
+    SysRegsGrid->AccessibleCellLabel = [](int a) {
+        return a == 0 ? QStringLiteral("PC") : QStringLiteral("IR");
+    };
+    SysRegsGrid->AccessibleReadOnlyCell = [](int a) { return a == 1; };
+    OutputBox->setFocusPolicy(Qt::TabFocus);
+    // F1: the help of the control with the focus, as "What's this?" gives it.
+    auto* helpKey = Named(new QAction(this), "HelpKey");
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, [this] {
+        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (const int id = HelpContextOf(w)) {
+                Guarded([id] { AppHelpCommand(HelpContextPopup, id); });
+                return;
+            }
+            if (w->isWindow())
+                break;
+        }
+        Guarded([this] { AppHelpCommand(HelpContextPopup, HelpContextOf(this)); });
+    });
 }
 
 void TMainWin::CreateMenus()

@@ -32,8 +32,8 @@ void AddViewTopics(std::vector<THelpTopic>& t)
                 "hexadecimal digits changes it, Enter commits, Escape cancels. In the "
                 "disassembly list Enter sets PC to the current line and the context-menu "
                 "key (or Shift+F10) opens the instruction dialog. Alt with the "
-                "underlined letter opens a menu or presses a button; Shift+F1 starts "
-                "\"What's this?\" help.")) +
+                "underlined letter opens a menu or presses a button; F1 shows the help "
+                "of the control with the focus.")) +
             Paragraph(HelpText::tr(
                 "<b>Screen readers</b> read the grids as tables: each cell is read with "
                 "its address (or register name) and its value, the current cell as it "

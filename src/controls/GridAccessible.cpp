@@ -1,0 +1,282 @@
+#include "controls/GridAccessible.h"
+
+#include "controls/HexGrid.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <map>
+
+namespace {
+
+class TGridAccessible;
+
+// One cell: no object of its own, so its interface is registered with Qt's
+// cache and lives until the grid's interface goes.
+class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TGridCellAccessible(THexGrid* grid, int address) : grid_(grid), address_(address) {}
+
+    bool isValid() const override { return grid_ && address_ < grid_->CellCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return grid_ && grid_->window() ? grid_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const QString label = Label();
+        const QString value = Value();
+        switch (t) {
+        case QAccessible::Name: return label + QStringLiteral(": ") + value;
+        case QAccessible::Value: return value;
+        case QAccessible::Description: return grid_->accessibleDescription();
+        case QAccessible::Help: return grid_->whatsThis();
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        const int value = THexGrid::ParseHex(text);
+        if (t == QAccessible::Value && isValid() && !ReadOnly() && value >= 0)
+            grid_->SetContents(address_, value);
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = grid_->CellRect(Col(), Row());
+        return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.focusable = !ReadOnly();
+        s.selectable = true;
+        const bool current = Col() == grid_->Col() && Row() == grid_->Row();
+        s.active = current;
+        s.focused = current && grid_->hasFocus();
+        s.selected = isSelected();
+        s.readOnly = ReadOnly();
+        s.invisible = !grid_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    // Table cell.
+    bool isSelected() const override
+    {
+        return isValid() && grid_->GetSelLo() <= address_ && address_ <= grid_->GetSelHi();
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Col(); }
+    int rowIndex() const override { return Row(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    int Col() const { return address_ % grid_->ColCount(); }
+    int Row() const { return address_ / grid_->ColCount(); }
+    QString Label() const
+    {
+        if (grid_->AccessibleCellLabel)
+            return grid_->AccessibleCellLabel(address_);
+        return THexGrid::HexText(address_, 2);
+    }
+    QString Value() const { return grid_->CellText(Col(), Row()); }
+    bool ReadOnly() const
+    {
+        return grid_->AccessibleReadOnlyCell && grid_->AccessibleReadOnlyCell(address_);
+    }
+
+    QPointer<THexGrid> grid_;
+    int address_;
+};
+
+class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TGridAccessible(THexGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~TGridAccessible() override
+    {
+        for (const auto& [address, id] : cells_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    THexGrid* Grid() const { return static_cast<THexGrid*>(object()); }
+
+    QAccessibleInterface* Cell(int address) const
+    {
+        if (address < 0 || address >= Grid()->CellCount())
+            return nullptr;
+        auto it = cells_.find(address);
+        if (it == cells_.end()) {
+            auto* cell = new TGridCellAccessible(Grid(), address);
+            it = cells_.emplace(address, QAccessible::registerAccessibleInterface(cell)).first;
+        }
+        return QAccessible::accessibleInterface(it->second);
+    }
+    int CurrentAddress() const { return Grid()->coor2adr(Grid()->Col(), Grid()->Row()); }
+
+    // The tree.
+    int childCount() const override { return Grid()->CellCount(); }
+    QAccessibleInterface* child(int index) const override { return Cell(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || child->role() != QAccessible::Cell)
+            return -1;
+        for (const auto& [address, id] : cells_)
+            if (QAccessible::accessibleInterface(id) == child)
+                return address;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
+        int col = 0, row = 0;
+        if (!Grid()->MouseToCell(p.x(), p.y(), col, row))
+            return nullptr;
+        return Cell(Grid()->coor2adr(col, row));
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!Grid()->hasFocus())
+            return nullptr;
+        return Cell(CurrentAddress());
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = Grid()->toolTip();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        return Cell(Grid()->coor2adr(column, row));
+    }
+    int columnCount() const override { return Grid()->ColCount(); }
+    int rowCount() const override { return Grid()->RowCount(); }
+    int selectedCellCount() const override
+    {
+        const int lo = Grid()->GetSelLo(), hi = Grid()->GetSelHi();
+        return lo < 0 || hi < 0 ? 0 : hi - lo + 1;
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        const int lo = Grid()->GetSelLo(), hi = Grid()->GetSelHi();
+        for (int a = lo; lo >= 0 && a <= hi; ++a)
+            cells << Cell(a);
+        return cells;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    mutable std::map<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* GridFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("THexGrid") && object && object->isWidgetType())
+        return new TGridAccessible(static_cast<THexGrid*>(object));
+    return nullptr;
+}
+
+TGridAccessible* InterfaceOf(THexGrid* grid)
+{
+    return static_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+} // namespace
+
+void InstallGridAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(GridFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NotifyGridCurrent(THexGrid* grid)
+{
+    if (!QAccessible::isActive() || !grid->isVisible())
+        return;
+    TGridAccessible* table = InterfaceOf(grid);
+    if (!table || !table->isValid())
+        return;
+    const int address = table->CurrentAddress();
+    if (QLineEdit* editor = grid->InplaceEditor())
+        editor->setAccessibleName(table->Cell(address)->text(QAccessible::Name));
+    if (grid->hasFocus()) {
+        QAccessibleEvent focus(grid, QAccessible::Focus);
+        focus.setChild(address);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(grid, QAccessible::Selection);
+    selection.setChild(address);
+    QAccessible::updateAccessibility(&selection);
+}
+
+void NotifyGridValue(THexGrid* grid, int address)
+{
+    if (!QAccessible::isActive())
+        return;
+    TGridAccessible* table = InterfaceOf(grid);
+    if (!table || !table->isValid())
+        return;
+    QAccessibleValueChangeEvent value(
+        grid, grid->CellText(address % grid->ColCount(), address / grid->ColCount()));
+    value.setChild(address);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent name(grid, QAccessible::NameChanged);
+    name.setChild(address);
+    QAccessible::updateAccessibility(&name);
+}
