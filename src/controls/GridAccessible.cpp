@@ -4,11 +4,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <map>
 
 namespace {
+
+// The grid has the focus, or its in-place editor has it.
+bool Focused(const THexGrid* grid)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == grid || grid->isAncestorOf(f));
+}
 
 class TGridAccessible;
 
@@ -71,7 +79,7 @@ public:
         s.selectable = true;
         const bool current = Col() == grid_->Col() && Row() == grid_->Row();
         s.active = current;
-        s.focused = current && grid_->hasFocus();
+        s.focused = current && Focused(grid_);
         s.selected = isSelected();
         s.readOnly = ReadOnly();
         s.invisible = !grid_->isVisible();
@@ -162,7 +170,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        if (!Grid()->hasFocus())
+        if (!Focused(Grid()))
             return nullptr;
         return Cell(CurrentAddress());
     }
@@ -245,9 +253,35 @@ void InstallGridAccessibility()
     (void)installed;
 }
 
+namespace {
+std::function<void(QAccessibleEvent*)>& Observer()
+{
+    static std::function<void(QAccessibleEvent*)> observer;
+    return observer;
+}
+} // namespace
+
+bool AccessibilityListening()
+{
+    return QAccessible::isActive() || Observer();
+}
+
+void SetAccessibilityObserver(std::function<void(QAccessibleEvent*)> observer)
+{
+    Observer() = std::move(observer);
+}
+
+void RaiseAccessibilityEvent(QAccessibleEvent* event)
+{
+    if (Observer())
+        Observer()(event);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+}
+
 void NotifyGridCurrent(THexGrid* grid)
 {
-    if (!QAccessible::isActive() || !grid->isVisible())
+    if (!AccessibilityListening() || !grid->isVisible())
         return;
     TGridAccessible* table = InterfaceOf(grid);
     if (!table || !table->isValid())
@@ -255,19 +289,19 @@ void NotifyGridCurrent(THexGrid* grid)
     const int address = table->CurrentAddress();
     if (QLineEdit* editor = grid->InplaceEditor())
         editor->setAccessibleName(table->Cell(address)->text(QAccessible::Name));
-    if (grid->hasFocus()) {
+    if (Focused(grid)) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(address);
-        QAccessible::updateAccessibility(&focus);
+        RaiseAccessibilityEvent(&focus);
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(address);
-    QAccessible::updateAccessibility(&selection);
+    RaiseAccessibilityEvent(&selection);
 }
 
 void NotifyGridValue(THexGrid* grid, int address)
 {
-    if (!QAccessible::isActive())
+    if (!AccessibilityListening())
         return;
     TGridAccessible* table = InterfaceOf(grid);
     if (!table || !table->isValid())
@@ -275,8 +309,8 @@ void NotifyGridValue(THexGrid* grid, int address)
     QAccessibleValueChangeEvent value(
         grid, grid->CellText(address % grid->ColCount(), address / grid->ColCount()));
     value.setChild(address);
-    QAccessible::updateAccessibility(&value);
+    RaiseAccessibilityEvent(&value);
     QAccessibleEvent name(grid, QAccessible::NameChanged);
     name.setChild(address);
-    QAccessible::updateAccessibility(&name);
+    RaiseAccessibilityEvent(&name);
 }

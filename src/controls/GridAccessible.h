@@ -8,6 +8,20 @@ class THexGrid;
 // call again.
 void InstallGridAccessibility();
 
+#include <functional>
+
+class QAccessibleEvent;
+
+// Whether anything receives the events below: assistive technology through
+// the platform, or an observer.
+bool AccessibilityListening();
+// Sees every event these rooms raise before Qt passes it on (Qt passes
+// events only while the platform has assistive technology, which a
+// headless test does not). Empty to stop.
+void SetAccessibilityObserver(std::function<void(QAccessibleEvent*)> observer);
+// Raises an event: to the observer, and to Qt while it listens.
+void RaiseAccessibilityEvent(QAccessibleEvent* event);
+
 // Called by the grid: its current cell moved (or it took the focus), a
 // cell's value changed. Nothing is done while no assistive technology
 // listens.

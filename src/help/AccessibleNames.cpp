@@ -67,14 +67,15 @@ void NameControls(QWidget* window)
         else if (auto* l = qobject_cast<QLabel*>(w))
             caption = PlainCaption(l->text());
         const QString tip = w->toolTip();
-        if (w->accessibleName().isEmpty() && caption.isEmpty() && !tip.isEmpty())
-            w->setAccessibleName(tip);
+        const QString title = TopicTitle(w);
+        if (w->accessibleName().isEmpty() && caption.isEmpty())
+            w->setAccessibleName(!tip.isEmpty() ? tip : title);
         if (w->accessibleDescription().isEmpty()) {
             QStringList parts;
             if (!tip.isEmpty() && tip != w->accessibleName() && tip != caption)
                 parts << tip;
-            const QString title = TopicTitle(w);
-            if (!title.isEmpty() && !parts.contains(title) && title != caption)
+            if (!title.isEmpty() && !parts.contains(title) && title != caption &&
+                title != w->accessibleName())
                 parts << title;
             if (!parts.isEmpty())
                 w->setAccessibleDescription(parts.join(QStringLiteral(". ")));

@@ -1,5 +1,6 @@
 #include "simulator/DisasmAccessible.h"
 
+#include "controls/GridAccessible.h"
 #include "simulator/DisasmList.h"
 
 #include <QAccessible>
@@ -141,23 +142,23 @@ void InstallDisasmAccessibility()
 void NotifyDisasmCurrent(TDisasmList* list)
 {
     const int index = list->ItemIndex();
-    if (!QAccessible::isActive() || index < 0 || !list->isVisible())
+    if (!AccessibilityListening() || index < 0 || !list->isVisible())
         return;
     if (list->hasFocus()) {
         QAccessibleEvent focus(list, QAccessible::Focus);
         focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
+        RaiseAccessibilityEvent(&focus);
     }
     QAccessibleEvent selection(list, QAccessible::Selection);
     selection.setChild(index);
-    QAccessible::updateAccessibility(&selection);
+    RaiseAccessibilityEvent(&selection);
 }
 
 void NotifyDisasmLine(TDisasmList* list, int index)
 {
-    if (!QAccessible::isActive() || !list->isVisible())
+    if (!AccessibilityListening() || !list->isVisible())
         return;
     QAccessibleEvent name(list, QAccessible::NameChanged);
     name.setChild(index);
-    QAccessible::updateAccessibility(&name);
+    RaiseAccessibilityEvent(&name);
 }

@@ -1,0 +1,286 @@
+// What a screen reader finds in the main window and the editor: the tree of
+// accessible interfaces, names, roles, the current cell as it moves and
+// edits as they happen; and the keyboard path through the window.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "controls/AppHelp.h"
+#include "controls/GridAccessible.h"
+#include "editor/AsmEdit.h"
+#include "simulator/MainWinFixture.h"
+
+namespace {
+
+struct Event {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QString value;
+};
+QList<Event>* recorded = nullptr;
+
+void Record(QAccessibleEvent* e)
+{
+    if (!recorded)
+        return;
+    QString value;
+    if (e->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
+    recorded->append({e->type(), e->object(), e->child(), value});
+}
+
+QAccessibleInterface* Of(QObject* o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+// Every interface under root, depth first, with a limit for the large grids.
+void Walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& out)
+{
+    out << root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* c = root->child(i))
+            Walk(c, out);
+}
+
+QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
+{
+    QList<QAccessibleInterface*> all;
+    Walk(root, all);
+    for (QAccessibleInterface* i : all)
+        if (i->role() == role && i->text(QAccessible::Name) == name)
+            return i;
+    return nullptr;
+}
+
+} // namespace
+
+class AccessibilityTest : public MainWinTest {
+protected:
+    void SetUp() override
+    {
+        // In place of a screen reader.
+        SetAccessibilityObserver(Record);
+        recorded = &events;
+        MainWinTest::SetUp();
+        ASSERT_TRUE(AccessibilityListening());
+    }
+    void TearDown() override
+    {
+        MainWinTest::TearDown();
+        recorded = nullptr;
+        SetAccessibilityObserver(nullptr);
+    }
+    // The last event of a type about an object.
+    const Event* Last(QAccessible::Event type, QObject* object) const
+    {
+        for (qsizetype i = events.size() - 1; i >= 0; --i)
+            if (events[i].type == type && events[i].object == object)
+                return &events[i];
+        return nullptr;
+    }
+    void Focus(QWidget* w)
+    {
+        win->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        w->setFocus(Qt::TabFocusReason);
+    }
+
+    QList<Event> events;
+};
+
+TEST_F(AccessibilityTest, TheGridsAreTablesOfNamedCells)
+{
+    const struct {
+        const char* grid;
+        QString name;
+        int rows, columns;
+        int address;
+        QString cellName;
+    } cases[] = {
+        {"MainMemory", "Main memory", 16, 16, 0x1F, "1F: 00"},
+        {"Registers", "General Purpose Registers", 16, 1, 3, "R3: 00"},
+        {"SysRegs", "System Registers", 2, 1, 0, "PC: 00"},
+        {"SysRegs", "System Registers", 2, 1, 1, "IR: 0000"},
+    };
+    QAccessibleInterface* window = Of(win.get());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cellName.toStdString());
+        QAccessibleInterface* table = Of(Child<THexGrid>(c.grid));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->text(QAccessible::Name), c.name);
+        EXPECT_EQ(Find(window, QAccessible::Table, c.name), table) << "reached from the window";
+        QAccessibleTableInterface* t = table->tableInterface();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->rowCount(), c.rows);
+        EXPECT_EQ(t->columnCount(), c.columns);
+        QAccessibleInterface* cell = table->child(c.address);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), c.cellName);
+        EXPECT_EQ(cell->parent(), table);
+        EXPECT_EQ(table->indexOfChild(cell), c.address);
+        const int col = c.address % c.columns, row = c.address / c.columns;
+        EXPECT_EQ(t->cellAt(row, col), cell);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), col);
+    }
+    EXPECT_TRUE(Of(Sys())->child(1)->state().readOnly);
+    EXPECT_FALSE(Of(Sys())->child(0)->state().readOnly);
+}
+
+TEST_F(AccessibilityTest, TheCurrentCellIsReportedAsItMovesAndEditsAreAnnounced)
+{
+    THexGrid* memory = Memory();
+    Focus(memory);
+    ASSERT_TRUE(memory->hasFocus());
+    QTest::keyClick(memory, Qt::Key_Right);
+    QTest::keyClick(memory, Qt::Key_Down);
+    const Event* focus = Last(QAccessible::Focus, memory);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->child, 0x11);
+    EXPECT_EQ(Of(memory)->focusChild(), Of(memory)->child(0x11));
+    EXPECT_TRUE(Of(memory)->child(0x11)->state().focused);
+
+    Type(memory, QStringLiteral("3C"));
+    const Event* value = Last(QAccessible::ValueChanged, memory);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->child, 0x11);
+    EXPECT_EQ(value->value, "3C");
+    EXPECT_EQ(Of(memory)->child(0x11)->text(QAccessible::Name), "11: 3C");
+    // Enter moved on: the next cell is the current one now.
+    ASSERT_NE(Last(QAccessible::Focus, memory), nullptr);
+    EXPECT_EQ(Last(QAccessible::Focus, memory)->child, 0x12);
+    EXPECT_EQ(Of(memory)->focusChild()->text(QAccessible::Name), "12: 00");
+}
+
+TEST_F(AccessibilityTest, TheDisassemblyIsAListWhoseCurrentItemFollowsPC)
+{
+    TDisasmList* list = Disasm();
+    QAccessibleInterface* iface = Of(list);
+    EXPECT_EQ(iface->role(), QAccessible::List);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Disassembler window");
+    ASSERT_EQ(iface->childCount(), 128);
+    EXPECT_EQ(iface->child(0)->role(), QAccessible::ListItem);
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), list->Item(0).trimmed());
+    Sys()->SetContents(0, 0x10);
+    const Event* selection = Last(QAccessible::Selection, list);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->child, 8);
+    EXPECT_TRUE(iface->child(8)->state().selected);
+    EXPECT_FALSE(iface->child(0)->state().selected);
+    Poke({0x21, 0x05}, 0x10);
+    EXPECT_EQ(Last(QAccessible::NameChanged, list)->child, 8);
+    EXPECT_EQ(iface->child(8)->text(QAccessible::Name), list->Item(8).trimmed());
+}
+
+TEST_F(AccessibilityTest, TheOutputWindowIsReadAsText)
+{
+    auto* output = Child<TShowText>("OutputBox");
+    Regs()->SetContents(15, 'H');
+    Regs()->SetContents(15, 'i');
+    QAccessibleInterface* iface = Of(output);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Output Window");
+    EXPECT_TRUE(iface->state().readOnly);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    // The terminal shows what was written at its next frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QAccessibleTextInterface* text = iface->textInterface();
+        return text->text(0, text->characterCount()).contains(QStringLiteral("Hi"));
+    }));
+}
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndTheButtonsADescription)
+{
+    auto* editor = new TAssemblerEditor(win.get(), win.get());
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    for (QWidget* window : {static_cast<QWidget*>(win.get()), static_cast<QWidget*>(editor)}) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->focusPolicy() == Qt::NoFocus || w->isWindow() ||
+                qobject_cast<QLineEdit*>(w) || w->inherits("QScrollBar"))
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
+            QAccessibleInterface* iface = Of(w);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+        }
+    }
+    const struct {
+        const char* button;
+        QString name, description;
+    } buttons[] = {
+        {"RunButton", "Run", "Run program. Run program button"},
+        {"ZeroPC", "=0", "Zero PC. Zero program counter (PC)"},
+        {"ViewAsmButton", "Disasm", "View disassembled instructions. View assembly listing button"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        QAccessibleInterface* iface = Of(Button(b.button));
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->text(QAccessible::Name), b.name);
+        EXPECT_EQ(iface->text(QAccessible::Description), b.description);
+    }
+    QAccessibleInterface* editorTree = Of(editor);
+    EXPECT_NE(Find(editorTree, QAccessible::Button, "assemble"), nullptr);
+    EXPECT_EQ(Of(editor->Editor())->role(), QAccessible::EditableText);
+    EXPECT_FALSE(Of(editor->Editor())->text(QAccessible::Name).isEmpty());
+    delete editor;
+}
+
+TEST_F(AccessibilityTest, TabVisitsTheControlsInTheOrderOfTheWindow)
+{
+    Focus(Memory());
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        // The in-place editor stands for its grid.
+        if (qobject_cast<QLineEdit*>(f))
+            f = f->parentWidget();
+        visited << f->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited,
+              QStringList({"MainMemory", "Registers", "SysRegs", "ZeroPC", "OpenButton",
+                           "RunButton", "StepButton", "ResetButton", "DisasmWin", "OutputBox",
+                           "AssemblerButton", "ViewAsmButton", "MainMemory", "Registers"}));
+}
+
+TEST_F(AccessibilityTest, TheDisassemblyListsCommandsAreOnTheKeyboard)
+{
+    TDisasmList* list = Disasm();
+    Focus(list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(PC(), 4);
+
+    bool dialogSeen = false;
+    Soon([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        dialogSeen = modal && modal->objectName() == "AssembleDialog";
+        if (modal)
+            modal->close();
+    });
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(dialogSeen);
+}
+
+TEST_F(AccessibilityTest, FOneShowsTheHelpOfTheFocusedControl)
+{
+    QList<int> asked;
+    SetAppHelpHandler([&](int, int data) {
+        asked << data;
+        return true;
+    });
+    Focus(Regs());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    Focus(Button("RunButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(asked, QList<int>({2, 7}));
+}
