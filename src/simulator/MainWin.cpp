@@ -13,6 +13,7 @@
 #include "controls/Theme.h"
 #include "machine/Disassembler.h"
 #include "machine/Machine.h"
+#include "machine/MemoryClipboard.h"
 #include "machine/ProgramFiles.h"
 #include "simulator/Assembler.h"
 #include "simulator/ButtonImages.h"
@@ -1083,29 +1084,21 @@ void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 
 void TMainWin::EditMenuClick()
 {
-    const bool selected = MainMemoryGrid->SelStart() >= 0 && MainMemoryGrid->SelEnd() >= 0;
+    const bool selected =
+        TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd());
     MenuCut->setEnabled(selected);
     MenuCopy->setEnabled(selected);
-    MenuPaste->setEnabled(!memClipboard_.empty());
+    MenuPaste->setEnabled(!memClipboard_.Empty());
 }
 
 void TMainWin::MenuCopyClick()
 {
-    const int lo = MainMemoryGrid->GetSelLo();
-    const int hi = MainMemoryGrid->GetSelHi();
-    if (lo < 0 || hi < 0)
-        return;
-    std::vector<int> clip;
-    clip.reserve(hi - lo + 2);
-    clip.push_back(hi - lo + 1);
-    for (int a = lo; a <= hi; ++a)
-        clip.push_back(MainMemoryGrid->GetContents(a));
-    memClipboard_ = std::move(clip);
+    memClipboard_.Copy(*MainMemoryGrid, MainMemoryGrid->GetSelLo(), MainMemoryGrid->GetSelHi());
 }
 
 void TMainWin::MenuCutClick()
 {
-    if (MainMemoryGrid->SelStart() < 0 || MainMemoryGrid->SelEnd() < 0)
+    if (!TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd()))
         return;
     MenuCopyClick();
     ClearMainMemory();
@@ -1113,23 +1106,20 @@ void TMainWin::MenuCutClick()
 
 void TMainWin::MenuPasteClick()
 {
-    if (memClipboard_.empty()) {
+    switch (memClipboard_.Paste(*MainMemoryGrid, MainMemoryGrid->GetSelLo(),
+                                MainMemoryGrid->GetSelHi())) {
+    case TMemoryClipboard::TPaste::Empty:
         Dialogs::MessageBox(this, tr("Nothing on the clipboard to paste."), tr("Error"),
                             Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
-        return;
-    }
-    const int lo = MainMemoryGrid->GetSelLo();
-    const int hi = MainMemoryGrid->GetSelHi();
-    if (!(lo == hi && lo >= 0)) {
+        break;
+    case TMemoryClipboard::TPaste::NoDestination:
         Dialogs::MessageBox(this,
                             tr("No destination selected.\nSelect one cell to mark the start of the "
                                "destination."),
                             tr("Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
-        return;
+        break;
+    case TMemoryClipboard::TPaste::Pasted: break;
     }
-    const int n = memClipboard_[0];
-    for (int j = 1; j <= n && lo + j - 1 < 256; ++j)
-        MainMemoryGrid->SetContents(lo + j - 1, memClipboard_[j]);
 }
 
 void TMainWin::MenuSelectAllClick()
@@ -1140,12 +1130,8 @@ void TMainWin::MenuSelectAllClick()
 
 void TMainWin::ClearMainMemory()
 {
-    int lo = MainMemoryGrid->GetSelLo();
-    int hi = MainMemoryGrid->GetSelHi();
-    if (lo < 0 && hi < 0) {
-        lo = 0;
-        hi = 255;
-    }
+    const auto [lo, hi] = TMemoryClipboard::ClearRange(
+        MainMemoryGrid->GetSelLo(), MainMemoryGrid->GetSelHi(), MainMemoryGrid->CellCount());
     const TScopedPause paused = PausedRedraw(DisasmWin);
     for (int a = lo; a <= hi; ++a)
         MainMemoryGrid->SetContents(a, 0);

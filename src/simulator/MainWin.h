@@ -15,6 +15,7 @@
 
 #include "controls/Zform.h"
 #include "editor/EditorHost.h"
+#include "machine/MemoryClipboard.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
 
@@ -68,7 +69,7 @@ public:
     QColor StatusColor() const { return statusColor_; }
     QString LastSavedMemFile() const { return lastSavedMemFile_; }
     // Count first, then the values, as filled by Copy; empty before any copy.
-    const std::vector<int>& MemClipboard() const { return memClipboard_; }
+    const std::vector<int>& MemClipboard() const { return memClipboard_.Data(); }
     // Run, Step, Step Back with their speed, breakpoints and history.
     TRunLoop& RunLoop() const { return *runLoop_; }
     // The newest assembler editor (null when none is open).
@@ -223,7 +224,7 @@ private:
     bool memoryModified_ = false;
     QString lastSavedMemFile_;
     QColor statusColor_;
-    std::vector<int> memClipboard_;
+    TMemoryClipboard memClipboard_;
     QPointer<QWidget> assemblerEditor_;
     // Every editor this window opened, oldest first (for the close query).
     QList<QPointer<QWidget>> editors_;
