@@ -39,9 +39,6 @@
 #include "editor/SourceFile.h"
 #include "machine/CellStore.h"
 
-// The help topic of the gutter and the line breakpoints (HelpId::SourceLines).
-constexpr int SourceLinesHelpId = 236;
-
 namespace {
 
 QString Caption()
@@ -315,9 +312,9 @@ void TAssemblerEditor::CreateMenu()
                                   QKeySequence(Qt::Key_F5));
     MenuLineNumbers = action(EditMenu, "MenuLineNumbers", tr("Line &Numbers and Breakpoints"));
     MenuLineNumbers->setCheckable(true);
-    SetHelpContext(MenuToggleBreakpoint, SourceLinesHelpId);
-    SetHelpContext(MenuLineNumbers, SourceLinesHelpId);
-    SetHelpContext(sourceDebug_->Gutter(), SourceLinesHelpId);
+    SetHelpContext(MenuToggleBreakpoint, HelpId::SourceLines);
+    SetHelpContext(MenuLineNumbers, HelpId::SourceLines);
+    SetHelpContext(sourceDebug_->Gutter(), HelpId::SourceLines);
     connect(MenuToggleBreakpoint, &QAction::triggered, this,
             &TAssemblerEditor::MenuToggleBreakpointClick);
     connect(MenuLineNumbers, &QAction::triggered, this,
