@@ -269,7 +269,8 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
             ++steps;
             if (trace) {
                 recorder.End(result);
-                *trace << TraceLine(steps, recorder.Last()) << '\n';
+                // One write per line on the unbuffered standard error.
+                *trace << TraceLine(steps, recorder.Last()) + '\n';
             }
             if (result != ExecOk || (detector && detector->AfterStep()))
                 break;
@@ -282,7 +283,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     }
     const TLoopReport* loop = detector && detector->Loop() ? &*detector->Loop() : nullptr;
     if (trace) {
-        *trace << (loop ? LoopMessage(*loop) : TraceResult(result, steps)) << '\n';
+        *trace << (loop ? LoopMessage(*loop) : TraceResult(result, steps)) + '\n';
         trace->flush();
         if (!*trace && line.traceFile)
             throw std::runtime_error("cannot write the trace file \"" + *line.traceFile + "\"");
