@@ -11,6 +11,7 @@
 #include "controls/ScopedPause.h"
 #include "controls/ShowText.h"
 #include "controls/Theme.h"
+#include "machine/DisasmLines.h"
 #include "machine/Disassembler.h"
 #include "machine/Machine.h"
 #include "machine/MemoryClipboard.h"
@@ -672,17 +673,18 @@ void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
         return;
     }
     const int pc = PC();
-    const int pair = (pc & 1) ? (((AAdr - 1) & 0xFF) | 1) : (AAdr & 0xFE);
+    const int pair = DisasmLines::WordAddress(pc, AAdr);
+    const int line = pair / 2;
     int top = DisasmWin->TopIndex();
     if (MachineIdle) {
         if (!runLoop_ || !runLoop_->Undoing())
             EndSourceMapping();
         SetMemoryModified(true);
-        top = pair / 2 - 3;
+        top = DisasmLines::TopLineFor(line);
     }
-    DisasmWin->SetItem(pair / 2, DisassembleLine(*MainMemoryGrid, pair));
+    DisasmWin->SetItem(line, DisassembleLine(*MainMemoryGrid, pair));
     if (pc == pair)
-        DisasmWin->SetItemIndex(pair / 2);
+        DisasmWin->SetItemIndex(line);
     DisasmWin->SetTopIndex(top);
 }
 
@@ -696,11 +698,12 @@ void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
         runDirtyPC_ = runDirty_ = true;
         return;
     }
-    if ((OldValue ^ Value) & 1)
-        RebuildDisasm(Value & 1);
+    if (DisasmLines::Rebases(OldValue, Value))
+        RebuildDisasm(DisasmLines::Base(Value));
+    const int line = DisasmLines::LineOfPC(Value);
     DisasmWin->SetItemIndex(-1);
-    DisasmWin->SetItemIndex(Value / 2);
-    DisasmWin->SetTopIndex(Value / 2 - 3);
+    DisasmWin->SetItemIndex(line);
+    DisasmWin->SetTopIndex(DisasmLines::TopLineFor(line));
 }
 
 void TMainWin::RebuildDisasm(int base)
@@ -711,7 +714,7 @@ void TMainWin::RebuildDisasm(int base)
     }
     disasmBase_ = base;
     for (int i = 0; i < TDisasmList::LineCount; ++i)
-        DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, base + 2 * i));
+        DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, DisasmLines::LineAddress(base, i)));
 }
 
 void TMainWin::FlushRunDisplay()
@@ -721,22 +724,22 @@ void TMainWin::FlushRunDisplay()
     if (!runDirty_)
         return;
     const int pc = PC();
-    if ((pc & 1) != disasmBase_) {
-        RebuildDisasm(pc & 1);
+    if (DisasmLines::Base(pc) != disasmBase_) {
+        RebuildDisasm(DisasmLines::Base(pc));
     } else {
         for (int a = 0; a < 256; ++a)
             if (runDirtyMemory_.test(static_cast<size_t>(a))) {
-                const int pair = (pc & 1) ? (((a - 1) & 0xFF) | 1) : (a & 0xFE);
+                const int pair = DisasmLines::WordAddress(pc, a);
                 DisasmWin->SetItem(pair / 2, DisassembleLine(*MainMemoryGrid, pair));
             }
     }
     if (runDirtyPC_) {
         DisasmWin->SetItemIndex(-1);
-        DisasmWin->SetItemIndex(pc / 2);
-        DisasmWin->SetTopIndex(pc / 2 - 3);
+        DisasmWin->SetItemIndex(DisasmLines::LineOfPC(pc));
+        DisasmWin->SetTopIndex(DisasmLines::TopLineFor(DisasmLines::LineOfPC(pc)));
     } else if (runDirtyMemory_.test(static_cast<size_t>(pc & 255)) ||
                runDirtyMemory_.test(static_cast<size_t>((pc + 1) & 255))) {
-        DisasmWin->SetItemIndex(pc / 2);
+        DisasmWin->SetItemIndex(DisasmLines::LineOfPC(pc));
     }
     runDirtyMemory_.reset();
     runDirty_ = runDirtyPC_ = false;
@@ -841,7 +844,7 @@ void TMainWin::DisasmWinDblClick()
     const int line = DisasmWin->ItemIndex();
     if (line < 0)
         return;
-    SysRegsGrid->SetContents(0, line * 2 + (PC() & 1));
+    SysRegsGrid->SetContents(0, DisasmLines::LineAddress(DisasmLines::Base(PC()), line));
 }
 
 void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -854,7 +857,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
-    dialog->SetAddress(line * 2 + (PC() & 1));
+    dialog->SetAddress(DisasmLines::LineAddress(DisasmLines::Base(PC()), line));
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
 }
