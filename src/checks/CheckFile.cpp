@@ -1,6 +1,11 @@
 #include "checks/CheckFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -11,6 +16,138 @@
 #include <toml++/toml.h>
 
 namespace {
+
+constexpr size_t MaxPatternLength = 1000;
+
+// toml++ 3.3 asks a table with holes whether a code point is whitespace: for
+// some code points between U+00A1 and U+FEFE that is undefined behaviour. They
+// pass the parser as private-use stand-ins (same count of code points, so
+// lines and columns stay) and come back in every text read from the file.
+class TStandIns {
+public:
+    static constexpr char32_t First = 0xE000;
+
+    TStandIns()
+    {
+        for (char32_t c = 0xA1; c < 0xFEFF; ++c) {
+            const auto bucket = (static_cast<uint64_t>(c) - 0xA0u) / 0x3FAu;
+            const bool decided = ((1ull << bucket) & 0x7FFFFFFFFFFFF75Eull) != 0 || c == 0x3000 ||
+                                 bucket == 5 || bucket == 7;
+            if (!decided) {
+                index_[c] = static_cast<char32_t>(First + originals_.size());
+                originals_.push_back(c);
+            }
+        }
+    }
+    char32_t Last() const { return static_cast<char32_t>(First + originals_.size() - 1); }
+    std::optional<char32_t> StandIn(char32_t c) const
+    {
+        const auto it = index_.find(c);
+        return it == index_.end() ? std::nullopt : std::optional<char32_t>(it->second);
+    }
+    char32_t Original(char32_t standIn) const { return originals_[standIn - First]; }
+
+private:
+    std::map<char32_t, char32_t> index_;
+    std::vector<char32_t> originals_;
+};
+
+const TStandIns& StandIns()
+{
+    static const TStandIns table;
+    return table;
+}
+
+// One UTF-8 sequence at text[i]: its code point and length, or length 0.
+std::pair<char32_t, size_t> Decode(std::string_view text, size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t length = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (length == 0 || i + length > text.size())
+        return {0, 0};
+    char32_t cp = length == 1 ? c : c & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next >> 6) != 2)
+            return {0, 0};
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    return {cp, length};
+}
+
+void Encode(char32_t cp, std::string& out)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The text with stand-ins; a stand-in already in the text is an error.
+std::string WithStandIns(std::string_view text, std::vector<TCheckFileError>& errors)
+{
+    const TStandIns& table = StandIns();
+    std::string out;
+    out.reserve(text.size());
+    int line = 1, column = 1;
+    for (size_t i = 0; i < text.size();) {
+        const auto [cp, length] = Decode(text, i);
+        if (length == 0) { // not UTF-8: the parser says so
+            out += text[i++];
+            ++column;
+            continue;
+        }
+        if (cp >= TStandIns::First && cp <= table.Last()) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+            errors.push_back({line, column,
+                              std::string("character ") + name +
+                                  " (private use) is not allowed in a check file"});
+        }
+        if (const auto standIn = table.StandIn(cp))
+            Encode(*standIn, out);
+        else
+            out.append(text, i, length);
+        i += length;
+        if (cp == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return out;
+}
+
+// The text as the file wrote it.
+std::string Restored(std::string_view text)
+{
+    const TStandIns& table = StandIns();
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto [cp, length] = Decode(text, i);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        if (cp >= TStandIns::First && cp <= table.Last())
+            Encode(table.Original(cp), out);
+        else
+            out.append(text, i, length);
+        i += length;
+    }
+    return out;
+}
 
 std::string ErrorLines(const std::string& fileName, const std::vector<TCheckFileError>& errors)
 {
@@ -96,7 +233,7 @@ public:
         const toml::array* cases = nullptr;
         const toml::node* caseNode = nullptr;
         for (auto&& [key, node] : root) {
-            const std::string name(key.str());
+            const std::string name = Restored(key.str());
             if (name == "title") {
                 if (auto text = String(node, "title"))
                     file.title = *text;
@@ -135,7 +272,7 @@ private:
     std::optional<std::string> String(const toml::node& node, const std::string& what)
     {
         if (const auto* s = node.as_string())
-            return s->get();
+            return Restored(s->get());
         Error(node.source(), what + " must be a string, not " + TypeName(node));
         return std::nullopt;
     }
@@ -191,7 +328,7 @@ private:
     bool Cell(const toml::key& key, const toml::node& node, TCellValues& registers,
               TCellValues& memory, std::optional<int>& pc)
     {
-        const std::string name(key.str());
+        const std::string name = Restored(key.str());
         if (name == "PC" || name == "pc") {
             if (auto v = Byte(node, "PC"))
                 pc = *v;
@@ -300,7 +437,7 @@ private:
         }
         for (auto&& [key, value] : *table)
             if (!Cell(key, value, setup.registers, setup.memory, setup.pc))
-                Error(key.source(), "unknown key \"" + std::string(key.str()) +
+                Error(key.source(), "unknown key \"" + Restored(key.str()) +
                                         "\" in setup (PC, R0-RF, an address 00-FF or a "
                                         "range such as 80-8F)");
     }
@@ -313,7 +450,7 @@ private:
             return;
         }
         for (auto&& [key, value] : *table) {
-            const std::string name(key.str());
+            const std::string name = Restored(key.str());
             if (name == "result") {
                 const auto text = String(value, "result");
                 if (!text)
@@ -334,7 +471,12 @@ private:
                 expect.outputContains = Bytes(value, "output_contains");
             } else if (name == "output_matches") {
                 expect.outputMatches = Bytes(value, "output_matches");
-                if (expect.outputMatches) {
+                // The regular expression compiler recurses: a bound keeps a
+                // hostile pattern from exhausting the stack.
+                if (expect.outputMatches && expect.outputMatches->size() > MaxPatternLength) {
+                    Error(value.source(), "output_matches is longer than " +
+                                              std::to_string(MaxPatternLength) + " characters");
+                } else if (expect.outputMatches) {
                     try {
                         std::regex check(*expect.outputMatches, std::regex::ECMAScript);
                     } catch (const std::regex_error& e) {
@@ -422,7 +564,7 @@ private:
         bool named = false;
         const toml::array* inputs = nullptr;
         for (auto&& [key, node] : table) {
-            const std::string name(key.str());
+            const std::string name = Restored(key.str());
             if (name == "name") {
                 if (auto text = String(node, "name")) {
                     c.name = *text;
@@ -473,7 +615,7 @@ private:
             TCheckCase rowCase = c;
             std::string rowName = std::to_string(row);
             for (auto&& [key, node] : *element.as_table()) {
-                const std::string name(key.str());
+                const std::string name = Restored(key.str());
                 if (name == "name") {
                     if (auto text = String(node, "name"))
                         rowName = *text;
@@ -513,13 +655,17 @@ double TCheckFile::MaxScore() const
 
 TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName)
 {
+    std::vector<TCheckFileError> standInErrors;
+    const std::string safeText = WithStandIns(text, standInErrors);
+    if (!standInErrors.empty())
+        throw ECheckFileError(fileName, std::move(standInErrors));
     toml::table root;
     try {
-        root = toml::parse(text, fileName);
+        root = toml::parse(safeText, fileName);
     } catch (const toml::parse_error& e) {
         throw ECheckFileError(
             fileName, {{static_cast<int>(e.source().begin.line),
-                        static_cast<int>(e.source().begin.column), std::string(e.description())}});
+                        static_cast<int>(e.source().begin.column), Restored(e.description())}});
     }
     TReader reader(fileName);
     TCheckFile file = reader.Read(root);

@@ -136,3 +136,44 @@ TEST(CheckFile, MissingFileIsAClearError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CheckFile, TextsKeepEveryCharacter)
+{
+    // Characters the TOML parser's whitespace table mishandles pass through it
+    // unharmed: in names, titles and quoted keys.
+    const TCheckFile f =
+        ParseCheckFile("title = \"Übung ー ﻼ\"\n[[case]]\nname = \"café ＡＢ\"\n", "u.toml");
+    EXPECT_EQ(f.title, "Übung ー ﻼ");
+    EXPECT_EQ(f.cases[0].name, "café ＡＢ");
+    try {
+        ParseCheckFile("[[case]]\nname = \"a\"\n\"é\" = 1\n", "u.toml");
+        ADD_FAILURE() << "no error";
+    } catch (const ECheckFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "u.toml:3:1: error: unknown key \"é\" in a case (name, "
+                                         "description, points, step_limit, setup, expect, "
+                                         "inputs)")
+            << e.what();
+    }
+}
+
+TEST(CheckFile, StrayCharactersAreErrorsNotCrashes)
+{
+    for (const char* text :
+         {"tt\xEF\xBB\xBDle = 1\n", "x = 1 \xC3\xA9\n", "\xEF\xBB\xBD\xEF\xBB\xBD\n",
+          "a = \"\"\"\\\n  \xE3\x80\x81\"\"\"\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseCheckFile(text, "s.toml"), ECheckFileError);
+    }
+    try {
+        ParseCheckFile("title = \"\xEE\x80\x80\"\n", "s.toml");
+        ADD_FAILURE() << "no error";
+    } catch (const ECheckFileError& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "s.toml:1:10: error: character U+E000 (private use) is not allowed in a check file");
+    }
+}
+
+} // namespace
