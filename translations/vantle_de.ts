@@ -732,10 +732,6 @@
         <translation>&lt;b&gt;Farbschema&lt;/b&gt; legt die Farben aller Fenster fest: Hell (die üblichen Farben), Dunkel (heller Text auf dunklem Grund) oder System (dunkel, wenn der Desktop dunkle Farben verwendet). Das Farbschema gilt sofort und wird gespeichert.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
-        <translation>&lt;b&gt;Tastatur.&lt;/b&gt; Tab und Umschalt+Tab wechseln zwischen den Bedienelementen eines Fensters: Speicher, Register, PC, Disassemblierliste, Ausgabefenster und Schaltflächen. In einem Gitter bewegen die Pfeiltasten die aktuelle Zelle; Hexadezimalziffern ändern sie, Eingabe übernimmt, Esc bricht ab. In der Disassemblierliste setzt Eingabe PC auf die aktuelle Zeile, und die Kontextmenütaste (oder Umschalt+F10) öffnet den Befehlsdialog. Alt mit dem unterstrichenen Buchstaben öffnet ein Menü oder drückt eine Schaltfläche; Umschalt+F1 startet die Hilfe „Was ist das?“.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
         <translation>&lt;b&gt;Bildschirmleser&lt;/b&gt; lesen die Gitter als Tabellen: jede Zelle mit ihrer Adresse (oder ihrem Registernamen) und ihrem Wert, die aktuelle Zelle, wenn sie sich bewegt, und eine Zelle, wenn sie geändert wird. Die Disassemblierliste wird als Liste gelesen, deren aktuelle Zeile PC folgt, das Ausgabefenster als Text.</translation>
     </message>
@@ -830,6 +826,10 @@
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
         <translation>Nachdem der Text in den Speicher assembliert ist, werden seine Haltepunkte auf die Adressen ihrer Zeilen gesetzt, und die Zeile, deren Code bei PC steht, wird beim schrittweisen Ausführen, bei langsamer Geschwindigkeit und beim Anhalten eines Laufs hervorgehoben. Das Bearbeiten des Textes oder ein Ändern des Speichers an anderer Stelle beendet die Hervorhebung.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
+        <translation>&lt;b&gt;Tastatur.&lt;/b&gt; Tab und Umschalt+Tab wechseln zwischen den Bedienelementen eines Fensters: Speicher, Register, PC, Disassemblierliste, Ausgabefenster und Schaltflächen. In einem Gitter bewegen die Pfeiltasten die aktuelle Zelle; Hexadezimalziffern ändern sie, Eingabe übernimmt, Esc bricht ab. In der Disassemblierliste setzt Eingabe PC auf die aktuelle Zeile, und die Kontextmenütaste (oder Umschalt+F10) öffnet den Befehlsdialog. Alt mit dem unterstrichenen Buchstaben öffnet ein Menü oder drückt eine Schaltfläche; F1 zeigt die Hilfe zum Bedienelement mit dem Fokus.</translation>
     </message>
 </context>
 <context>

@@ -732,10 +732,6 @@
         <translation>&lt;b&gt;Tema&lt;/b&gt; fija los colores de todas las ventanas: Claro (los colores habituales), Oscuro (texto claro sobre fondo oscuro) o Sistema (oscuro cuando el escritorio usa colores oscuros). El tema se aplica al momento y se recuerda.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
-        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab y Mayús+Tab pasan de un control a otro de una ventana: memoria, registros, PC, lista de desensamblado, ventana de salida y botones. En una cuadrícula, las flechas mueven la celda actual; al teclear cifras hexadecimales se cambia, Intro confirma, Esc cancela. En la lista de desensamblado, Intro pone PC en la línea actual y la tecla de menú contextual (o Mayús+F10) abre el cuadro de instrucción. Alt con la letra subrayada abre un menú o pulsa un botón; Mayús+F1 inicia la ayuda «¿Qué es esto?».</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
         <translation>Los &lt;b&gt;lectores de pantalla&lt;/b&gt; leen las cuadrículas como tablas: cada celda con su dirección (o nombre de registro) y su valor, la celda actual cuando se mueve y una celda cuando cambia. La lista de desensamblado se lee como una lista cuya línea actual sigue a PC, la ventana de salida como texto.</translation>
     </message>
@@ -830,6 +826,10 @@
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
         <translation>Cuando el texto se ha ensamblado en la memoria, sus puntos de interrupción se ponen en las direcciones de sus líneas, y la línea cuyo código está en PC se resalta al avanzar paso a paso, a velocidad lenta y cuando una ejecución se detiene. Editar el texto o cambiar la memoria por otro lado termina el resaltado.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
+        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab y Mayús+Tab pasan de un control a otro de una ventana: memoria, registros, PC, lista de desensamblado, ventana de salida y botones. En una cuadrícula, las flechas mueven la celda actual; al teclear cifras hexadecimales se cambia, Intro confirma, Esc cancela. En la lista de desensamblado, Intro pone PC en la línea actual y la tecla de menú contextual (o Mayús+F10) abre el cuadro de instrucción. Alt con la letra subrayada abre un menú o pulsa un botón; F1 muestra la ayuda del control que tiene el foco.</translation>
     </message>
 </context>
 <context>

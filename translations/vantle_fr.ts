@@ -732,10 +732,6 @@
         <translation>&lt;b&gt;Thème&lt;/b&gt; fixe les couleurs de toutes les fenêtres : Clair (les couleurs habituelles), Sombre (texte clair sur fond sombre) ou Système (sombre quand le bureau utilise des couleurs sombres). Le thème s’applique aussitôt et est mémorisé.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
-        <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre : mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante ; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton ; Maj+F1 lance l’aide « Qu’est-ce que c’est ? ».</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
         <translation>Les &lt;b&gt;lecteurs d’écran&lt;/b&gt; lisent les grilles comme des tableaux : chaque case avec son adresse (ou son nom de registre) et sa valeur, la case courante quand elle se déplace et une case quand elle change. La liste de désassemblage est lue comme une liste dont la ligne courante suit PC, la fenêtre de sortie comme du texte.</translation>
     </message>
@@ -830,6 +826,10 @@
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
         <translation>Une fois le texte assemblé en mémoire, ses points d’arrêt sont posés sur les adresses de leurs lignes, et la ligne dont le code est à PC est mise en évidence pendant le pas à pas, à vitesse lente et quand une exécution s’arrête. Modifier le texte ou changer la mémoire ailleurs met fin à la mise en évidence.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
+        <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre : mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante ; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton ; F1 affiche l’aide du contrôle qui a le focus.</translation>
     </message>
 </context>
 <context>

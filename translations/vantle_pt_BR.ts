@@ -732,10 +732,6 @@
         <translation>&lt;b&gt;Tema&lt;/b&gt; define as cores de todas as janelas: Claro (as cores habituais), Escuro (texto claro sobre fundo escuro) ou Sistema (escuro quando a área de trabalho usa cores escuras). O tema vale na hora e é lembrado.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
-        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab e Shift+Tab passam de um controle a outro de uma janela: memória, registradores, PC, lista de desmontagem, janela de saída e botões. Em uma grade, as setas movem a célula atual; digitar dígitos hexadecimais a altera, Enter confirma, Esc cancela. Na lista de desmontagem, Enter põe o PC na linha atual e a tecla de menu de contexto (ou Shift+F10) abre a caixa de instrução. Alt com a letra sublinhada abre um menu ou aciona um botão; Shift+F1 inicia a ajuda &quot;O que é isto?&quot;.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
         <translation>Os &lt;b&gt;leitores de tela&lt;/b&gt; leem as grades como tabelas: cada célula com seu endereço (ou nome de registrador) e seu valor, a célula atual quando ela se move e uma célula quando ela é alterada. A lista de desmontagem é lida como uma lista cuja linha atual segue o PC, a janela de saída como texto.</translation>
     </message>
@@ -830,6 +826,10 @@
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
         <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
+        <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab e Shift+Tab passam de um controle a outro de uma janela: memória, registradores, PC, lista de desmontagem, janela de saída e botões. Em uma grade, as setas movem a célula atual; digitar dígitos hexadecimais a altera, Enter confirma, Esc cancela. Na lista de desmontagem, Enter põe o PC na linha atual e a tecla de menu de contexto (ou Shift+F10) abre a caixa de instrução. Alt com a letra sublinhada abre um menu ou aciona um botão; F1 mostra a ajuda do controle que tem o foco.</translation>
     </message>
 </context>
 <context>

@@ -732,10 +732,6 @@
         <translation>&lt;b&gt;主题&lt;/b&gt;设置所有窗口的颜色：浅色（通常的颜色）、深色（深色背景上的浅色文字）或跟随系统（桌面使用深色时为深色）。主题立即生效并会被记住。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; Shift+F1 starts &quot;What&apos;s this?&quot; help.</source>
-        <translation>&lt;b&gt;键盘。&lt;/b&gt;Tab 和 Shift+Tab 在窗口的各个控件之间切换：存储器、寄存器、PC、反汇编列表、输出窗口和按钮。在网格中，方向键移动当前单元；输入十六进制数字修改它，Enter 确认，Esc 取消。在反汇编列表中，Enter 把 PC 设为当前行，快捷菜单键（或 Shift+F10）打开指令对话框。Alt 加带下划线的字母打开菜单或按下按钮；Shift+F1 启动“这是什么？”帮助。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
         <translation>&lt;b&gt;屏幕阅读器&lt;/b&gt;把网格当作表格朗读：每个单元读出其地址（或寄存器名）和值，当前单元移动时读出，单元被修改时也读出。反汇编列表作为列表朗读，其当前行跟随 PC；输出窗口作为文本朗读。</translation>
     </message>
@@ -830,6 +826,10 @@
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
         <translation>文本汇编到存储器后，其断点被设到各自所在行的地址上；单步执行、低速运行以及运行停止时，代码位于 PC 处的那一行会高亮显示。编辑文本或在别处修改存储器会结束高亮。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
+        <translation>&lt;b&gt;键盘。&lt;/b&gt;Tab 和 Shift+Tab 在窗口的各个控件之间切换：存储器、寄存器、PC、反汇编列表、输出窗口和按钮。在网格中，方向键移动当前单元；输入十六进制数字修改它，Enter 确认，Esc 取消。在反汇编列表中，Enter 把 PC 设为当前行，快捷菜单键（或 Shift+F10）打开指令对话框。Alt 加带下划线的字母打开菜单或按下按钮；F1 显示拥有焦点的控件的帮助。</translation>
     </message>
 </context>
 <context>
