@@ -171,7 +171,6 @@ void FollowRole(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole f
 
 void ForeInDocument(QTextDocument* document)
 {
-    constexpr int LightColour = QTextFormat::UserProperty + 0x7e1;
     struct TRange {
         int start, end;
         QColor light;
@@ -182,8 +181,8 @@ void ForeInDocument(QTextDocument* document)
             const QTextFragment f = it.fragment();
             const QTextCharFormat format = f.charFormat();
             QColor light;
-            if (format.hasProperty(LightColour))
-                light = format.property(LightColour).value<QColor>();
+            if (format.hasProperty(LightColourProperty))
+                light = format.property(LightColourProperty).value<QColor>();
             else if (format.hasProperty(QTextFormat::ForegroundBrush))
                 light = format.foreground().color();
             else
@@ -196,7 +195,7 @@ void ForeInDocument(QTextDocument* document)
         c.setPosition(r.start);
         c.setPosition(r.end, QTextCursor::KeepAnchor);
         QTextCharFormat format;
-        format.setProperty(LightColour, r.light);
+        format.setProperty(LightColourProperty, r.light);
         format.setForeground(Fore(r.light));
         c.mergeCharFormat(format);
     }

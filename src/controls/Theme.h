@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <QTextFormat>
 #include <functional>
 #include <vector>
 
@@ -74,6 +75,9 @@ void FollowRole(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole f
 // read through Fore (the Light colour is kept with the text, so this may be
 // called again after every change of theme).
 void ForeInDocument(QTextDocument* document);
+// The text format property that keeps a text's Light colour (for printing
+// on paper whatever the screen's theme).
+inline constexpr int LightColourProperty = QTextFormat::UserProperty + 0x7e1;
 
 // The palettes of the two themes.
 QPalette LightPalette();

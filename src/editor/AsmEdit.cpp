@@ -689,7 +689,11 @@ std::unique_ptr<QTextDocument> TAssemblerEditor::PrintDocument() const
                 continue;
             if (r.start > pos)
                 out.insertText(text.mid(pos, r.start - pos), plain);
-            out.insertText(text.mid(r.start, r.length), r.format);
+            // Paper is white whatever the screen's theme.
+            QTextCharFormat format = r.format;
+            if (format.hasProperty(Theme::LightColourProperty))
+                format.setForeground(format.property(Theme::LightColourProperty).value<QColor>());
+            out.insertText(text.mid(r.start, r.length), format);
             pos = r.start + r.length;
         }
         if (pos < text.size())

@@ -12,7 +12,9 @@ QTextCharFormat ToQtFormat(const TCharFormat& format)
     QTextCharFormat f;
     f.setFontFamilies(QStringList{font.family()});
     f.setFontPointSize(points);
-    f.setForeground(Theme::Fore(QColor(format.Red, format.Green, format.Blue)));
+    const QColor light(format.Red, format.Green, format.Blue);
+    f.setForeground(Theme::Fore(light));
+    f.setProperty(Theme::LightColourProperty, light);
     f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(format.Italic);
     f.setFontUnderline(format.Underline);

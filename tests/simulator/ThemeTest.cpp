@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -155,6 +156,13 @@ TEST_F(ThemeTest, TheEditorAndItsHighlightingFollowTheTheme)
     EXPECT_EQ(keywordColour(), Theme::Fore(QColor(0, 0, 0)));
     EXPECT_GE(Theme::Contrast(keywordColour(), text->palette().color(QPalette::Base)), 4.5);
     EXPECT_EQ(text->palette().color(QPalette::Base), Theme::Back(Theme::EditorBack));
+    // Printed on white paper in the Light colours.
+    const std::unique_ptr<QTextDocument> printed = editor->PrintDocument();
+    QColor printedKeyword;
+    for (auto it = printed->begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+            printedKeyword = it.fragment().charFormat().foreground().color();
+    EXPECT_EQ(printedKeyword, QColor(0, 0, 0));
     Use(TTheme::Light);
     EXPECT_EQ(keywordColour(), QColor(0, 0, 0));
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 255));
