@@ -21,6 +21,7 @@
 #include "simulator/DisasmAccessible.h"
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
+#include "simulator/MainLayout.h"
 #include "simulator/ViewMenu.h"
 #include "simulator/RunLoop.h"
 
@@ -60,10 +61,6 @@ const QColor StatusGreen = Theme::StatusRunning;
 const QColor StatusRed = Theme::StatusStopped;
 const QColor StatusBlack = Theme::StatusReady;
 const QColor StatusBlue = Theme::StatusSelection;
-
-constexpr int ClientWidth = 632;
-constexpr int ClientHeight = 426;
-constexpr int StatusBarHeight = 19;
 
 std::filesystem::path ToPath(const QString& name)
 {
@@ -170,33 +167,21 @@ TMainWin::~TMainWin()
 void TMainWin::CreateComponents()
 {
     auto* central = Named(new QWidget(this), "Client");
-    central->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    central->setFixedSize(MainClientWidth, MainClientHeight - MainStatusBarHeight);
     setCentralWidget(central);
 
-    const auto place = [](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(left, top, width, height);
-    };
-    // A centred caption wider than its place in this font grows to both
-    // sides, keeping its centre.
-    const auto placeCentred = [](QLabel* l, int left, int top, int width, int height) {
-        const int w = std::max(width, l->sizeHint().width());
-        l->setGeometry(left + width / 2 - w / 2, top, w, height);
-    };
-    const auto tip = [](QWidget* w, const char* text) { w->setToolTip(tr(text)); };
-
+    // Made here with what is particular to each; places, captions, tooltips
+    // and help ids come from the layout table (PlaceComponents).
     Line1 = Named(new QFrame(central), "Line1");
     Line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    place(Line1, 0, 0, 632, 2);
 
     const QFont bigFont = SubstituteFont(QStringLiteral("MS Sans Serif"), 12);
-    LabelMem = Named(new QLabel(tr("Main Memory"), central), "LabelMem");
+    LabelMem = Named(new QLabel(central), "LabelMem");
     LabelMem->setFont(bigFont);
     LabelMem->setAlignment(Qt::AlignCenter);
-    placeCentred(LabelMem, 200, 8, 94, 20);
-    LabelReg = Named(new QLabel(tr("Registers"), central), "LabelReg");
+    LabelReg = Named(new QLabel(central), "LabelReg");
     LabelReg->setFont(bigFont);
     LabelReg->setAlignment(Qt::AlignCenter);
-    placeCentred(LabelReg, 488, 8, 68, 20);
 
     HelpButton = Named(new QToolButton(central), "HelpButton");
     HelpButton->setAutoRaise(true);
@@ -204,89 +189,47 @@ void TMainWin::CreateComponents()
     HelpButton->setIcon(ButtonIcon(TButtonImage::Help));
     Theme::OnChange(HelpButton, [b = HelpButton] { b->setIcon(ButtonIcon(TButtonImage::Help)); });
     HelpButton->setFocusPolicy(Qt::NoFocus);
-    tip(HelpButton, QT_TR_NOOP("\"What's this?\" help"));
-    place(HelpButton, 612, 1, 20, 20);
     connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
 
     LabelsMem1 = Named(new TLabelGrid(16, 1, 24, 15, true, false, central), "LabelsMem1");
-    place(LabelsMem1, 48, 32, 399, 16);
-    SetHelpContext(LabelsMem1, HelpId::MemoryColumnLabels);
     LabelsMem2 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsMem2");
-    place(LabelsMem2, 24, 49, 22, 255);
-    SetHelpContext(LabelsMem2, HelpId::MemoryRowLabels);
-
     MainMemoryGrid = Named(new THexGrid(central), "MainMemory");
     MainMemoryGrid->SetGridSize(16, 16);
-    place(MainMemoryGrid, 46, 47, 403, 259);
-    SetHelpContext(MainMemoryGrid, HelpId::MainMemory);
-
     LabelsReg1 = Named(new TLabelGrid(1, 16, 22, 15, false, true, central), "LabelsReg1");
-    place(LabelsReg1, 464, 49, 22, 255);
-    tip(LabelsReg1, QT_TR_NOOP("General Purpose Registers"));
-    SetHelpContext(LabelsReg1, HelpId::RegisterLabels);
-
     RegistersGrid = Named(new THexGrid(central), "Registers");
     RegistersGrid->SetGridSize(1, 16);
-    place(RegistersGrid, 486, 47, 28, 259);
-    tip(RegistersGrid, QT_TR_NOOP("General Purpose Registers"));
-    SetHelpContext(RegistersGrid, HelpId::Registers);
-
     LabelsReg2 = Named(new TLabelGrid(1, 2, 22, 15, true, true, central), "LabelsReg2");
-    place(LabelsReg2, 520, 49, 22, 31);
-    tip(LabelsReg2, QT_TR_NOOP("System Registers"));
-    SetHelpContext(LabelsReg2, HelpId::SysRegLabels);
-
     SysRegsGrid = Named(new THexGrid(central), "SysRegs");
     SysRegsGrid->SetGridSize(1, 2);
     SysRegsGrid->SetDefaultColWidth(32);
-    place(SysRegsGrid, 542, 47, 36, 35);
-    tip(SysRegsGrid, QT_TR_NOOP("System Registers"));
-    SetHelpContext(SysRegsGrid, HelpId::SysRegs);
     // The last changed system register keeps the normal text colour.
     {
         QFont f = SysRegsGrid->font();
         SysRegsGrid->SetFontChanged(f, Theme::LightPalette().color(QPalette::Text));
     }
 
-    const auto button = [&](const char* name, const char* caption, TButtonImage image, int left,
-                            int top, int width, const char* hint, int help) {
-        auto* b = Named(new QPushButton(tr(caption), central), name);
+    const auto button = [&](const char* name, TButtonImage image) {
+        auto* b = Named(new QPushButton(central), name);
         b->setIcon(ButtonIcon(image));
-        place(b, left, top, width, 25);
-        tip(b, hint);
-        SetHelpContext(b, help);
         return b;
     };
 
     ZeroPC = Named(new QPushButton(QStringLiteral("=0"), central), "ZeroPC");
-    place(ZeroPC, 584, 47, 25, 19);
-    tip(ZeroPC, QT_TR_NOOP("Zero PC"));
-    SetHelpContext(ZeroPC, HelpId::ZeroPC);
-
-    OpenButton = button("OpenButton", QT_TR_NOOP("&Open..."), TButtonImage::Open, 528, 96, 81,
-                        QT_TR_NOOP("Open a file from disk"), HelpId::OpenButton);
-    SaveButton = button("SaveButton", QT_TR_NOOP("&Save"), TButtonImage::Save, 528, 128, 81,
-                        QT_TR_NOOP("Save file to disk"), HelpId::SaveButton);
-    RunButton = button("RunButton", QT_TR_NOOP("&Run"), TButtonImage::Run, 528, 184, 81,
-                       QT_TR_NOOP("Run program"), HelpId::RunButton);
-    StepButton = button("StepButton", QT_TR_NOOP("S&tep"), TButtonImage::Step, 528, 216, 81,
-                        QT_TR_NOOP("Execute one instruction"), HelpId::StepButton);
-    BreakButton = button("BreakButton", QT_TR_NOOP("Break"), TButtonImage::Break, 528, 248, 81,
-                         QT_TR_NOOP("Pause execution"), HelpId::BreakButton);
+    OpenButton = button("OpenButton", TButtonImage::Open);
+    SaveButton = button("SaveButton", TButtonImage::Save);
+    RunButton = button("RunButton", TButtonImage::Run);
+    StepButton = button("StepButton", TButtonImage::Step);
+    BreakButton = button("BreakButton", TButtonImage::Break);
     BreakButton->setEnabled(false);
-    ResetButton = button("ResetButton", QT_TR_NOOP("Clear..."), TButtonImage::Clear, 528, 280, 81,
-                         QT_TR_NOOP("Reset memory or registers"), HelpId::ClearButton);
+    ResetButton = button("ResetButton", TButtonImage::Clear);
 
     DisasmWin = Named(new TDisasmList(central), "DisasmWin");
     DisasmWin->setFont(SubstituteFont(QStringLiteral("Courier New"), 8, true));
-    place(DisasmWin, 24, 312, 425, 89);
-    tip(DisasmWin, QT_TR_NOOP("Disassembler window"));
-    SetHelpContext(DisasmWin, HelpId::DisasmList);
 
     OutputBox = Named(new TShowText(central), "OutputBox");
     // Its colours, arrow cursor and focus policy are the terminal's own.
     OutputBox->setCursor(Qt::ArrowCursor);
-    place(OutputBox, 456, 312, 153, 57);
+    OutputBox->resize(FindMainPlace("OutputBox")->Width, FindMainPlace("OutputBox")->Height);
     // The box is laid out for four rows of 21 columns of Lucida Console. Where
     // it is missing, DejaVu Sans Mono (installed with the program) has a line
     // short enough for four rows at a readable size; other substitutes get a
@@ -306,17 +249,14 @@ void TMainWin::CreateComponents()
                 break;
         }
     }
-    tip(OutputBox, QT_TR_NOOP("Output Window"));
-    SetHelpContext(OutputBox, HelpId::OutputBox);
 
-    AssemblerButton = button("AssemblerButton", QT_TR_NOOP("Asm"), TButtonImage::Asm, 456, 376, 65,
-                             QT_TR_NOOP("Assembler editor"), HelpId::AssemblerButton);
-    ViewAsmButton = button("ViewAsmButton", QT_TR_NOOP("Disasm"), TButtonImage::Disasm, 528, 376,
-                           81, QT_TR_NOOP("View disassembled instructions"), HelpId::ViewAsmButton);
+    AssemblerButton = button("AssemblerButton", TButtonImage::Asm);
+    ViewAsmButton = button("ViewAsmButton", TButtonImage::Disasm);
+    PlaceComponents(central);
 
     auto* bar = Named(new QStatusBar(this), "StatusBar");
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(StatusBarHeight);
+    bar->setFixedHeight(MainStatusBarHeight);
     SetHelpContext(bar, HelpId::StatusBar);
     StatusPanels = Named(new TStatusPanels(bar), "StatusPanels");
     bar->addWidget(StatusPanels, 1);
@@ -411,6 +351,31 @@ void TMainWin::CreateComponents()
         }
         Guarded([this] { AppHelpCommand(HelpContextPopup, HelpContextOf(this)); });
     });
+}
+
+void TMainWin::PlaceComponents(QWidget* client)
+{
+    for (const TComponentPlace& p : MainLayout()) {
+        QWidget* w = client->findChild<QWidget*>(QString::fromLatin1(p.Name));
+        if (!w)
+            continue;
+        if (p.Caption) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                label->setText(tr(p.Caption));
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                button->setText(tr(p.Caption));
+        }
+        int left = p.Left, width = p.Width;
+        if (p.Centred) {
+            width = std::max(p.Width, w->sizeHint().width());
+            left = p.Left + p.Width / 2 - width / 2;
+        }
+        w->setGeometry(left, p.Top, width, p.Height);
+        if (p.Tooltip)
+            w->setToolTip(tr(p.Tooltip));
+        if (p.HelpId != HelpId::None)
+            SetHelpContext(w, p.HelpId);
+    }
 }
 
 void TMainWin::CreateMenus()

@@ -150,6 +150,8 @@ protected:
 
 private:
     void CreateComponents();
+    // Sets each component's place, caption, tooltip and help id from the layout table.
+    void PlaceComponents(QWidget* client);
     void CreateMenus();
     void CreateDebugger(QMenu* run);
     void ConnectDebugger();
