@@ -824,16 +824,27 @@ void THexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // With Shift a move selects from where the current cell was, as a drag
+    // with the mouse does.
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const int from = coor2adr(col_, row_);
+    const auto move = [&](int ACol, int ARow) {
+        if (!MoveCurrent(ACol, ARow) || !shift)
+            return;
+        if (selStart_ < 0 || selEnd_ < 0)
+            SetSelStart(from);
+        SetSelEnd(coor2adr(col_, row_));
+    };
     switch (event->key()) {
-    case Qt::Key_Left: MoveCurrent(col_ - 1, row_); return;
-    case Qt::Key_Right: MoveCurrent(col_ + 1, row_); return;
-    case Qt::Key_Up: MoveCurrent(col_, row_ - 1); return;
-    case Qt::Key_Down: MoveCurrent(col_, row_ + 1); return;
-    case Qt::Key_Home: MoveCurrent(0, ctrl ? 0 : row_); return;
-    case Qt::Key_End: MoveCurrent(colCount_ - 1, ctrl ? rowCount_ - 1 : row_); return;
+    case Qt::Key_Left: move(col_ - 1, row_); return;
+    case Qt::Key_Right: move(col_ + 1, row_); return;
+    case Qt::Key_Up: move(col_, row_ - 1); return;
+    case Qt::Key_Down: move(col_, row_ + 1); return;
+    case Qt::Key_Home: move(0, ctrl ? 0 : row_); return;
+    case Qt::Key_End: move(colCount_ - 1, ctrl ? rowCount_ - 1 : row_); return;
     // Every row is in view, so a page is the whole height.
-    case Qt::Key_PageUp: MoveCurrent(col_, 0); return;
-    case Qt::Key_PageDown: MoveCurrent(col_, rowCount_ - 1); return;
+    case Qt::Key_PageUp: move(col_, 0); return;
+    case Qt::Key_PageDown: move(col_, rowCount_ - 1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: ShowEditor(); return;
     default: break;

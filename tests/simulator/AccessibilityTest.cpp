@@ -284,3 +284,20 @@ TEST_F(AccessibilityTest, FOneShowsTheHelpOfTheFocusedControl)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(asked, QList<int>({2, 7}));
 }
+
+TEST_F(AccessibilityTest, ShiftWithTheArrowKeysSelectsARangeForTheEditMenu)
+{
+    Poke({0x11, 0x22, 0x33}, 0x10);
+    THexGrid* memory = Memory();
+    Focus(memory);
+    QTest::keyClick(memory, Qt::Key_Down);
+    QTest::keyClick(memory, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(memory, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(memory->GetSelLo(), 0x10);
+    EXPECT_EQ(memory->GetSelHi(), 0x12);
+    EXPECT_EQ(win->StatusText(), "Selected: 16-18");
+    EXPECT_EQ(Of(memory)->tableInterface()->selectedCellCount(), 3);
+    EXPECT_TRUE(Of(memory)->child(0x11)->state().selected);
+    win->MenuCopyClick();
+    EXPECT_EQ(win->MemClipboard(), std::vector<int>({3, 0x11, 0x22, 0x33}));
+}
