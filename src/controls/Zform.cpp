@@ -4,6 +4,8 @@
 #include "controls/HelpIds.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -129,4 +131,17 @@ void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size)
     dialog->setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     dialog->setFixedSize(size);
     SetHelpContext(dialog, HelpId::General);
+}
+
+void CentreOnScreenOnce(QWidget* window, bool& centred)
+{
+    if (centred)
+        return;
+    centred = true;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect r = window->frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    window->move(r.topLeft());
 }

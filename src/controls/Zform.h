@@ -62,6 +62,10 @@ QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>&
 // the general help topic for the dialog's own area.
 void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size);
 
+// Moves a window, frame included, to the middle of its screen the first time
+// it is shown (centred keeps that it was); for its showEvent.
+void CentreOnScreenOnce(QWidget* window, bool& centred);
+
 // TBase is QMainWindow, QDialog or QWidget.
 template <class TBase> class TZForm : public TBase, public TZFormLink {
 public:

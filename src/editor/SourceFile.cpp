@@ -5,20 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "controls/FilePaths.h"
 #include "machine/SaveFile.h"
-
-namespace {
-
-std::filesystem::path ToPath(const QString& name)
-{
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
-
-} // namespace
 
 QByteArray ReadSourceFile(const QString& name)
 {

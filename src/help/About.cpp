@@ -152,14 +152,7 @@ TAboutForm::TAboutForm(QWidget* parent)
 
 void TAboutForm::showEvent(QShowEvent* e)
 {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, centred_);
     TZForm<QWidget>::showEvent(e);
 }
 

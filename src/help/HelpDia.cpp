@@ -126,15 +126,7 @@ void THelpDialog::SetOuterWidth(int outerWidth)
 
 void THelpDialog::showEvent(QShowEvent* e)
 {
-    if (!centred_) {
-        centred_ = true;
-        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, centred_);
     TZForm<QWidget>::showEvent(e);
 }
 

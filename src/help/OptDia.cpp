@@ -140,14 +140,7 @@ void TOptionsDialog::OkButtonClick()
 void TOptionsDialog::showEvent(QShowEvent* e)
 {
     // In the middle of the screen, not over the main window.
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    CentreOnScreenOnce(this, centred_);
     TZForm<QDialog>::showEvent(e);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
+#include "controls/FilePaths.h"
 #include "controls/GridAccessible.h"
 #include "controls/HelpIds.h"
 #include "controls/HexGrid.h"
@@ -61,24 +62,6 @@ const QColor StatusGreen = Theme::StatusRunning;
 const QColor StatusRed = Theme::StatusStopped;
 const QColor StatusBlack = Theme::StatusReady;
 const QColor StatusBlue = Theme::StatusSelection;
-
-std::filesystem::path ToPath(const QString& name)
-{
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
-
-QString FromPath(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-#endif
-}
 
 template <class T> T* Named(T* object, const char* name)
 {
