@@ -331,6 +331,8 @@ std::vector<TPair> PaintedPairs()
         {"editor text", Fore(EditorText), Back(EditorBack), own},
         {"about text", Fore(AboutText), Back(QColor(214, 224, 242)), own},
         {"about link", Fore(AboutLink), Back(QColor(214, 224, 242)), own},
+        {"editor line numbers", Fore(GutterText), Back(GutterBack), own},
+        {"editor current line", Fore(EditorText), Back(CurrentLine), own},
         {"check passed", Fore(CheckPass), c(QPalette::Base), own},
         {"check failed", Fore(CheckFail), c(QPalette::Base), own},
         {"check differing cell", Fore(CheckDifferText), Back(CheckDifferBack), own},

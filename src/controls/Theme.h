@@ -34,7 +34,10 @@ inline constexpr QColor EditorText{0, 0, 0};
 inline constexpr QColor HelpTitle{0, 0, 255}; // help topic titles
 inline constexpr QColor AboutText{0, 0, 0};
 inline constexpr QColor AboutLink{0, 0, 255};
-inline constexpr QColor CheckPass{0, 128, 0}; // Check window results
+inline constexpr QColor GutterBack{236, 236, 236}; // the editor's line numbers
+inline constexpr QColor GutterText{96, 96, 96};
+inline constexpr QColor CurrentLine{255, 240, 140}; // the line being run
+inline constexpr QColor CheckPass{0, 128, 0};       // Check window results
 inline constexpr QColor CheckFail{192, 0, 0};
 inline constexpr QColor CheckDifferBack{255, 220, 220}; // a cell that differs
 inline constexpr QColor CheckDifferText{128, 0, 0};

@@ -6,10 +6,11 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "controls/Theme.h"
 #include "editor/AsmEdit.h"
 
-const QColor TSourceDebug::CurrentLineColor(255, 240, 140);
-const QColor TSourceDebug::GutterColor(236, 236, 236);
+const QColor TSourceDebug::CurrentLineColor = Theme::CurrentLine;
+const QColor TSourceDebug::GutterColor = Theme::GutterBack;
 const QColor TSourceDebug::MarkerColor(200, 0, 0);
 
 namespace {
@@ -42,6 +43,7 @@ private:
 TSourceDebug::TSourceDebug(TAsmTextEdit& edit, QObject* parent)
     : QObject(parent), edit_(edit), gutter_(new TGutter(*this, &edit))
 {
+    Theme::OnChange(this, [this] { UpdateHighlight(); });
     gutter_->hide();
     connect(&edit_, &QPlainTextEdit::updateRequest, gutter_, [this](const QRect& r, int dy) {
         if (dy)
@@ -103,7 +105,7 @@ int TSourceDebug::LineAt(int y) const
 void TSourceDebug::PaintGutter(QPaintEvent*)
 {
     QPainter p(gutter_);
-    p.fillRect(gutter_->rect(), GutterColor);
+    p.fillRect(gutter_->rect(), Theme::Back(GutterColor));
     p.setFont(edit_.font());
     const int h = edit_.fontMetrics().height();
     for (QTextBlock b = edit_.FirstVisibleBlock(); b.isValid(); b = b.next()) {
@@ -113,16 +115,16 @@ void TSourceDebug::PaintGutter(QPaintEvent*)
         const int top = static_cast<int>(r.top());
         const int line = b.blockNumber();
         if (line == currentLine_)
-            p.fillRect(QRect(0, top, gutter_->width(), h), CurrentLineColor);
+            p.fillRect(QRect(0, top, gutter_->width(), h), Theme::Back(CurrentLineColor));
         if (Breakpoint(line)) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(Qt::NoPen);
-            p.setBrush(MarkerColor);
+            p.setBrush(Theme::Fore(MarkerColor));
             const int d = std::min(10, h - 3);
             p.drawEllipse(QRect(2, top + (h - d) / 2, d, d));
             p.setRenderHint(QPainter::Antialiasing, false);
         }
-        p.setPen(QColor(110, 110, 110));
+        p.setPen(Theme::Fore(Theme::GutterText));
         p.drawText(QRect(14, top, gutter_->width() - 18, h), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(line + 1));
     }
@@ -250,7 +252,7 @@ void TSourceDebug::UpdateHighlight()
     if (currentLine_ >= 0) {
         QTextEdit::ExtraSelection s;
         s.cursor = QTextCursor(edit_.document()->findBlockByNumber(currentLine_));
-        s.format.setBackground(CurrentLineColor);
+        s.format.setBackground(Theme::Back(CurrentLineColor));
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         selections.append(s);
     }

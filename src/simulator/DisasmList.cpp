@@ -1,5 +1,6 @@
 #include "simulator/DisasmList.h"
 
+#include "controls/Theme.h"
 #include "simulator/DisasmAccessible.h"
 
 #include <QKeyEvent>
@@ -166,7 +167,7 @@ void TDisasmList::paintEvent(QPaintEvent* event)
             const int d = ItemHeight - 5;
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(Qt::NoPen);
-            p.setBrush(MarkerColor);
+            p.setBrush(Theme::Fore(MarkerColor));
             p.drawEllipse(QRect(r.right() - d - 3, r.top() + 2, d, d));
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setBrush(Qt::NoBrush);
