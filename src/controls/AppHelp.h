@@ -17,3 +17,8 @@ bool AppHelpCommand(int command, int data);
 class QObject;
 void SetHelpContext(QObject* object, int id);
 int HelpContextOf(const QObject* object);
+
+// F1 in the window asks for the help of the control with the focus (the
+// nearest one with an id, else the window's own), as "What's this?" would.
+class QWidget;
+void AddFocusHelpKey(QWidget* window);

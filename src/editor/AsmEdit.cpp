@@ -111,6 +111,7 @@ TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
     resize(OuterWidth, OuterHeight);
 
     CreateComponents();
+    AddFocusHelpKey(this);
     CreateMenu();
 
     lineSource_ = std::make_unique<TDocumentLineSource>(*TextEditor->document());

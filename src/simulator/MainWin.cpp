@@ -319,21 +319,7 @@ void TMainWin::CreateComponents()
     SysRegsGrid->AccessibleReadOnlyCell = [](int a) { return a == 1; };
     OutputBox->setFocusPolicy(Qt::TabFocus);
     // F1: the help of the control with the focus, as "What's this?" gives it.
-    auto* helpKey = Named(new QAction(this), "HelpKey");
-    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-    helpKey->setShortcutContext(Qt::WindowShortcut);
-    addAction(helpKey);
-    connect(helpKey, &QAction::triggered, this, [this] {
-        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (const int id = HelpContextOf(w)) {
-                Guarded([id] { AppHelpCommand(HelpContextPopup, id); });
-                return;
-            }
-            if (w->isWindow())
-                break;
-        }
-        Guarded([this] { AppHelpCommand(HelpContextPopup, HelpContextOf(this)); });
-    });
+    AddFocusHelpKey(this);
 }
 
 void TMainWin::PlaceComponents(QWidget* client)

@@ -282,7 +282,15 @@ TEST_F(AccessibilityTest, FOneShowsTheHelpOfTheFocusedControl)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     Focus(Button("RunButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_EQ(asked, QList<int>({2, 7}));
+    auto* editor = new TAssemblerEditor(win.get(), win.get());
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QApplication::setActiveWindow(editor);
+    editor->Editor()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor->Editor());
+    QTest::keyClick(editor->Editor(), Qt::Key_F1);
+    delete editor;
+    EXPECT_EQ(asked, QList<int>({2, 7, 901}));
 }
 
 TEST_F(AccessibilityTest, ShiftWithTheArrowKeysSelectsARangeForTheEditMenu)
