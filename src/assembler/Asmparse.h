@@ -27,6 +27,16 @@ public:
     virtual int LineLength(int charIndex) const = 0;
     // The characters of line n (8-bit; a line break at its end is allowed).
     virtual std::string LineText(int n) const = 0;
+    // Line n's start and characters (without its line break) where the
+    // source keeps the text in memory; false where it does not, and then
+    // LineStart, LineLength and LineText tell.
+    virtual bool LineInMemory(int n, int& start, std::string_view& chars) const
+    {
+        (void)n;
+        (void)start;
+        (void)chars;
+        return false;
+    }
 };
 
 // A line source over a plain string; lines end at CR LF, LF or CR. A text
@@ -41,6 +51,7 @@ public:
     int LineStart(int n) const override;
     int LineLength(int charIndex) const override;
     std::string LineText(int n) const override;
+    bool LineInMemory(int n, int& start, std::string_view& chars) const override;
 
 private:
     std::string text_;
@@ -267,6 +278,7 @@ private:
     // A new entry for the token's name, at the end of the table.
     TLabels* NewLabel(const TToken* token);
     void Report(int line, int column, const std::string& message);
+    void SetBoundError(std::string_view text, int bound);
 
     // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();
@@ -285,8 +297,11 @@ private:
     int capacity_ = 0;
     const char* line_ = nullptr;
 
-    std::deque<TToken> pool_; // tokens of the current line
-    std::size_t poolUsed_ = 0;
+    // Tokens of the current line, in blocks that never move.
+    std::vector<std::unique_ptr<TToken[]>> pool_;
+    std::size_t poolBlock_ = 0; // the block next_ points into
+    TToken* next_ = nullptr;    // the next free token, or null
+    TToken* blockEnd_ = nullptr;
 
     TLabels* labels_ = nullptr; // in order of first appearance, as reported
     TLabels* lastLabel_ = nullptr;

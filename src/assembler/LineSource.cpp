@@ -13,15 +13,25 @@ void TStringLineSource::SetSource(std::string text)
     starts_.clear();
     lengths_.clear();
     hint_ = 0;
+    const char* const p = text_.data();
     const int size = static_cast<int>(text_.size());
+    // Exact for LF and CR LF texts; lone CRs grow the tables as they come.
+    const std::size_t breaks = static_cast<std::size_t>(std::count(p, p + size, '\n'));
+    starts_.reserve(breaks + 1);
+    lengths_.reserve(breaks + 1);
     int start = 0;
     for (int i = 0; i < size; ++i) {
-        const char c = text_[i];
+        // Everything above CR is line content.
+        while (i<size&& static_cast<unsigned char>(p[i])> '\r')
+            ++i;
+        if (i == size)
+            break;
+        const char c = p[i];
         if (c != '\r' && c != '\n')
             continue;
         starts_.push_back(start);
         lengths_.push_back(i - start);
-        if (c == '\r' && i + 1 < size && text_[i + 1] == '\n')
+        if (c == '\r' && i + 1 < size && p[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
@@ -68,4 +78,14 @@ std::string TStringLineSource::LineText(int n) const
         return {};
     return text_.substr(static_cast<std::size_t>(starts_[n]),
                         static_cast<std::size_t>(lengths_[n]));
+}
+
+bool TStringLineSource::LineInMemory(int n, int& start, std::string_view& chars) const
+{
+    if (n < 0 || n >= LineCount())
+        return false;
+    start = starts_[static_cast<std::size_t>(n)];
+    chars = std::string_view(text_.data() + start,
+                             static_cast<std::size_t>(lengths_[static_cast<std::size_t>(n)]));
+    return true;
 }

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "assembler/Asmparse.h"
 #include "machine/Instructions.h"
 
@@ -63,14 +65,23 @@ bool TAsmParser::CheckRange(const TToken* token, int min, int max)
         return false;
     }
     if (token->Value < min) {
-        LastError = "Number smaller than " + std::to_string(min);
+        SetBoundError("Number smaller than ", min);
         return false;
     }
     if (token->Value > max) {
-        LastError = "Number larger than " + std::to_string(max);
+        SetBoundError("Number larger than ", max);
         return false;
     }
     return true;
+}
+
+// LastError = text + bound, reusing LastError's storage.
+void TAsmParser::SetBoundError(std::string_view text, int bound)
+{
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, bound).ptr;
+    LastError.assign(text);
+    LastError.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 bool TAsmParser::EmitByte(int byte)

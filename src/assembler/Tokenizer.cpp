@@ -8,48 +8,87 @@ namespace {
 
 // Lines up to this length share one buffer.
 constexpr int SharedBufferLength = 512;
+// Tokens are kept in blocks of this many.
+constexpr std::size_t TokenBlock = 64;
 
-inline unsigned char Upper(unsigned char c)
+constexpr unsigned char Upper(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
-inline bool IsLetter(unsigned char u)
+constexpr bool IsLetter(unsigned char u)
 {
     return u >= 'A' && u <= 'Z';
 }
-inline bool IsSpecial(unsigned char u)
+constexpr bool IsSpecial(unsigned char u)
 {
     return u == '#' || u == '_' || u == '~';
 }
-inline bool IsDigit(unsigned char u)
+constexpr bool IsDigit(unsigned char u)
 {
     return u >= '0' && u <= '9';
 }
-inline bool IsHexLetter(unsigned char u)
+constexpr bool IsHexLetter(unsigned char u)
 {
     return u >= 'A' && u <= 'F';
 }
-inline bool IsQuote(unsigned char u)
+constexpr bool IsQuote(unsigned char u)
 {
     return u == '\'' || u == '"';
 }
-inline bool IsBlank(unsigned char u)
+constexpr bool IsBlank(unsigned char u)
 {
     return u == ' ' || u == '\t';
 }
-inline bool IsPunctuation(unsigned char u)
+constexpr bool IsPunctuation(unsigned char u)
 {
     return u == '[' || u == ']' || u == ',' || u == ':' || u == '<' || u == '=';
 }
-inline bool IsWordChar(unsigned char u)
+constexpr bool IsWordChar(unsigned char u)
 {
     return IsLetter(u) || IsSpecial(u) || IsDigit(u);
 }
-inline bool StartsToken(unsigned char u)
+constexpr bool StartsToken(unsigned char u)
 {
     return IsLetter(u) || IsSpecial(u) || IsDigit(u) || u == '-' || u == '$' || IsQuote(u) ||
            u == ';' || IsBlank(u) || IsPunctuation(u);
 }
+
+// Character classes of raw bytes, for the tokenizer's inner loops.
+enum : std::uint8_t {
+    ccWord = 1,       // letters (either case), digits, # _ ~
+    ccNumberBody = 2, // digits, A-F, X (either case)
+    ccBlank = 4,      // space, tab
+    ccStarts = 8,     // a character that starts a token
+};
+
+constexpr std::array<std::uint8_t, 256> CharClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char u = Upper(static_cast<unsigned char>(c));
+        std::uint8_t k = 0;
+        if (IsWordChar(u))
+            k |= ccWord;
+        if (u == 'X' || IsHexLetter(u) || IsDigit(u))
+            k |= ccNumberBody;
+        if (IsBlank(u))
+            k |= ccBlank;
+        if (StartsToken(u))
+            k |= ccStarts;
+        classes[static_cast<std::size_t>(c)] = k;
+    }
+    return classes;
+}();
+
+inline bool Is(unsigned char c, std::uint8_t cls)
+{
+    return (CharClasses[c] & cls) != 0;
+}
+
+#if defined(__GNUC__)
+#define QUORBEL_INLINE inline __attribute__((always_inline))
+#else
+#define QUORBEL_INLINE inline
+#endif
 
 struct TMnemonic {
     const char* Word;
@@ -64,6 +103,27 @@ constexpr TMnemonic Mnemonics[] = {
     {"addi", 4, opAddInt}, {"addf", 4, opAddFloat},   {"halt", 4, opHalt},
     {"store", 5, mcStore}, {"jmpEQ", 5, opJumpEqual}, {"jmpLE", 5, opJumpLessEqual},
 };
+
+constexpr int MaxMnemonicLength = 5;
+
+// A word of at most MaxMnemonicLength characters in capitals, with its
+// length, in one number: equal keys are the same word in any case.
+constexpr std::uint64_t WordKey(const char* w, int length)
+{
+    std::uint64_t key = static_cast<std::uint64_t>(length) << 56;
+    for (int i = 0; i < length; ++i)
+        key |= static_cast<std::uint64_t>(Upper(static_cast<unsigned char>(w[i]))) << (8 * i);
+    return key;
+}
+
+constexpr std::size_t MnemonicCount = sizeof Mnemonics / sizeof Mnemonics[0];
+
+constexpr std::array<std::uint64_t, MnemonicCount> MnemonicKeys = [] {
+    std::array<std::uint64_t, MnemonicCount> keys{};
+    for (std::size_t i = 0; i < MnemonicCount; ++i)
+        keys[i] = WordKey(Mnemonics[i].Word, Mnemonics[i].Length);
+    return keys;
+}();
 
 int DigitValue(unsigned char c, int base)
 {
@@ -88,8 +148,28 @@ TAsmParser::~TAsmParser()
 
 void TAsmParser::LoadLine(int n)
 {
-    const bool inside = n >= 0 && n < source_.LineCount();
     LineNumber = n;
+    int start = 0;
+    std::string_view chars;
+    if (source_.LineInMemory(n, start, chars)) {
+        // The line's characters without a break: copied and closed by a 0.
+        LineStart = start;
+        LineLength = static_cast<int>(chars.size());
+        LineEnd = LineStart + LineLength + 2;
+        const int capacity = std::max(LineLength, SharedBufferLength) + 1;
+        if (!buffer_ || capacity != capacity_) {
+            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
+            capacity_ = capacity;
+        }
+        char* buf = buffer_.get();
+        if (LineLength > 0)
+            std::memcpy(buf, chars.data(), chars.size());
+        buf[LineLength] = 0;
+        line_ = buf;
+        return;
+    }
+
+    const bool inside = n >= 0 && n < source_.LineCount();
     LineStart = inside ? source_.LineStart(n) : 0;
     LineLength = inside ? std::max(0, source_.LineLength(LineStart)) : 0;
     LineEnd = LineStart + LineLength + 2;
@@ -146,14 +226,22 @@ std::string TAsmParser::TokenText(const TToken* t) const
 void TAsmParser::FreeTokens()
 {
     Tokens = nullptr;
-    poolUsed_ = 0;
+    poolBlock_ = 0;
+    next_ = pool_.empty() ? nullptr : pool_[0].get();
+    blockEnd_ = pool_.empty() ? nullptr : pool_[0].get() + TokenBlock;
 }
 
-TToken* TAsmParser::NewToken()
+QUORBEL_INLINE TToken* TAsmParser::NewToken()
 {
-    if (poolUsed_ == pool_.size())
-        pool_.emplace_back();
-    TToken* t = &pool_[poolUsed_++];
+    if (next_ == blockEnd_) {
+        const std::size_t block = next_ ? poolBlock_ + 1 : 0;
+        if (block == pool_.size())
+            pool_.push_back(std::make_unique<TToken[]>(TokenBlock));
+        poolBlock_ = block;
+        next_ = pool_[block].get();
+        blockEnd_ = next_ + TokenBlock;
+    }
+    TToken* t = next_++;
     *t = TToken{};
     return t;
 }
@@ -186,15 +274,14 @@ TToken* TAsmParser::NextToken(int& pos)
     int p = pos + 1;
     if (IsLetter(c) || IsSpecial(c)) {
         t->Class = tcWord;
-        while (IsWordChar(Upper(s[p])))
+        while (Is(s[p], ccWord))
             ++p;
         t->End = p;
         ClassifyWord(*t);
     } else if (IsDigit(c) || c == '-' || c == '$') {
         t->Class = tcLiteral;
         t->Kind = twNumber;
-        for (unsigned char u = Upper(s[p]); u == 'X' || IsHexLetter(u) || IsDigit(u);
-             u = Upper(s[p]))
+        while (Is(s[p], ccNumberBody))
             ++p;
         if (Upper(s[p]) == 'H')
             ++p;
@@ -217,7 +304,7 @@ TToken* TAsmParser::NextToken(int& pos)
     } else if (IsBlank(c)) {
         t->Class = tcText;
         t->Kind = twSpace;
-        while (IsBlank(s[p]))
+        while (Is(s[p], ccBlank))
             ++p;
         t->End = p;
     } else if (IsPunctuation(c)) {
@@ -236,7 +323,7 @@ TToken* TAsmParser::NextToken(int& pos)
     } else {
         t->Class = tcText;
         t->Kind = twOther;
-        while (s[p] != 0 && !StartsToken(Upper(s[p])))
+        while (s[p] != 0 && !Is(s[p], ccStarts))
             ++p;
         t->End = p;
     }
@@ -244,23 +331,19 @@ TToken* TAsmParser::NextToken(int& pos)
     return t;
 }
 
-void TAsmParser::ClassifyWord(TToken& t) const
+QUORBEL_INLINE void TAsmParser::ClassifyWord(TToken& t) const
 {
     t.Kind = twLabel;
     const int length = t.End - t.Start;
     const char* w = line_ + t.Start;
-    for (const TMnemonic& m : Mnemonics) {
-        if (m.Length != length)
-            continue;
-        bool same = true;
-        for (int i = 0; i < length && same; ++i)
-            same = Upper(static_cast<unsigned char>(w[i])) ==
-                   Upper(static_cast<unsigned char>(m.Word[i]));
-        if (same) {
-            t.Kind = twMnemonic;
-            t.Value = m.Code;
-            return;
-        }
+    if (length <= MaxMnemonicLength) {
+        const std::uint64_t key = WordKey(w, length);
+        for (const TMnemonic& m : Mnemonics)
+            if (MnemonicKeys[static_cast<std::size_t>(&m - Mnemonics)] == key) {
+                t.Kind = twMnemonic;
+                t.Value = m.Code;
+                return;
+            }
     }
     if (length == 2 && Upper(static_cast<unsigned char>(w[0])) == 'R') {
         const int d = DigitValue(static_cast<unsigned char>(w[1]), 16);
@@ -271,7 +354,7 @@ void TAsmParser::ClassifyWord(TToken& t) const
     }
 }
 
-void TAsmParser::EvaluateNumber(TToken& t) const
+QUORBEL_INLINE void TAsmParser::EvaluateNumber(TToken& t) const
 {
     const auto* s = reinterpret_cast<const unsigned char*>(line_);
     int first = t.Start;

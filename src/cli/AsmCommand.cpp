@@ -154,22 +154,16 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     int errors = 0;
     {
         TDiagnosticBuffer report(err);
-        std::string entry;
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
             char rowText[16], columnText[16];
             const char* rowEnd = std::to_chars(rowText, rowText + sizeof rowText, row + 1).ptr;
             const char* columnEnd =
                 std::to_chars(columnText, columnText + sizeof columnText, column + 1).ptr;
-            entry.assign(source);
-            entry += ':';
-            entry.append(rowText, static_cast<size_t>(rowEnd - rowText));
-            entry += ':';
-            entry.append(columnText, static_cast<size_t>(columnEnd - columnText));
-            entry += ": error: ";
-            entry += message;
-            entry += '\n';
-            report.Add(entry);
+            report.Add({source, ":",
+                        std::string_view(rowText, static_cast<size_t>(rowEnd - rowText)), ":",
+                        std::string_view(columnText, static_cast<size_t>(columnEnd - columnText)),
+                        ": error: ", message, "\n"});
         });
     }
     if (errors > 0)

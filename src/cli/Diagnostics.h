@@ -2,6 +2,8 @@
 // Messages on standard error, whole lines per write: graders running in
 // parallel into one log never see a line torn apart, and a million errors do
 // not cost millions of writes.
+#include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,16 +15,19 @@ void WriteDiagnostic(std::ostream& err, std::string_view lines);
 // (a line longer than that goes alone); the rest goes on Flush or destruction.
 class TDiagnosticBuffer {
 public:
-    static constexpr size_t BatchSize = 4096; // what a pipe writes in one piece
-    explicit TDiagnosticBuffer(std::ostream& err) : err_(err) {}
+    static constexpr size_t BatchSize = 65536;
+    explicit TDiagnosticBuffer(std::ostream& err) : err_(err), pending_(new char[BatchSize]) {}
     ~TDiagnosticBuffer() { Flush(); }
     TDiagnosticBuffer(const TDiagnosticBuffer&) = delete;
     TDiagnosticBuffer& operator=(const TDiagnosticBuffer&) = delete;
 
     void Add(std::string_view line);
+    // One line given in pieces, joined straight into the batch.
+    void Add(std::initializer_list<std::string_view> pieces);
     void Flush();
 
 private:
     std::ostream& err_;
-    std::string pending_;
+    std::unique_ptr<char[]> pending_; // BatchSize bytes
+    size_t used_ = 0;
 };
