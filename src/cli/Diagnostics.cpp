@@ -2,11 +2,72 @@
 
 #include <cstring>
 #include <string>
+#include <system_error>
 
 void WriteDiagnostic(std::ostream& err, std::string_view lines)
 {
     err.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     err.flush();
+}
+
+TDiagnosticBuffer::TDiagnosticBuffer(std::ostream& err)
+    : err_(err), pending_(new char[BatchSize]), spare_(new char[BatchSize])
+{
+}
+
+TDiagnosticBuffer::~TDiagnosticBuffer()
+{
+    Flush();
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        writer_.join();
+    }
+}
+
+void TDiagnosticBuffer::Writer()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || !writing_.empty(); });
+        if (writing_.empty())
+            return;
+        const std::string_view lines = writing_;
+        lock.unlock();
+        WriteDiagnostic(err_, lines);
+        lock.lock();
+        writing_ = {};
+        changed_.notify_all();
+    }
+}
+
+// Waits for the batch before, then gives these lines to the writer.
+void TDiagnosticBuffer::Hand(std::string_view lines)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return writing_.empty(); });
+    if (!writer_.joinable()) {
+        try {
+            writer_ = std::thread([this] { Writer(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: written here.
+            lock.unlock();
+            WriteDiagnostic(err_, lines);
+            return;
+        }
+    }
+    writing_ = lines;
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void TDiagnosticBuffer::WaitForWriter()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return writing_.empty(); });
 }
 
 void TDiagnosticBuffer::Add(std::string_view line)
@@ -20,13 +81,14 @@ void TDiagnosticBuffer::Add(std::initializer_list<std::string_view> pieces)
     for (std::string_view piece : pieces)
         size += piece.size();
     if (used_ > 0 && used_ + size > BatchSize)
-        Flush();
+        Send();
     if (size > BatchSize) {
         std::string line;
         line.reserve(size);
         for (std::string_view piece : pieces)
             line.append(piece);
-        WriteDiagnostic(err_, line);
+        Hand(line);
+        WaitForWriter(); // line must outlive its write
         return;
     }
     char* to = pending_.get() + used_;
@@ -37,13 +99,21 @@ void TDiagnosticBuffer::Add(std::initializer_list<std::string_view> pieces)
     }
     used_ += size;
     if (used_ >= BatchSize)
-        Flush();
+        Send();
 }
 
 void TDiagnosticBuffer::Flush()
 {
+    Send();
+    WaitForWriter();
+}
+
+void TDiagnosticBuffer::Send()
+{
     if (used_ == 0)
         return;
-    WriteDiagnostic(err_, std::string_view(pending_.get(), used_));
+    // The spare buffer is free once the batch before is written.
+    Hand(std::string_view(pending_.get(), used_));
+    std::swap(pending_, spare_);
     used_ = 0;
 }
