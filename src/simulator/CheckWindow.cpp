@@ -142,6 +142,15 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     Cases->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     Cases->header()->setStretchLastSection(false);
     layout->addWidget(Cases, 2);
+    // A change of theme recolours the results and the shown comparison.
+    Theme::OnChange(this, [this] {
+        for (int i = 0; i < Cases->topLevelItemCount(); ++i) {
+            const bool passed = outcome_.cases[static_cast<size_t>(i)].Passed();
+            Cases->topLevelItem(i)->setForeground(0, Theme::Fore(passed ? PassColour : FailColour));
+        }
+        if (Cases->currentItem())
+            ShowCase(Cases->indexOfTopLevelItem(Cases->currentItem()));
+    });
 
     Stopped = new QLabel(this);
     Stopped->setObjectName(QStringLiteral("CheckStopped"));
