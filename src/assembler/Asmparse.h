@@ -272,13 +272,14 @@ public:
 private:
     void FreeTokens();
     TToken* NewToken();
+    TToken* ScanToken(int& pos);
     void ClassifyWord(TToken& t) const;
     void EvaluateNumber(TToken& t) const;
     TLabels* FindLabel(const TToken* token) const;
     // A new entry for the token's name, at the end of the table.
     TLabels* NewLabel(const TToken* token);
     void Report(int line, int column, const std::string& message);
-    void SetBoundError(std::string_view text, int bound);
+    void SetBoundError(bool larger, int bound);
 
     // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();

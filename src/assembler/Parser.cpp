@@ -65,22 +65,35 @@ bool TAsmParser::CheckRange(const TToken* token, int min, int max)
         return false;
     }
     if (token->Value < min) {
-        SetBoundError("Number smaller than ", min);
+        SetBoundError(false, min);
         return false;
     }
     if (token->Value > max) {
-        SetBoundError("Number larger than ", max);
+        SetBoundError(true, max);
         return false;
     }
     return true;
 }
 
-// LastError = text + bound, reusing LastError's storage.
-void TAsmParser::SetBoundError(std::string_view text, int bound)
+// LastError = "Number smaller/larger than " + bound, reusing LastError's
+// storage; the bounds the statements use come ready made.
+void TAsmParser::SetBoundError(bool larger, int bound)
 {
+    static const std::string Smaller = "Number smaller than ";
+    static const std::string Larger = "Number larger than ";
+    static const std::string Ready[] = {Smaller + "-128", Smaller + "0", Larger + "15",
+                                        Larger + "255"};
+    if (!larger && (bound == -128 || bound == 0)) {
+        LastError = Ready[bound == 0 ? 1 : 0];
+        return;
+    }
+    if (larger && (bound == 15 || bound == 255)) {
+        LastError = Ready[bound == 255 ? 3 : 2];
+        return;
+    }
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, bound).ptr;
-    LastError.assign(text);
+    LastError.assign(larger ? Larger : Smaller);
     LastError.append(digits, static_cast<std::size_t>(end - digits));
 }
 

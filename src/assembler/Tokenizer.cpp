@@ -246,21 +246,7 @@ QUORBEL_INLINE TToken* TAsmParser::NewToken()
     return t;
 }
 
-void TAsmParser::Tokenize()
-{
-    FreeTokens();
-    TToken* last = nullptr;
-    int pos = 0;
-    while (TToken* t = NextToken(pos)) {
-        if (last)
-            last->Next = t;
-        else
-            Tokens = t;
-        last = t;
-    }
-}
-
-TToken* TAsmParser::NextToken(int& pos)
+QUORBEL_INLINE TToken* TAsmParser::ScanToken(int& pos)
 {
     if (!line_ || pos < 0 || pos >= LineLength)
         return nullptr;
@@ -416,6 +402,25 @@ QUORBEL_INLINE void TAsmParser::EvaluateNumber(TToken& t) const
     if (!t.WellFormed)
         t.Valid = false;
     t.Value = static_cast<int>(sign * magnitude);
+}
+
+void TAsmParser::Tokenize()
+{
+    FreeTokens();
+    TToken* last = nullptr;
+    int pos = 0;
+    while (TToken* t = ScanToken(pos)) {
+        if (last)
+            last->Next = t;
+        else
+            Tokens = t;
+        last = t;
+    }
+}
+
+TToken* TAsmParser::NextToken(int& pos)
+{
+    return ScanToken(pos);
 }
 
 void TAsmParser::SkipSpaces(TToken*& t)

@@ -154,16 +154,38 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     int errors = 0;
     {
         TDiagnosticBuffer report(err);
+        const std::string prefix = source + ":";
+        constexpr std::string_view Error = ": error: ";
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
-            char rowText[16], columnText[16];
-            const char* rowEnd = std::to_chars(rowText, rowText + sizeof rowText, row + 1).ptr;
-            const char* columnEnd =
-                std::to_chars(columnText, columnText + sizeof columnText, column + 1).ptr;
-            report.Add({source, ":",
-                        std::string_view(rowText, static_cast<size_t>(rowEnd - rowText)), ":",
-                        std::string_view(columnText, static_cast<size_t>(columnEnd - columnText)),
-                        ": error: ", message, "\n"});
+            // SOURCE:ROW:COLUMN: error: MESSAGE, written straight into the batch.
+            constexpr size_t Digits = 11; // an int's at most
+            const size_t most = prefix.size() + 2 * Digits + 1 + Error.size() + message.size() + 1;
+            if (most > TDiagnosticBuffer::BatchSize) {
+                char rowText[Digits], columnText[Digits];
+                const char* rowEnd = std::to_chars(rowText, rowText + Digits, row + 1).ptr;
+                const char* columnEnd =
+                    std::to_chars(columnText, columnText + Digits, column + 1).ptr;
+                report.Add(
+                    {prefix, std::string_view(rowText, static_cast<size_t>(rowEnd - rowText)), ":",
+                     std::string_view(columnText, static_cast<size_t>(columnEnd - columnText)),
+                     Error, message, "\n"});
+                return;
+            }
+            char* const start = report.Reserve(most);
+            char* to = start;
+            std::memcpy(to, prefix.data(), prefix.size());
+            to += prefix.size();
+            to = std::to_chars(to, to + Digits, row + 1).ptr;
+            *to++ = ':';
+            to = std::to_chars(to, to + Digits, column + 1).ptr;
+            std::memcpy(to, Error.data(), Error.size());
+            to += Error.size();
+            if (!message.empty())
+                std::memcpy(to, message.data(), message.size());
+            to += message.size();
+            *to++ = '\n';
+            report.Commit(static_cast<size_t>(to - start));
         });
     }
     if (errors > 0)

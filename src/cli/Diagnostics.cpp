@@ -102,6 +102,20 @@ void TDiagnosticBuffer::Add(std::initializer_list<std::string_view> pieces)
         Send();
 }
 
+char* TDiagnosticBuffer::Reserve(size_t size)
+{
+    if (used_ > 0 && used_ + size > BatchSize)
+        Send();
+    return pending_.get() + used_;
+}
+
+void TDiagnosticBuffer::Commit(size_t size)
+{
+    used_ += size;
+    if (used_ >= BatchSize)
+        Send();
+}
+
 void TDiagnosticBuffer::Flush()
 {
     Send();

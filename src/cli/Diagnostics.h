@@ -30,6 +30,10 @@ public:
     // One line given in pieces, joined straight into the batch.
     void Add(std::initializer_list<std::string_view> pieces);
     void Flush();
+    // Room for one line of at most size bytes (size <= BatchSize) at the end
+    // of the batch; Commit then takes the bytes written there.
+    char* Reserve(size_t size);
+    void Commit(size_t size);
 
 private:
     void Send();
