@@ -145,8 +145,9 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     // A change of theme recolours the results and the shown comparison.
     Theme::OnChange(this, [this] {
         for (int i = 0; i < Cases->topLevelItemCount(); ++i) {
-            const bool passed = outcome_.cases[static_cast<size_t>(i)].Passed();
-            Cases->topLevelItem(i)->setForeground(0, Theme::Fore(passed ? PassColour : FailColour));
+            const bool casePassed = outcome_.cases[static_cast<size_t>(i)].Passed();
+            Cases->topLevelItem(i)->setForeground(
+                0, Theme::Fore(casePassed ? PassColour : FailColour));
         }
         if (Cases->currentItem())
             ShowCase(Cases->indexOfTopLevelItem(Cases->currentItem()));
