@@ -155,12 +155,16 @@ int main(int argc, char** argv)
         status = win.StatusText();
         win.RunLoop().SetRecording(true);
     };
-    // RUN_SPEED_PROFILE=1: only runs (c), many times, for a profiler.
+    // RUN_SPEED_PROFILE=1 (=2 without history): only runs (c), forty times
+    // (RUN_SPEED_PROFILE_RUNS times), for a profiler.
     if (qEnvironmentVariableIsSet("RUN_SPEED_PROFILE")) {
         double seconds = 0;
         int p = 0;
         QString st;
-        for (int i = 0; i < 40; ++i)
+        const int runs = qEnvironmentVariableIsSet("RUN_SPEED_PROFILE_RUNS")
+                             ? qEnvironmentVariableIntValue("RUN_SPEED_PROFILE_RUNS")
+                             : 40;
+        for (int i = 0; i < runs; ++i)
             timedRun(qEnvironmentVariableIntValue("RUN_SPEED_PROFILE") == 1, seconds, p, st);
         return 0;
     }

@@ -10,7 +10,9 @@ THistory::THistory(std::size_t maxBytes)
 void THistory::Clear()
 {
     // The memory stays: the next run would grow into it again at once.
+    Sync();
     head_ = tail_ = size_ = instructions_ = 0;
+    ResetCursor();
     droppedOutput_ = serial_ = 0;
     pendingPc_ = -1;
     opening_ = false;
@@ -21,6 +23,7 @@ void THistory::PushSlow(Entry e)
     // Full: the oldest instructions make room (never the current one, the
     // newest), a sixty-fourth of the journal at a time so that the writes in
     // between take the short way.
+    Sync();
     if (size_ == capacity_) {
         const std::size_t keep = capacity_ - std::max<std::size_t>(capacity_ / 64, 1);
         while (size_ > keep && instructions_ > 1)
@@ -35,6 +38,7 @@ void THistory::PushSlow(Entry e)
     if (++tail_ == capacity_)
         tail_ = 0;
     ++size_;
+    ResetCursor();
 }
 
 void THistory::FlushPendingPc()
@@ -66,6 +70,7 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
         return undone;
     if (pendingPc_ >= 0)
         FlushPendingPc();
+    Sync();
     TCellStore* stores[] = {&memory, &registers, &sysRegs};
     const auto undo = [&](TStoreId store, int address, int old) {
         TCellStore& s = *stores[static_cast<int>(store)];
@@ -98,6 +103,7 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
         if (tag & EStart)
             break;
     }
+    ResetCursor();
     --instructions_;
     --serial_;
     std::reverse(undone.begin(), undone.end());

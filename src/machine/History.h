@@ -2,6 +2,7 @@
 // Step-back history: a journal of the cell writes of every executed
 // instruction, so the newest instructions can be undone exactly. Its memory
 // is bounded; when it is full the oldest instructions fall off first.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,9 +28,25 @@ public:
     // instruction does to them, undoing the fetch restores both.
     void RecordFetch(int pc, int ir)
     {
+        const auto p = static_cast<unsigned>(pc);
+        const auto i = static_cast<unsigned>(ir);
+        if (pendingPc_ < 0 && p <= 0xFFu && i <= 0xFFFFu) [[likely]] {
+            // The common case: one entry, straight into the journal.
+            opening_ = false;
+            ++instructions_;
+            ++serial_;
+            Put(Tag(StartBit | FetchCell | p) | i);
+            return;
+        }
         BeginInstruction();
         Record(TStoreId::SysRegs, 0, pc);
         Record(TStoreId::SysRegs, 1, ir);
+    }
+    // A write after RecordFetch, by the same instruction: the shortest way.
+    void RecordNext(TStoreId store, int address, int oldValue)
+    {
+        Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
+             oldValue);
     }
     // One write of the current instruction; the old value is what undo restores.
     void Record(TStoreId store, int address, int oldValue)
@@ -113,16 +130,30 @@ private:
     }
     void Put(Entry e)
     {
-        // The common case stays small; growing and wrapping are out of line.
-        if (size_ < capacity_ && tail_ < entries_.size()) [[likely]] {
-            entries_[tail_] = e;
-            ++tail_;
-            ++size_;
-        } else {
+        // The common case is one comparison and one store; growing, wrapping
+        // and dropping are out of line.
+        if (put_ != putEnd_) [[likely]]
+            *put_++ = e;
+        else
             PushSlow(e);
-        }
     }
     void PushSlow(Entry e);
+    // Counts the entries put since the last call into tail_ and size_.
+    // Afterwards every Put takes the slow way until ResetCursor, so tail_
+    // may move meanwhile (also when an exception cuts that short).
+    void Sync()
+    {
+        const auto put = static_cast<std::size_t>(put_ - putFrom_);
+        tail_ += put;
+        size_ += put;
+        putFrom_ = putEnd_ = put_;
+    }
+    // Aims the cursor at the free stretch after tail_ (tail_ and size_ synced).
+    void ResetCursor()
+    {
+        putFrom_ = put_ = entries_.data() + tail_;
+        putEnd_ = entries_.data() + std::min(entries_.size(), tail_ + (capacity_ - size_));
+    }
     void FlushPendingPc();
     void DropOldest();
 
@@ -131,6 +162,10 @@ private:
     std::size_t head_ = 0;
     std::size_t tail_ = 0;
     std::size_t size_ = 0;
+    // Put writes at put_ until putEnd_; tail_ and size_ lag behind it until Sync.
+    Entry* putFrom_ = nullptr;
+    Entry* put_ = nullptr;
+    Entry* putEnd_ = nullptr;
     std::size_t instructions_ = 0;
     std::uint64_t droppedOutput_ = 0;
     std::uint64_t serial_ = 0;

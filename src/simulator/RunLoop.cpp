@@ -30,7 +30,7 @@ TRunLoop::TRunLoop(TMachine& machine, TShowText& output, QWidget& paintArea, QOb
     const auto record = [this](TStoreId id) {
         return [this, id](TCellStore*, int a, int old, int) {
             if (shadowLive_ && recording_)
-                history_.Record(id, a, old);
+                history_.RecordNext(id, a, old);
         };
     };
     shadowMemory_.OnCellChanged = record(TStoreId::Memory);
@@ -39,7 +39,7 @@ TRunLoop::TRunLoop(TMachine& machine, TShowText& output, QWidget& paintArea, QOb
         if (!shadowLive_)
             return;
         if (recording_)
-            history_.Record(TStoreId::Registers, a, old);
+            history_.RecordNext(TStoreId::Registers, a, old);
         if (a == 15) {
             OutputWritten(value);
             output_.Write(static_cast<char>(value & 0xFF));
