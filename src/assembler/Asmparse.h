@@ -275,9 +275,10 @@ private:
     TToken* ScanToken(int& pos);
     void ClassifyWord(TToken& t) const;
     void EvaluateNumber(TToken& t) const;
-    TLabels* FindLabel(const TToken* token) const;
+    // The entry of the token's name, or null; hash receives the name's hash.
+    TLabels* FindLabel(const TToken* token, std::size_t& hash) const;
     // A new entry for the token's name, at the end of the table.
-    TLabels* NewLabel(const TToken* token);
+    TLabels* NewLabel(const TToken* token, std::size_t hash);
     void Report(int line, int column, const std::string& message);
     void SetBoundError(bool larger, int bound);
 
@@ -306,8 +307,11 @@ private:
 
     TLabels* labels_ = nullptr; // in order of first appearance, as reported
     TLabels* lastLabel_ = nullptr;
-    // The same entries by name (views of their Name), for lookups in O(1).
-    std::unordered_map<std::string_view, TLabels*> labelIndex_;
+    // The same entries by name, for lookups in O(1): an open-addressed table
+    // (a power of two in size, at most half full) of entries and their hashes.
+    std::vector<TLabels*> labelSlots_;
+    std::vector<std::size_t> labelHashes_;
+    std::size_t labelCount_ = 0;
 
     TAsmErrorEvent onError_;
     int locationCounter_ = 0;

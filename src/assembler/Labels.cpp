@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "assembler/Asmparse.h"
 
 namespace {
@@ -11,14 +14,21 @@ void FreeRefs(TLabels& entry)
 }
 } // namespace
 
-TLabels* TAsmParser::FindLabel(const TToken* token) const
+TLabels* TAsmParser::FindLabel(const TToken* token, std::size_t& hash) const
 {
     const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
-    const auto found = labelIndex_.find(std::string_view(line_ + token->Start, length));
-    return found == labelIndex_.end() ? nullptr : found->second;
+    const std::string_view name(line_ + token->Start, length);
+    hash = std::hash<std::string_view>{}(name);
+    if (labelSlots_.empty())
+        return nullptr;
+    const std::size_t mask = labelSlots_.size() - 1;
+    for (std::size_t i = hash & mask; labelSlots_[i]; i = (i + 1) & mask)
+        if (labelHashes_[i] == hash && labelSlots_[i]->Name == name)
+            return labelSlots_[i];
+    return nullptr;
 }
 
-TLabels* TAsmParser::NewLabel(const TToken* token)
+TLabels* TAsmParser::NewLabel(const TToken* token, std::size_t hash)
 {
     auto* e = new TLabels;
     e->Name = TokenText(token);
@@ -26,15 +36,40 @@ TLabels* TAsmParser::NewLabel(const TToken* token)
     e->Column = token->End;
     (lastLabel_ ? lastLabel_->Next : labels_) = e;
     lastLabel_ = e;
-    labelIndex_.emplace(std::string_view(e->Name), e);
+
+    if (2 * (labelCount_ + 1) > labelSlots_.size()) {
+        // Twice the size, every entry placed anew.
+        std::vector<TLabels*> slots(std::max<std::size_t>(64, 2 * labelSlots_.size()), nullptr);
+        std::vector<std::size_t> hashes(slots.size(), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t k = 0; k < labelSlots_.size(); ++k) {
+            if (!labelSlots_[k])
+                continue;
+            std::size_t i = labelHashes_[k] & mask;
+            while (slots[i])
+                i = (i + 1) & mask;
+            slots[i] = labelSlots_[k];
+            hashes[i] = labelHashes_[k];
+        }
+        labelSlots_.swap(slots);
+        labelHashes_.swap(hashes);
+    }
+    const std::size_t mask = labelSlots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (labelSlots_[i])
+        i = (i + 1) & mask;
+    labelSlots_[i] = e;
+    labelHashes_[i] = hash;
+    ++labelCount_;
     return e;
 }
 
 bool TAsmParser::DefineLabel(const TToken* token, int address)
 {
-    TLabels* e = FindLabel(token);
+    std::size_t hash = 0;
+    TLabels* e = FindLabel(token, hash);
     if (!e) {
-        e = NewLabel(token);
+        e = NewLabel(token, hash);
         e->Value = static_cast<std::uint8_t>(address & 0xFF);
         return true;
     }
@@ -59,11 +94,12 @@ bool TAsmParser::DefineLabel(const TToken* token, int address)
 
 bool TAsmParser::UseLabel(const TToken* token, int address)
 {
-    TLabels* e = FindLabel(token);
+    std::size_t hash = 0;
+    TLabels* e = FindLabel(token, hash);
     if (e && e->Defined())
         return Emit(address, e->Value);
     if (!e)
-        e = NewLabel(token);
+        e = NewLabel(token, hash);
     auto* r = new TLabelRef;
     r->Address = address;
     (e->LastRef ? e->LastRef->Next : e->Refs) = r;
@@ -73,7 +109,8 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 
 void TAsmParser::FreeLabels()
 {
-    labelIndex_.clear();
+    std::fill(labelSlots_.begin(), labelSlots_.end(), nullptr);
+    labelCount_ = 0;
     while (TLabels* e = labels_) {
         labels_ = e->Next;
         FreeRefs(*e);
