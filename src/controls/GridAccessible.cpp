@@ -1,6 +1,7 @@
 #include "controls/GridAccessible.h"
 
 #include "controls/HexGrid.h"
+#include "controls/ItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,27 +21,11 @@ bool Focused(const THexGrid* grid)
 
 class TGridAccessible;
 
-// One cell: no object of its own, so its interface is registered with Qt's
-// cache and lives until the grid's interface goes.
-class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TGridCellAccessible : public TItemAccessible<THexGrid>, public QAccessibleTableCellInterface {
 public:
-    TGridCellAccessible(THexGrid* grid, int address) : grid_(grid), address_(address) {}
+    TGridCellAccessible(THexGrid* grid, int address) : TItemAccessible(grid, address) {}
 
-    bool isValid() const override { return grid_ && address_ < grid_->CellCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return grid_ && grid_->window() ? grid_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return owner_ && index_ < owner_->CellCount(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -51,8 +36,8 @@ public:
         switch (t) {
         case QAccessible::Name: return label + QStringLiteral(": ") + value;
         case QAccessible::Value: return value;
-        case QAccessible::Description: return grid_->accessibleDescription();
-        case QAccessible::Help: return grid_->whatsThis();
+        case QAccessible::Description: return owner_->accessibleDescription();
+        case QAccessible::Help: return owner_->whatsThis();
         default: return {};
         }
     }
@@ -60,14 +45,14 @@ public:
     {
         const int value = THexGrid::ParseHex(text);
         if (t == QAccessible::Value && isValid() && !ReadOnly() && value >= 0)
-            grid_->SetContents(address_, value);
+            owner_->SetContents(index_, value);
     }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = grid_->CellRect(Col(), Row());
-        return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = owner_->CellRect(Col(), Row());
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -77,12 +62,12 @@ public:
             return s;
         s.focusable = !ReadOnly();
         s.selectable = true;
-        const bool current = Col() == grid_->Col() && Row() == grid_->Row();
+        const bool current = Col() == owner_->Col() && Row() == owner_->Row();
         s.active = current;
-        s.focused = current && Focused(grid_);
+        s.focused = current && Focused(owner_);
         s.selected = isSelected();
         s.readOnly = ReadOnly();
-        s.invisible = !grid_->isVisible();
+        s.invisible = !owner_->isVisible();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -95,7 +80,7 @@ public:
     // Table cell.
     bool isSelected() const override
     {
-        return isValid() && grid_->GetSelLo() <= address_ && address_ <= grid_->GetSelHi();
+        return isValid() && owner_->GetSelLo() <= index_ && index_ <= owner_->GetSelHi();
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -106,22 +91,19 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    int Col() const { return address_ % grid_->ColCount(); }
-    int Row() const { return address_ / grid_->ColCount(); }
+    int Col() const { return index_ % owner_->ColCount(); }
+    int Row() const { return index_ / owner_->ColCount(); }
     QString Label() const
     {
-        if (grid_->AccessibleCellLabel)
-            return grid_->AccessibleCellLabel(address_);
-        return THexGrid::HexText(address_, 2);
+        if (owner_->AccessibleCellLabel)
+            return owner_->AccessibleCellLabel(index_);
+        return THexGrid::HexText(index_, 2);
     }
-    QString Value() const { return grid_->CellText(Col(), Row()); }
+    QString Value() const { return owner_->CellText(Col(), Row()); }
     bool ReadOnly() const
     {
-        return grid_->AccessibleReadOnlyCell && grid_->AccessibleReadOnlyCell(address_);
+        return owner_->AccessibleReadOnlyCell && owner_->AccessibleReadOnlyCell(index_);
     }
-
-    QPointer<THexGrid> grid_;
-    int address_;
 };
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

@@ -1,6 +1,7 @@
 #include "simulator/DisasmAccessible.h"
 
 #include "controls/GridAccessible.h"
+#include "controls/ItemAccessible.h"
 #include "simulator/DisasmList.h"
 
 #include <QAccessible>
@@ -10,31 +11,17 @@
 
 namespace {
 
-class TDisasmLineAccessible : public QAccessibleInterface {
+class TDisasmLineAccessible : public TItemAccessible<TDisasmList> {
 public:
-    TDisasmLineAccessible(TDisasmList* list, int index) : list_(list), index_(index) {}
+    TDisasmLineAccessible(TDisasmList* list, int index) : TItemAccessible(list, index) {}
 
-    bool isValid() const override { return list_ && index_ < list_->Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return list_ && list_->window() ? list_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(list_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return owner_ && index_ < owner_->Count(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return list_->Item(index_).trimmed();
+            return owner_->Item(index_).trimmed();
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -42,8 +29,8 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect r = list_->ItemRect(index_);
-        return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = owner_->ItemRect(index_);
+        return QRect(owner_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
@@ -51,21 +38,17 @@ public:
         QAccessible::State s;
         if (!isValid())
             return s;
-        const bool current = list_->ItemIndex() == index_;
+        const bool current = owner_->ItemIndex() == index_;
         s.selectable = true;
         s.focusable = true;
         s.selected = current;
         s.active = current;
-        s.focused = current && list_->hasFocus();
+        s.focused = current && owner_->hasFocus();
         s.readOnly = true;
-        const int top = list_->TopIndex();
-        s.offscreen = index_ < top || index_ >= top + list_->VisibleLines() + 1;
+        const int top = owner_->TopIndex();
+        s.offscreen = index_ < top || index_ >= top + owner_->VisibleLines() + 1;
         return s;
     }
-
-private:
-    QPointer<TDisasmList> list_;
-    int index_;
 };
 
 class TDisasmListAccessible : public QAccessibleWidget {

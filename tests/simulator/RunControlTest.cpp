@@ -102,9 +102,7 @@ TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
     // 00: load R1,1   02: addi R2,R2,R1   04: jmp 02
     Poke({0x21, 0x01, 0x52, 0x21, 0xB0, 0x02});
     int passes = 0, pcAtBreak = -1, r2AtBreak = -1;
-    bool ran = false; // R2 wraps, so one look may see 0 even while it counts
     std::function<void()> tick = [&] {
-        ran = ran || Regs()->GetContents(2) != 0;
         if (++passes < 20) {
             Soon(tick);
             return;
@@ -118,7 +116,6 @@ TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
     // The run stopped between two instructions, right where Break found it,
     // and the window shows that state.
     EXPECT_TRUE(pcAtBreak == 2 || pcAtBreak == 4) << pcAtBreak;
-    EXPECT_TRUE(ran);
     EXPECT_GT(win->RunLoop().History().Instructions(), 20u); // it ran (R2 wraps at 256)
     EXPECT_EQ(PC(), pcAtBreak);
     EXPECT_EQ(Regs()->GetContents(2), r2AtBreak);
