@@ -268,6 +268,7 @@ void TCheckWindow::LoadSetupClick()
             registers.SetContents(r, set != c.setup.registers.end() ? set->second : 0);
         }
         host_.SysRegs().SetContents(0, c.setup.pc.value_or(0));
+        host_.ClearOutput(); // no earlier run's text beside the case's
     } catch (const std::exception& e) {
         Dialogs::ShowException(this, e);
         return;

@@ -23,6 +23,8 @@ public:
     virtual TCellStore& Registers() = 0;
     virtual TCellStore& SysRegs() = 0;
     virtual void ActivateMainWindow() = 0;
+    // Empties the output window, so a loaded set-up starts with a clean one.
+    virtual void ClearOutput() = 0;
 };
 
 // The settings key of the check file chosen last.

@@ -1162,3 +1162,8 @@ void TMainWin::MenuAboutClick()
     auto* about = new TAboutForm(this);
     about->show();
 }
+
+void TMainWin::ClearOutput()
+{
+    OutputBox->SetState({});
+}

@@ -58,6 +58,7 @@ public:
     void SetDisasmVisible(bool visible) override;
     void SetDisasmRedraw(bool enabled) override;
     void ActivateMainWindow() override;
+    void ClearOutput() override;
     void ProgramReplaced() override;
     void ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints) override;
     void SetBreakpoint(int address, bool on) override;

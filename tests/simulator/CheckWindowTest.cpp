@@ -151,13 +151,15 @@ TEST_F(CheckWindowTest, LoadSetUpPutsTheCaseIntoTheSimulator)
     Memory()->SetContents(0, 0xC0);
     Regs()->SetContents(9, 0x99);
     Sys()->SetContents(0, 0x20);
-    report->SelectCase(2); // R1 = FF, R2 = 01
+    Regs()->SetContents(15, 'x'); // and the output shows an earlier run's text
+    report->SelectCase(2);        // R1 = FF, R2 = 01
     QTest::mouseClick(In<QPushButton>(report, "LoadSetupButton"), Qt::LeftButton);
     EXPECT_EQ(Regs()->Values()[1], 0xFF);
     EXPECT_EQ(Regs()->Values()[2], 0x01);
     EXPECT_EQ(Regs()->Values()[9], 0);
     EXPECT_EQ(PC(), 0);
     EXPECT_EQ(Memory()->Values(), AssembleImage(SumWrong));
+    EXPECT_EQ(Output(), "");
     // Stepping through it shows what the case saw.
     Click(Button("RunButton"));
     EXPECT_EQ(Output().right(2), "00");
