@@ -96,6 +96,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     InstallAccessibleNames();
     CreateComponents();
     CreateMenus();
+    CreateDebugBar();
     // "&Run" is the accelerator of both the Run button and the Run menu.
     menuBar()->installEventFilter(this);
     for (QPushButton* b : centralWidget()->findChildren<QPushButton*>())
@@ -347,152 +348,6 @@ void TMainWin::PlaceComponents(QWidget* client)
     }
 }
 
-void TMainWin::CreateMenus()
-{
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu"));
-
-    const auto item = [this](QMenu* menu, const char* name, const char* caption,
-                             QKeySequence shortcut, const char* hint, void (TMainWin::*handler)()) {
-        QAction* a = menu->addAction(tr(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        if (!shortcut.isEmpty())
-            a->setShortcut(shortcut);
-        if (hint && *hint) {
-            a->setStatusTip(tr(hint));
-            a->setToolTip(tr(hint));
-        }
-        if (handler)
-            connect(a, &QAction::triggered, this,
-                    [this, handler] { Guarded([&] { (this->*handler)(); }); });
-        return a;
-    };
-
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    item(file, "MenuOpenFile", QT_TR_NOOP("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-         QT_TR_NOOP("Open file with data for main memory"), &TMainWin::OpenFileClick);
-    MenuSaveFile =
-        item(file, "MenuSaveFile", QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-             QT_TR_NOOP("Save main memory to file"), &TMainWin::SaveFileClick);
-    item(file, "MenuSaveAsFile", QT_TR_NOOP("Save &As..."), {},
-         QT_TR_NOOP("Save with different filename"), &TMainWin::MenuSaveAsFileClick);
-    file->addSeparator();
-    item(file, "MenuExit", QT_TR_NOOP("E&xit"), {}, QT_TR_NOOP("Exit Quorbel"),
-         &TMainWin::MenuExitClick);
-    file->addSeparator();
-    QAction* check = item(file, "MenuCheckProgram", "", {}, "", &TMainWin::CheckProgramClick);
-    check->setText(tr("&Check Program..."));
-    check->setStatusTip(tr("Check the program against an assignment's check file"));
-    check->setToolTip(check->statusTip());
-    SetHelpContext(check, HelpId::CheckProgram);
-
-    EditMenu = bar->addMenu(tr("&Edit"));
-    EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    connect(EditMenu, &QMenu::aboutToShow, this, [this] { EditMenuClick(); });
-    // Outside the open menu the shortcuts act as the memory grid's popup
-    // items do, which are always enabled; the handlers check for themselves.
-    connect(EditMenu, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {MenuCut, MenuCopy, MenuPaste})
-            a->setEnabled(true);
-    });
-    MenuCut = item(EditMenu, "MenuCut", QT_TR_NOOP("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), "",
-                   &TMainWin::MenuCutClick);
-    MenuCopy = item(EditMenu, "MenuCopy", QT_TR_NOOP("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                    "", &TMainWin::MenuCopyClick);
-    MenuPaste = item(EditMenu, "MenuPaste", QT_TR_NOOP("&Paste"),
-                     QKeySequence(Qt::CTRL | Qt::Key_V), "", &TMainWin::MenuPasteClick);
-    EditMenu->addSeparator();
-    item(EditMenu, "MenuSelectAll", QT_TR_NOOP("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-         "", &TMainWin::MenuSelectAllClick);
-
-    QMenu* run = bar->addMenu(tr("&Run"));
-    run->setObjectName(QStringLiteral("RunMenu"));
-    item(run, "MenuRun", QT_TR_NOOP("&Run"), QKeySequence(Qt::Key_F9),
-         QT_TR_NOOP("Run program in main memory"), &TMainWin::RunSimulator);
-    item(run, "MenuStep", QT_TR_NOOP("&Step"), QKeySequence(Qt::Key_F8),
-         QT_TR_NOOP("Execute one instruction"), &TMainWin::StepSimulator);
-    item(run, "MenuClear", QT_TR_NOOP("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_F2),
-         QT_TR_NOOP("Reset program counter"), &TMainWin::ClearSimulator);
-    CreateDebugger(run);
-
-    ViewMenu = new TViewMenu(bar, [this](const QString& note) { SetStatus(note, StatusBlue); });
-
-    QMenu* help = bar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction* instructions = item(help, "MenuInstructions", QT_TR_NOOP("&Instructions"), {},
-                                 QT_TR_NOOP("Help about the instructions of the Quorbel"), nullptr);
-    SetHelpContext(instructions, HelpId::Instructions);
-    QAction* syntax = item(help, "MenuAsmSyntax", QT_TR_NOOP("Assembler &Syntax"), {},
-                           QT_TR_NOOP("Help about the syntax of the Quorbel Assembler"), nullptr);
-    SetHelpContext(syntax, HelpId::AsmSyntax);
-    for (QAction* a : {instructions, syntax})
-        connect(a, &QAction::triggered, this,
-                [this, a] { Guarded([&] { HelpMenuItemClick(a); }); });
-    QMenu* examples = help->addMenu(tr("&Examples"));
-    examples->setObjectName(QStringLiteral("MenuExamples"));
-    examples->menuAction()->setStatusTip(tr("Submenu with assembler examples"));
-    item(examples, "MenuHelloWorldExample", QT_TR_NOOP("Hello &World"), {}, "",
-         &TMainWin::MenuHelloWorldExampleClick);
-    item(examples, "MenuOutputtestExample", QT_TR_NOOP("&Output test"), {}, "",
-         &TMainWin::MenuOutputtestExampleClick);
-    item(help, "MenuWWWHelp", QT_TR_NOOP("&Web help"), {},
-         QT_TR_NOOP("General help about the Quorbel"), &TMainWin::MenuWWWHelpClick);
-    help->addSeparator();
-    item(help, "MenuOptions", QT_TR_NOOP("&Options..."), {}, "", &TMainWin::MenuOptionsClick);
-    help->addSeparator();
-    item(help, "MenuAbout", QT_TR_NOOP("&About..."), {}, QT_TR_NOOP("Display the About box"),
-         &TMainWin::MenuAboutClick);
-
-    // The hints are kept out of the status bar: the open menu shows them as
-    // tool tips instead.
-    examples->menuAction()->setToolTip(examples->menuAction()->statusTip());
-    const std::function<void(const QList<QAction*>&)> showTips = [&](const QList<QAction*>& items) {
-        for (QAction* a : items)
-            if (QMenu* menu = a->menu()) {
-                menu->setToolTipsVisible(true);
-                showTips(menu->actions());
-            }
-    };
-    showTips(bar->actions());
-
-    // Popup menus: their items are always enabled. Clear (Del) acts on the
-    // grid that has the focus; the other shortcuts belong to the Edit menu.
-    const auto popupItem = [this](QMenu* menu, const char* name, const char* caption,
-                                  QKeySequence shortcut, void (TMainWin::*handler)()) {
-        QAction* a = menu->addAction(tr(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-        return a;
-    };
-    MainMemoryPopup = Named(new QMenu(this), "MainMemoryPopup");
-    QAction* memClear = popupItem(MainMemoryPopup, "MemPopupClear", QT_TR_NOOP("Clear"),
-                                  QKeySequence(Qt::Key_Delete), &TMainWin::ClearMainMemory);
-    memClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    MainMemoryGrid->addAction(memClear);
-    MainMemoryPopup->addSeparator();
-    popupItem(MainMemoryPopup, "MemPopupCut", QT_TR_NOOP("Cu&t"),
-              QKeySequence(Qt::CTRL | Qt::Key_X), &TMainWin::MenuCutClick);
-    popupItem(MainMemoryPopup, "MemPopupCopy", QT_TR_NOOP("&Copy"),
-              QKeySequence(Qt::CTRL | Qt::Key_C), &TMainWin::MenuCopyClick);
-    popupItem(MainMemoryPopup, "MemPopupPaste", QT_TR_NOOP("&Paste"),
-              QKeySequence(Qt::CTRL | Qt::Key_V), &TMainWin::MenuPasteClick);
-    MainMemoryPopup->addSeparator();
-    popupItem(MainMemoryPopup, "MemPopupSelectAll", QT_TR_NOOP("Select &All"),
-              QKeySequence(Qt::CTRL | Qt::Key_A), &TMainWin::MenuSelectAllClick);
-    MainMemoryGrid->SetPopupMenu(MainMemoryPopup);
-
-    RegistersPopup = Named(new QMenu(this), "RegistersPopup");
-    QAction* regClear = popupItem(RegistersPopup, "RegPopupClear", QT_TR_NOOP("Clear"),
-                                  QKeySequence(Qt::Key_Delete), &TMainWin::ClearRegisters);
-    regClear->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    RegistersGrid->addAction(regClear);
-    RegistersGrid->SetPopupMenu(RegistersPopup);
-}
-
 // ---------------------------------------------------------------------------
 // Shared state
 
@@ -551,7 +406,7 @@ void TMainWin::SetMemoryModified(bool flag)
     memoryModified_ = flag;
     MainMemoryGrid->SetModified(flag);
     SaveButton->setEnabled(flag);
-    MenuSaveFile->setEnabled(flag);
+    menus_.Refresh();
     StatusPanels->SetPanelText(1, flag ? tr("Modified") : QString());
 }
 
@@ -1021,11 +876,17 @@ void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 
 void TMainWin::EditMenuClick()
 {
-    const bool selected =
-        TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd());
-    MenuCut->setEnabled(selected);
-    MenuCopy->setEnabled(selected);
-    MenuPaste->setEnabled(!memClipboard_.Empty());
+    menus_.Opening(QStringLiteral("EditMenu"));
+}
+
+bool TMainWin::HasMemorySelection() const
+{
+    return TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd());
+}
+
+bool TMainWin::HasClipboardData() const
+{
+    return !memClipboard_.Empty();
 }
 
 void TMainWin::MenuCopyClick()
@@ -1136,9 +997,14 @@ bool TMainWin::FormHelp(int command, int context)
     return true;
 }
 
-void TMainWin::HelpMenuItemClick(QAction* item)
+void TMainWin::MenuInstructionsClick()
 {
-    AppHelpCommand(HelpContextPopup, HelpContextOf(item));
+    AppHelpCommand(HelpContextPopup, HelpId::Instructions);
+}
+
+void TMainWin::MenuAsmSyntaxClick()
+{
+    AppHelpCommand(HelpContextPopup, HelpId::AsmSyntax);
 }
 
 void TMainWin::HelpButtonClick()

@@ -11,8 +11,10 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "controls/MenuTable.h"
 #include "controls/Zform.h"
 #include "editor/EditorHost.h"
 #include "machine/MemoryClipboard.h"
@@ -102,6 +104,7 @@ public:
     void LoadMemoryFile(const QString& fileName);
     void ViewAsmButtonClick();
 
+    // The Edit menu opens: its items follow the selection and the clipboard.
     void EditMenuClick();
     void MenuCutClick();
     void MenuCopyClick();
@@ -114,7 +117,8 @@ public:
     void MenuHelloWorldExampleClick();
     void MenuOutputtestExampleClick();
     void HelpButtonClick();
-    void HelpMenuItemClick(QAction* item);
+    void MenuInstructionsClick();
+    void MenuAsmSyntaxClick();
     void MenuWWWHelpClick();
     void MenuOptionsClick();
     void MenuAboutClick();
@@ -137,6 +141,15 @@ public:
     void DisasmWinDblClick();
     void DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
+    // The menus as tables (MainMenus.cpp).
+    static std::span<const MenuTable::TRow<TMainWin>> MenuBarRows();
+    static std::span<const MenuTable::TRow<TMainWin>> MemoryPopupRows();
+    static std::span<const MenuTable::TRow<TMainWin>> RegistersPopupRows();
+    // Enabled rules of the menus.
+    bool HasMemorySelection() const;
+    bool HasClipboardData() const;
+    bool CanStepBack() const;
+
     static QStringList HelloWorldExample();
     static QStringList OutputtestExample();
 
@@ -154,7 +167,10 @@ private:
     // Sets each component's place, caption, tooltip and help id from the layout table.
     void PlaceComponents(QWidget* client);
     void CreateMenus();
-    void CreateDebugger(QMenu* run);
+    void CreateViewMenu();
+    void FillSpeedMenu(QMenu* speed);
+    void DebugBarClick();
+    void CreateDebugBar();
     void ConnectDebugger();
     void UpdateDebugActions();
     void UpdateBreakpointMarks();
@@ -207,19 +223,12 @@ private:
     QPushButton* ViewAsmButton = nullptr;
     TStatusPanels* StatusPanels = nullptr;
 
-    QMenu* EditMenu = nullptr;
+    MenuTable::TMenus menus_;
     TViewMenu* ViewMenu = nullptr;
-    QAction* MenuSaveFile = nullptr;
-    QAction* MenuStepBack = nullptr;
-    QAction* MenuRunBack = nullptr;
-    QAction* MenuDebugBar = nullptr;
     QToolBar* DebugBar = nullptr;
     QLabel* Narration = nullptr;
     // The editor whose last assembly is in memory (its source map is live).
     QPointer<TAssemblerEditor> sourceEditor_;
-    QAction* MenuCut = nullptr;
-    QAction* MenuCopy = nullptr;
-    QAction* MenuPaste = nullptr;
     QMenu* MainMemoryPopup = nullptr;
     QMenu* RegistersPopup = nullptr;
 

@@ -41,39 +41,8 @@ QString SpeedCaption(int speed)
 
 } // namespace
 
-void TMainWin::CreateDebugger(QMenu* run)
+void TMainWin::FillSpeedMenu(QMenu* speed)
 {
-    const auto item = [this, run](const char* name, const QString& caption, QKeySequence shortcut,
-                                  const QString& hint, int helpId, void (TMainWin::*handler)()) {
-        QAction* a = run->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        a->setToolTip(hint);
-        a->setWhatsThis(hint);
-        SetHelpContext(a, helpId);
-        connect(a, &QAction::triggered, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-        return a;
-    };
-    run->addSeparator();
-    MenuStepBack = item("MenuStepBack", tr("Step &Back"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-                        tr("Undo the last executed instruction"), HelpId::StepBack,
-                        &TMainWin::StepBackSimulator);
-    MenuRunBack = item("MenuRunBack", tr("Run Bac&k"), {},
-                       tr("Undo instructions back to the previous breakpoint"), HelpId::RunBack,
-                       &TMainWin::RunBackSimulator);
-    run->addSeparator();
-    item("MenuToggleBreakpoint", tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F5),
-         tr("Set or remove a breakpoint on the selected address"), HelpId::ToggleBreakpoint,
-         &TMainWin::ToggleBreakpointClick);
-    item("MenuClearBreakpoints", tr("Clear &All Breakpoints"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), tr("Remove every breakpoint"),
-         HelpId::ClearBreakpoints, &TMainWin::ClearBreakpointsClick);
-    run->addSeparator();
-
-    QMenu* speed = run->addMenu(tr("Spee&d"));
-    speed->setObjectName(QStringLiteral("SpeedMenu"));
-    SetHelpContext(speed->menuAction(), HelpId::RunSpeed);
     auto* group = new QActionGroup(speed);
     for (int s : TRunLoop::Speeds()) {
         QAction* a = speed->addAction(SpeedCaption(s));
@@ -87,14 +56,10 @@ void TMainWin::CreateDebugger(QMenu* run)
         if (s == 0)
             speed->addSeparator();
     }
+}
 
-    MenuDebugBar = run->addAction(tr("&Debug Bar"));
-    MenuDebugBar->setObjectName(QStringLiteral("MenuDebugBar"));
-    MenuDebugBar->setCheckable(true);
-    MenuDebugBar->setToolTip(tr("Show what each instruction does"));
-    SetHelpContext(MenuDebugBar, HelpId::DebugBar);
-    connect(MenuDebugBar, &QAction::triggered, this, [this](bool on) { SetDebugBarVisible(on); });
-
+void TMainWin::CreateDebugBar()
+{
     // Below the specified window, shown only on request.
     DebugBar = new QToolBar(tr("Debug Bar"), this);
     DebugBar->setObjectName(QStringLiteral("DebugBar"));
@@ -129,14 +94,23 @@ void TMainWin::ConnectDebugger()
 
 void TMainWin::UpdateDebugActions()
 {
-    const bool back = runLoop_->CanStepBack();
-    MenuStepBack->setEnabled(back);
-    MenuRunBack->setEnabled(back);
+    menus_.Refresh();
 }
 
 QString TMainWin::NarrationText() const
 {
     return Narration->text();
+}
+
+bool TMainWin::CanStepBack() const
+{
+    return runLoop_ && runLoop_->CanStepBack();
+}
+
+void TMainWin::DebugBarClick()
+{
+    // The item has flipped its own check mark when this arrives.
+    SetDebugBarVisible(menus_.Action(QStringLiteral("MenuDebugBar"))->isChecked());
 }
 
 bool TMainWin::DebugBarVisible() const
@@ -146,7 +120,7 @@ bool TMainWin::DebugBarVisible() const
 
 void TMainWin::SetDebugBarVisible(bool visible)
 {
-    MenuDebugBar->setChecked(visible);
+    menus_.Action(QStringLiteral("MenuDebugBar"))->setChecked(visible);
     if (visible == DebugBarVisible())
         return;
     DebugBar->setVisible(visible);
