@@ -87,6 +87,27 @@ void ShowException(QWidget* parent, const std::exception& e)
     ShowException(parent, QString::fromUtf8(e.what()));
 }
 
+QString SaveAsStart(const QString& ownName, const QString& rememberedName)
+{
+    return ownName.isEmpty() ? rememberedName : ownName;
+}
+
+void Save(QWidget* parent, SaveCommand command)
+{
+    if (command.ownName.isEmpty())
+        SaveAs(parent, std::move(command));
+    else
+        command.saveUnder(command.ownName);
+}
+
+void SaveAs(QWidget* parent, SaveCommand command)
+{
+    StartAt(command.dialog, SaveAsStart(command.ownName, command.rememberedName), true);
+    const QString chosen = GetSaveFileName(parent, command.dialog);
+    if (!chosen.isEmpty())
+        command.saveUnder(chosen);
+}
+
 void StartAt(FileDialogSpec& spec, const QString& name, bool bareName)
 {
     spec.fileName.clear();

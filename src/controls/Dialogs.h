@@ -58,6 +58,20 @@ QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec);
 // Save: asks before overwriting; adds defaultSuffix when none was typed.
 QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec);
 
+// A document's Save and Save As. Save writes under the document's own name,
+// or asks for a name as Save As does while it has none. Save As asks,
+// starting from its own name, or the remembered one while it has none.
+struct SaveCommand {
+    FileDialogSpec dialog;
+    QString ownName;
+    QString rememberedName;
+    std::function<void(const QString&)> saveUnder;
+};
+void Save(QWidget* parent, SaveCommand command);
+void SaveAs(QWidget* parent, SaveCommand command);
+// Where Save As starts.
+QString SaveAsStart(const QString& ownName, const QString& rememberedName);
+
 // QDesktopServices::openUrl, through the seam.
 bool OpenUrl(const QUrl& url);
 

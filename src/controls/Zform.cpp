@@ -1,8 +1,11 @@
 #include "controls/Zform.h"
 
 #include "controls/AppHelp.h"
+#include "controls/Dialogs.h"
 #include "controls/HelpIds.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -123,6 +126,20 @@ QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>&
     for (int stretch = 96; !fits(QFontMetrics(font)) && stretch >= 60; stretch -= 4)
         font.setStretch(stretch);
     return font;
+}
+
+void ConnectOkCancel(QDialog* dialog, QAbstractButton* ok, QAbstractButton* cancel,
+                     std::function<void()> onOk)
+{
+    QObject::connect(ok, &QAbstractButton::clicked, dialog, [dialog, onOk = std::move(onOk)] {
+        try {
+            onOk();
+        } catch (const std::exception& e) {
+            Dialogs::ShowException(dialog, e);
+            dialog->accept();
+        }
+    });
+    QObject::connect(cancel, &QAbstractButton::clicked, dialog, &QDialog::reject);
 }
 
 void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size)

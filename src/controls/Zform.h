@@ -11,6 +11,9 @@
 #include <functional>
 #include <utility>
 
+class QAbstractButton;
+class QDialog;
+
 class QFontMetrics;
 
 class TZFormLink {
@@ -61,6 +64,20 @@ QFont CondensedToFit(QFont font, const std::function<bool(const QFontMetrics&)>&
 // "MS Sans Serif" (or its substitute), a size the user cannot change, and
 // the general help topic for the dialog's own area.
 void SetUpFixedDialog(QWidget* dialog, const QString& title, QSize size);
+
+// The window flags of a fixed dialog: a title bar with the system menu and a
+// close button, and what is particular to it (a minimize or a help button).
+constexpr Qt::WindowFlags FixedDialogFlags(Qt::WindowFlags extra = {})
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | extra;
+}
+
+// A fixed dialog's OK and Cancel: OK runs onOk, and an error it throws is
+// shown and still closes the dialog (accepted: what was done stays done);
+// Cancel rejects.
+void ConnectOkCancel(QDialog* dialog, QAbstractButton* ok, QAbstractButton* cancel,
+                     std::function<void()> onOk);
 
 // Moves a window, frame included, to the middle of its screen the first time
 // it is shown (centred keeps that it was); for its showEvent.

@@ -571,23 +571,24 @@ void TAssemblerEditor::SaveSourceFile(const QString& name)
 
 void TAssemblerEditor::SaveFile()
 {
-    if (sourceFileName_.isEmpty())
-        SaveAsFile();
-    else
-        SaveSourceFile(sourceFileName_);
+    Dialogs::Save(this, SaveCommand());
 }
 
 void TAssemblerEditor::SaveAsFile()
 {
-    const QString n = sourceFileName_.isEmpty() ? AppSettings.CurrentAsmFile : sourceFileName_;
-    Dialogs::FileDialogSpec dialog;
-    dialog.title = tr("Save Assembly File");
-    dialog.filters = {tr("Assembly Files (*.asm)")};
-    dialog.defaultSuffix = QStringLiteral("asm");
-    Dialogs::StartAt(dialog, n, true);
-    const QString chosen = Dialogs::GetSaveFileName(this, dialog);
-    if (!chosen.isEmpty())
-        SaveSourceFile(chosen);
+    Dialogs::SaveAs(this, SaveCommand());
+}
+
+Dialogs::SaveCommand TAssemblerEditor::SaveCommand()
+{
+    Dialogs::SaveCommand save;
+    save.dialog.title = tr("Save Assembly File");
+    save.dialog.filters = {tr("Assembly Files (*.asm)")};
+    save.dialog.defaultSuffix = QStringLiteral("asm");
+    save.ownName = sourceFileName_;
+    save.rememberedName = AppSettings.CurrentAsmFile;
+    save.saveUnder = [this](const QString& name) { SaveSourceFile(name); };
+    return save;
 }
 
 void TAssemblerEditor::OpenFileClick()

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assembler/Asmparse.h"
+#include "controls/Dialogs.h"
 #include "controls/Zform.h"
 #include "editor/DocumentLineSource.h"
 #include "editor/EditorHost.h"
@@ -152,6 +153,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Save and Save As of the source: its names and where it is written.
+    Dialogs::SaveCommand SaveCommand();
     void CreateComponents();
     void CreateMenu();
     void SetCaption();

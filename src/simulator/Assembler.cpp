@@ -41,10 +41,7 @@ QString FormatList(const char* format, int count)
 } // namespace
 
 TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
-    : TZForm<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                  Qt::WindowContextHelpButtonHint),
-      memory_(memory)
+    : TZForm<QDialog>(parent, FixedDialogFlags(Qt::WindowContextHelpButtonHint)), memory_(memory)
 {
     setObjectName(QStringLiteral("AssembleDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -111,15 +108,7 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
     connect(opcode, &QComboBox::activated, this, [this] { opcodeChange(); });
     for (QComboBox* box : {op1, op2, op3})
         connect(box, &QComboBox::activated, this, [this] { opXChange(); });
-    connect(OkButton, &QPushButton::clicked, this, [this] {
-        try {
-            OkButtonClick();
-        } catch (const std::exception& e) {
-            Dialogs::ShowException(this, e);
-            accept();
-        }
-    });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectOkCancel(this, OkButton, CancelButton, [this] { OkButtonClick(); });
 
     if (parent)
         move(parent->window()->frameGeometry().topLeft() + QPoint(150, 242));

@@ -16,10 +16,7 @@
 #include <functional>
 
 TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
-    : TZForm<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint),
-      host_(host)
+    : TZForm<QDialog>(parent, FixedDialogFlags(Qt::WindowMinimizeButtonHint)), host_(host)
 {
     setObjectName(QStringLiteral("ClearDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,16 +64,7 @@ TClearDialog::TClearDialog(TClearHost& host, QWidget* parent)
                        static_cast<QWidget*>(OkButton), static_cast<QWidget*>(CancelButton)})
         SetHelpContext(w, HelpId::General);
 
-    connect(OkButton, &QPushButton::clicked, this, [this] {
-        try {
-            OkButtonClick();
-        } catch (const std::exception& e) {
-            // What was cleared before the error stays cleared; the dialog still closes.
-            Dialogs::ShowException(this, e);
-            accept();
-        }
-    });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectOkCancel(this, OkButton, CancelButton, [this] { OkButtonClick(); });
 
     // Centred on the screen, not over the main window.
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

@@ -107,6 +107,12 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     runLoop_->SliceEnded = [this] { FlushRunDisplay(); };
     runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
     ConnectDebugger();
+    files_ = std::make_unique<TFileCommands>(
+        this, *MainMemoryGrid, *SysRegsGrid,
+        TFileCommands::THost{.Modified = [this] { return memoryModified_; },
+                             .SetModified = [this](bool modified) { SetMemoryModified(modified); },
+                             .OpenSource = [this](const QString& name) { OpenSourceFile(name); },
+                             .ListRedraw = [this](bool on) { DisasmWin->SetRedraw(on); }});
 
     // 1.
     statusColor_ = StatusBlack;
@@ -671,105 +677,6 @@ void TMainWin::ViewAsmButtonClick()
 // ---------------------------------------------------------------------------
 // File commands
 
-void TMainWin::OpenFileClick()
-{
-    if (!AskToSaveMemory(tr("Memory Changed.\nDo you want to save before you open another file?")))
-        return;
-
-    Dialogs::FileDialogSpec spec;
-    spec.title = tr("Open Program File");
-    spec.filters = {tr("Program Files (*.prg)"), tr("Assembly Files (*.asm)")};
-    spec.filterIndex = 1;
-    Dialogs::StartAt(spec, AppSettings.CurrentMemFile, false);
-    const QString name = Dialogs::GetOpenFileName(this, spec);
-    if (name.isEmpty())
-        return;
-    OpenChosenFile(name, spec.filterIndex == 2);
-}
-
-void TMainWin::OpenFileByName(const QString& name)
-{
-    // Absolute, as the file dialog gives names: the title, the settings and
-    // the next dialog's folder do not depend on the current directory.
-    const QString fileName = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
-    if (fileName.endsWith(QLatin1String(".asm"), Qt::CaseInsensitive)) {
-        OpenChosenFile(fileName, true);
-    } else if (fileName.endsWith(QLatin1String(".prg"), Qt::CaseInsensitive)) {
-        OpenChosenFile(fileName, false);
-    } else {
-        Dialogs::ShowException(
-            this, tr("Cannot open \"%1\": Quorbel opens memory images (*.prg) and assembler "
-                     "sources (*.asm).")
-                      .arg(fileName));
-    }
-}
-
-void TMainWin::OpenChosenFile(const QString& name, bool assemblerSource)
-{
-    if (assemblerSource) {
-        AssemblerButtonClick();
-        if (assemblerEditor_)
-            static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
-        return;
-    }
-
-    AppSettings.CurrentMemFile = name;
-    try {
-        LoadMemoryFile(name);
-        setWindowTitle(QStringLiteral("Quorbel - ") + AppSettings.CurrentMemFile);
-        lastSavedMemFile_ = name;
-    } catch (const std::exception& e) {
-        Dialogs::ShowException(this, e);
-    }
-    SysRegsGrid->SetContents(0, 2);
-    SysRegsGrid->SetContents(0, 0);
-    SetMemoryModified(false);
-}
-
-void TMainWin::LoadMemoryFile(const QString& fileName)
-{
-    const TScopedPause paused = PausedRedraw(DisasmWin);
-    ::LoadMemoryFile(*MainMemoryGrid, ToPath(fileName));
-}
-
-bool TMainWin::SaveMemoryFile(const QString& fileName)
-{
-    try {
-        SaveMemoryImage(*MainMemoryGrid, ToPath(fileName));
-    } catch (const std::exception& e) {
-        Dialogs::ShowException(this, e);
-        return false;
-    }
-    setWindowTitle(QStringLiteral("Quorbel - ") + fileName);
-    lastSavedMemFile_ = fileName;
-    AppSettings.CurrentMemFile = fileName;
-    SetMemoryModified(false);
-    return true;
-}
-
-void TMainWin::SaveFileClick()
-{
-    if (lastSavedMemFile_.isEmpty())
-        MenuSaveAsFileClick();
-    else
-        SaveMemoryFile(lastSavedMemFile_);
-}
-
-void TMainWin::MenuSaveAsFileClick()
-{
-    const QString base =
-        !lastSavedMemFile_.isEmpty() ? lastSavedMemFile_ : AppSettings.CurrentMemFile;
-    Dialogs::FileDialogSpec spec;
-    spec.title = tr("Save Program File");
-    spec.filters = {tr("Program Files (*.prg)")};
-    spec.filterIndex = 1;
-    spec.defaultSuffix = QStringLiteral("prg");
-    Dialogs::StartAt(spec, base, true);
-    const QString name = Dialogs::GetSaveFileName(this, spec);
-    if (!name.isEmpty())
-        SaveMemoryFile(name);
-}
-
 bool TMainWin::FormCloseQuery()
 {
     for (qsizetype i = editors_.size() - 1; i >= 0; --i) {
@@ -777,16 +684,14 @@ bool TMainWin::FormCloseQuery()
         if (w && w->isVisible() && !static_cast<TAssemblerEditor*>(w)->FormCloseQuery())
             return false;
     }
-    if (memoryModified_)
-        setFocus();
-    return AskToSaveMemory(tr("Memory Changed.\nDo you want to save before you exit?"));
+    return files_->MayExit();
 }
 
-bool TMainWin::AskToSaveMemory(const QString& question)
+void TMainWin::OpenSourceFile(const QString& name)
 {
-    return Dialogs::AskToSaveFirst(
-        this, tr("Save?"), question, [this] { return memoryModified_; },
-        [this] { SaveFileClick(); });
+    AssemblerButtonClick();
+    if (assemblerEditor_)
+        static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
 }
 
 void TMainWin::CheckProgramClick()

@@ -20,6 +20,7 @@
 #include "machine/MemoryClipboard.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
+#include "simulator/FileCommands.h"
 
 class QAction;
 class QFrame;
@@ -70,7 +71,7 @@ public:
 
     QString StatusText() const;
     QColor StatusColor() const { return statusColor_; }
-    QString LastSavedMemFile() const { return lastSavedMemFile_; }
+    QString LastSavedMemFile() const { return files_->LastSaved(); }
     // Count first, then the values, as filled by Copy; empty before any copy.
     const std::vector<int>& MemClipboard() const { return memClipboard_.Data(); }
     // Run, Step, Step Back with their speed, breakpoints and history.
@@ -85,23 +86,18 @@ public:
     void ClearSimulator();
     void ZeroPCClick();
 
-    void OpenFileClick();
-    // Opens a file named on the command line as Open opens the chosen one:
-    // a .asm source in a new editor, a .prg image into memory; any other
-    // name is refused with a message and changes nothing. A relative name
-    // is taken from the current directory.
-    void OpenFileByName(const QString& name);
-    void SaveFileClick() override;
-    void MenuSaveAsFileClick();
+    // File commands (TFileCommands).
+    void OpenFileClick() { files_->Open(); }
+    void OpenFileByName(const QString& name) { files_->OpenByName(name); }
+    void SaveFileClick() override { files_->Save(); }
+    void MenuSaveAsFileClick() { files_->SaveAs(); }
     bool FormCloseQuery();
     void MenuExitClick();
     // File > Check Program...; also the editor's Assemble and Check.
     void CheckProgramClick() override;
     void FormClose();
-    // Writes the image; returns whether it was written (then the title, the
-    // file names and the modified state follow it).
-    bool SaveMemoryFile(const QString& fileName);
-    void LoadMemoryFile(const QString& fileName);
+    bool SaveMemoryFile(const QString& fileName) { return files_->SaveMemoryFile(fileName); }
+    void LoadMemoryFile(const QString& fileName) { files_->LoadMemoryFile(fileName); }
     void ViewAsmButtonClick();
 
     // The Edit menu opens: its items follow the selection and the clipboard.
@@ -184,10 +180,8 @@ private:
     void RegistersCellChanged(int AAdr, int OldValue, int Value);
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
     void RebuildDisasm(int base);
-    // What Open does with the name the dialog gave.
-    void OpenChosenFile(const QString& fileName, bool assemblerSource);
-    // The "save first?" question about memory; true when the command may go on.
-    bool AskToSaveMemory(const QString& question);
+    // Opens the source in a new editor.
+    void OpenSourceFile(const QString& name);
     void ReportResult(int result);
     // A Run entered an endless loop: says so and asks whether to break it.
     bool OfferBreakInLoop(const TLoopReport& loop);
@@ -234,7 +228,7 @@ private:
 
     std::unique_ptr<TMachine> machine_;
     bool memoryModified_ = false;
-    QString lastSavedMemFile_;
+    std::unique_ptr<TFileCommands> files_;
     QColor statusColor_;
     TMemoryClipboard memClipboard_;
     QPointer<QWidget> assemblerEditor_;
