@@ -37,6 +37,14 @@ public:
         (void)chars;
         return false;
     }
+    // The whole text, where the source holds it in memory as one block whose
+    // lines end at CR LF, LF or CR, with a 0 readable right after it; false
+    // where it does not. The parser then walks the lines itself.
+    virtual bool WholeText(std::string_view& text) const
+    {
+        (void)text;
+        return false;
+    }
 };
 
 // A line source over a plain string; lines end at CR LF, LF or CR. A text
@@ -52,13 +60,22 @@ public:
     int LineLength(int charIndex) const override;
     std::string LineText(int n) const override;
     bool LineInMemory(int n, int& start, std::string_view& chars) const override;
+    bool WholeText(std::string_view& text) const override;
 
 private:
+    // Builds the line table on first need: assembling the whole text walks
+    // it without one.
+    void Index() const;
+
     std::string text_;
-    std::vector<int> starts_;      // first character of each line
-    std::vector<int> lengths_;     // characters of each line, without the break
-    mutable std::size_t hint_ = 0; // the line LineLength found last
+    mutable bool indexed_ = false;
+    mutable std::vector<int> starts_;  // first character of each line
+    mutable std::vector<int> lengths_; // characters of each line, without the break
+    mutable std::size_t hint_ = 0;     // the line LineLength found last
 };
+
+// The end of the line that starts at p: the first CR or LF before end, or end.
+const char* FindLineBreak(const char* p, const char* end);
 
 // ---------------------------------------------------------------------------
 // Tokens.
@@ -217,12 +234,21 @@ public:
     void Tokenize();
     // Scans one token at pos and moves pos to its End; null at the line's end.
     TToken* NextToken(int& pos);
-    static void SkipSpaces(TToken*& t);
-    static void NextNonSpace(TToken*& t);
+    static void SkipSpaces(TToken*& t)
+    {
+        while (t && t->Kind == twSpace)
+            t = t->Next;
+    }
+    static void NextNonSpace(TToken*& t)
+    {
+        if (t)
+            t = t->Next;
+        SkipSpaces(t);
+    }
 
     // The current line's characters (0-terminated) and the buffer's capacity
     // in bytes (0 while the text is borrowed from SetText or none exists).
-    const char* Line() const { return line_ ? line_ : ""; }
+    const char* Line() const;
     int BufferCapacity() const { return capacity_; }
     // The characters of a token of the current line.
     std::string TokenText(const TToken* t) const;
@@ -243,9 +269,20 @@ public:
     bool CheckRange(const TToken* token, int min, int max);
 
     // --- error reports ---
-    bool Check(bool condition, int column, const std::string& message);
+    bool Check(bool condition, int column, const std::string& message)
+    {
+        if (!condition)
+            Report(LineNumber, column, message);
+        return condition;
+    }
     bool CheckLastError(bool condition, int column);
-    bool Expect(const TToken* token, TTokenWhatSet kinds);
+    bool Expect(const TToken* token, TTokenWhatSet kinds)
+    {
+        if (token && kinds.Contains(token->Kind))
+            return true;
+        ReportExpected(token, kinds);
+        return false;
+    }
     bool ExpectWithMessage(const TToken* token, const std::string& message, TTokenWhatSet kinds);
     static std::string ExpectedList(TTokenWhatSet kinds);
 
@@ -273,14 +310,21 @@ private:
     void FreeTokens();
     TToken* NewToken();
     TToken* ScanToken(int& pos);
-    void ClassifyWord(TToken& t) const;
-    void EvaluateNumber(TToken& t) const;
+    template <bool Blanks> void TokenizeLine();
+    // Tokens for the statement parser, which passes over blanks: none are made.
+    void TokenizeStatement();
     // The entry of the token's name, or null; hash receives the name's hash.
     TLabels* FindLabel(const TToken* token, std::size_t& hash) const;
     // A new entry for the token's name, at the end of the table.
     TLabels* NewLabel(const TToken* token, std::size_t hash);
     void Report(int line, int column, const std::string& message);
+    void ReportExpected(const TToken* token, TTokenWhatSet kinds);
     void SetBoundError(bool larger, int bound);
+    // Makes line n, at start in the text, the current line, read in place:
+    // its characters are followed by a line break or a 0.
+    void UseLineInPlace(int n, int start, const char* chars, int length);
+    // One line's statement, its length checked first; false on abort.
+    bool AssembleCurrentLine();
 
     // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();
@@ -295,9 +339,12 @@ private:
     TStatementEnd StatementDb(TToken*& t);
 
     TAsmLineSource& source_;
-    std::unique_ptr<char[]> buffer_; // owned line buffer, or null
-    int capacity_ = 0;
-    const char* line_ = nullptr;
+    // The owned line buffer, or null; Line() copies a line read in place
+    // into it, to close it with a 0.
+    mutable std::unique_ptr<char[]> buffer_;
+    mutable int capacity_ = 0;
+    mutable const char* line_ = nullptr;
+    mutable bool inPlace_ = false; // line_ points into the source's text
 
     // Tokens of the current line, in blocks that never move.
     std::vector<std::unique_ptr<TToken[]>> pool_;

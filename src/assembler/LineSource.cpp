@@ -1,6 +1,39 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "assembler/Asmparse.h"
+
+namespace {
+// Bytes of x equal to b: the high bit set in the lowest such byte (higher
+// ones may be marked falsely, the lowest never is).
+constexpr std::uint64_t Ones = 0x0101010101010101u;
+constexpr std::uint64_t Highs = 0x8080808080808080u;
+inline std::uint64_t BytesEqual(std::uint64_t x, unsigned char b)
+{
+    const std::uint64_t y = x ^ (Ones * b);
+    return (y - Ones) & ~y & Highs;
+}
+} // namespace
+
+const char* FindLineBreak(const char* p, const char* end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time: the lowest marked byte is the first CR or LF.
+        while (end - p >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, p, 8);
+            const std::uint64_t marks = BytesEqual(x, '\n') | BytesEqual(x, '\r');
+            if (marks != 0)
+                return p + std::countr_zero(marks) / 8;
+            p += 8;
+        }
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
 
 TStringLineSource::TStringLineSource(std::string text)
 {
@@ -10,37 +43,41 @@ TStringLineSource::TStringLineSource(std::string text)
 void TStringLineSource::SetSource(std::string text)
 {
     text_ = std::move(text);
+    indexed_ = false;
     starts_.clear();
     lengths_.clear();
+    starts_.shrink_to_fit();
+    lengths_.shrink_to_fit();
     hint_ = 0;
+}
+
+void TStringLineSource::Index() const
+{
+    if (indexed_)
+        return;
+    indexed_ = true;
     const char* const p = text_.data();
-    const int size = static_cast<int>(text_.size());
+    const char* const end = p + text_.size();
     // Exact for LF and CR LF texts; lone CRs grow the tables as they come.
-    const std::size_t breaks = static_cast<std::size_t>(std::count(p, p + size, '\n'));
+    const std::size_t breaks = static_cast<std::size_t>(std::count(p, end, '\n'));
     starts_.reserve(breaks + 1);
     lengths_.reserve(breaks + 1);
-    int start = 0;
-    for (int i = 0; i < size; ++i) {
-        // Everything above CR is line content.
-        while (i<size&& static_cast<unsigned char>(p[i])> '\r')
-            ++i;
-        if (i == size)
+    const char* start = p;
+    for (;;) {
+        const char* brk = FindLineBreak(start, end);
+        starts_.push_back(static_cast<int>(start - p));
+        lengths_.push_back(static_cast<int>(brk - start));
+        if (brk == end)
             break;
-        const char c = p[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        starts_.push_back(start);
-        lengths_.push_back(i - start);
-        if (c == '\r' && i + 1 < size && p[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        if (*brk == '\r' && brk + 1 < end && brk[1] == '\n')
+            ++brk;
+        start = brk + 1;
     }
-    starts_.push_back(start);
-    lengths_.push_back(size - start);
 }
 
 int TStringLineSource::LineCount() const
 {
+    Index();
     return static_cast<int>(starts_.size());
 }
 
@@ -50,11 +87,12 @@ int TStringLineSource::LineStart(int n) const
         return 0;
     if (n >= LineCount())
         return static_cast<int>(text_.size());
-    return starts_[n];
+    return starts_[static_cast<std::size_t>(n)];
 }
 
 int TStringLineSource::LineLength(int charIndex) const
 {
+    Index();
     // The line whose start is the last one at or before charIndex; an index
     // inside a line break belongs to the line the break ends. Callers go
     // through the text in order, so the line asked for last, or the next one,
@@ -76,8 +114,8 @@ std::string TStringLineSource::LineText(int n) const
 {
     if (n < 0 || n >= LineCount())
         return {};
-    return text_.substr(static_cast<std::size_t>(starts_[n]),
-                        static_cast<std::size_t>(lengths_[n]));
+    return text_.substr(static_cast<std::size_t>(starts_[static_cast<std::size_t>(n)]),
+                        static_cast<std::size_t>(lengths_[static_cast<std::size_t>(n)]));
 }
 
 bool TStringLineSource::LineInMemory(int n, int& start, std::string_view& chars) const
@@ -87,5 +125,11 @@ bool TStringLineSource::LineInMemory(int n, int& start, std::string_view& chars)
     start = starts_[static_cast<std::size_t>(n)];
     chars = std::string_view(text_.data() + start,
                              static_cast<std::size_t>(lengths_[static_cast<std::size_t>(n)]));
+    return true;
+}
+
+bool TStringLineSource::WholeText(std::string_view& text) const
+{
+    text = text_; // a std::string keeps a 0 after its characters
     return true;
 }

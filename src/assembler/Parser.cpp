@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstring>
 
 #include "assembler/Asmparse.h"
 #include "machine/Instructions.h"
@@ -83,12 +84,17 @@ void TAsmParser::SetBoundError(bool larger, int bound)
     static const std::string Larger = "Number larger than ";
     static const std::string Ready[] = {Smaller + "-128", Smaller + "0", Larger + "15",
                                         Larger + "255"};
-    if (!larger && (bound == -128 || bound == 0)) {
-        LastError = Ready[bound == 0 ? 1 : 0];
-        return;
-    }
-    if (larger && (bound == 15 || bound == 255)) {
-        LastError = Ready[bound == 255 ? 3 : 2];
+    const std::string* ready = nullptr;
+    if (!larger && (bound == -128 || bound == 0))
+        ready = &Ready[bound == 0 ? 1 : 0];
+    else if (larger && (bound == 15 || bound == 255))
+        ready = &Ready[bound == 255 ? 3 : 2];
+    if (ready) {
+        // Left as it is when it holds that text already (the same error
+        // line after line).
+        if (LastError.size() != ready->size() ||
+            std::memcmp(LastError.data(), ready->data(), ready->size()) != 0)
+            LastError = *ready;
         return;
     }
     char digits[16];
@@ -150,17 +156,43 @@ void TAsmParser::Assemble(TAsmErrorEvent onError)
     SourceLine.fill(-1);
     FreeLabels();
 
-    const int count = source_.LineCount();
     bool aborted = false;
-    for (int n = 0; n < count && !aborted; ++n) {
-        LoadLine(n);
-        if (LineLength >= MaxLineLength)
-            Report(LineNumber, LineTooLongColumn, MsgLineTooLong);
-        Tokenize();
-        aborted = !AssembleLine();
+    std::string_view text;
+    if (source_.WholeText(text)) {
+        // Line by line through the text, each line read where it is.
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* start = begin;
+        for (int n = 0;; ++n) {
+            const char* brk = FindLineBreak(start, end);
+            UseLineInPlace(n, static_cast<int>(start - begin), start,
+                           static_cast<int>(brk - start));
+            aborted = !AssembleCurrentLine();
+            if (aborted || brk == end)
+                break;
+            if (*brk == '\r' && brk + 1 < end && brk[1] == '\n')
+                ++brk;
+            start = brk + 1;
+        }
+    } else {
+        const int count = source_.LineCount();
+        for (int n = 0; n < count && !aborted; ++n) {
+            LoadLine(n);
+            aborted = !AssembleCurrentLine();
+        }
     }
+    // The last line's tokens as Tokenize gives them, blanks included.
+    Tokenize();
     if (!aborted)
         ReportUndefinedLabels();
+}
+
+bool TAsmParser::AssembleCurrentLine()
+{
+    if (LineLength >= MaxLineLength)
+        Report(LineNumber, LineTooLongColumn, MsgLineTooLong);
+    TokenizeStatement();
+    return AssembleLine();
 }
 
 // One line; false when the assembly must abort.

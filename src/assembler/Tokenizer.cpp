@@ -84,6 +84,61 @@ inline bool Is(unsigned char c, std::uint8_t cls)
     return (CharClasses[c] & cls) != 0;
 }
 
+// What kind of token a character starts.
+enum TStart : std::uint8_t {
+    skEnd,         // 0: the line ends here
+    skWord,        // letters, # _ ~
+    skNumber,      // digits, - $
+    skQuote,       // ' "
+    skComment,     // ;
+    skBlank,       // space, tab
+    skPunctuation, // [ ] , : < =
+    skOther,
+};
+
+constexpr std::array<std::uint8_t, 256> StartKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char u = Upper(static_cast<unsigned char>(c));
+        std::uint8_t k = skOther;
+        if (c == 0)
+            k = skEnd;
+        else if (IsLetter(u) || IsSpecial(u))
+            k = skWord;
+        else if (IsDigit(u) || u == '-' || u == '$')
+            k = skNumber;
+        else if (IsQuote(u))
+            k = skQuote;
+        else if (u == ';')
+            k = skComment;
+        else if (IsBlank(u))
+            k = skBlank;
+        else if (IsPunctuation(u))
+            k = skPunctuation;
+        kinds[static_cast<std::size_t>(c)] = k;
+    }
+    return kinds;
+}();
+
+constexpr std::array<unsigned char, 256> UpperCase = [] {
+    std::array<unsigned char, 256> upper{};
+    for (int c = 0; c < 256; ++c)
+        upper[static_cast<std::size_t>(c)] = Upper(static_cast<unsigned char>(c));
+    return upper;
+}();
+
+// A digit's value in base 16 (either case), 255 for anything else.
+constexpr std::array<std::uint8_t, 256> DigitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char u = Upper(static_cast<unsigned char>(c));
+        values[static_cast<std::size_t>(c)] =
+            IsDigit(u) ? static_cast<std::uint8_t>(u - '0')
+                       : (IsHexLetter(u) ? static_cast<std::uint8_t>(u - 'A' + 10) : 255);
+    }
+    return values;
+}();
+
 #if defined(__GNUC__)
 #define QUORBEL_INLINE inline __attribute__((always_inline))
 #else
@@ -118,6 +173,25 @@ constexpr std::uint64_t WordKey(const char* w, int length)
 
 constexpr std::size_t MnemonicCount = sizeof Mnemonics / sizeof Mnemonics[0];
 
+// Mnemonics are listed by length: those of length n are
+// [MnemonicsOfLength[n], MnemonicsOfLength[n + 1]).
+constexpr std::array<std::size_t, MaxMnemonicLength + 2> MnemonicsOfLength = [] {
+    std::array<std::size_t, MaxMnemonicLength + 2> first{};
+    for (int n = 0; n <= MaxMnemonicLength + 1; ++n) {
+        std::size_t i = 0;
+        while (i < MnemonicCount && Mnemonics[i].Length < n)
+            ++i;
+        first[static_cast<std::size_t>(n)] = i;
+    }
+    return first;
+}();
+static_assert([] {
+    for (std::size_t i = 1; i < MnemonicCount; ++i)
+        if (Mnemonics[i].Length < Mnemonics[i - 1].Length)
+            return false;
+    return true;
+}());
+
 constexpr std::array<std::uint64_t, MnemonicCount> MnemonicKeys = [] {
     std::array<std::uint64_t, MnemonicCount> keys{};
     for (std::size_t i = 0; i < MnemonicCount; ++i)
@@ -125,14 +199,9 @@ constexpr std::array<std::uint64_t, MnemonicCount> MnemonicKeys = [] {
     return keys;
 }();
 
-int DigitValue(unsigned char c, int base)
+inline int DigitValue(unsigned char c, int base)
 {
-    const unsigned char u = Upper(c);
-    int d = -1;
-    if (IsDigit(u))
-        d = u - '0';
-    else if (IsHexLetter(u))
-        d = u - 'A' + 10;
+    const int d = DigitValues[c];
     return d < base ? d : -1;
 }
 
@@ -149,6 +218,7 @@ TAsmParser::~TAsmParser()
 void TAsmParser::LoadLine(int n)
 {
     LineNumber = n;
+    inPlace_ = false;
     int start = 0;
     std::string_view chars;
     if (source_.LineInMemory(n, start, chars)) {
@@ -205,9 +275,41 @@ void TAsmParser::LoadLine(int n)
     line_ = buf;
 }
 
+void TAsmParser::UseLineInPlace(int n, int start, const char* chars, int length)
+{
+    LineNumber = n;
+    LineStart = start;
+    LineLength = length;
+    LineEnd = start + length + 2;
+    line_ = chars;
+    inPlace_ = true;
+}
+
+const char* TAsmParser::Line() const
+{
+    if (!line_)
+        return "";
+    if (inPlace_) {
+        // Into the buffer, as LoadLine leaves a line.
+        const int capacity = std::max(LineLength, SharedBufferLength) + 1;
+        if (!buffer_ || capacity != capacity_) {
+            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
+            capacity_ = capacity;
+        }
+        char* buf = buffer_.get();
+        if (LineLength > 0)
+            std::memcpy(buf, line_, static_cast<std::size_t>(LineLength));
+        buf[LineLength] = 0;
+        line_ = buf;
+        inPlace_ = false;
+    }
+    return line_;
+}
+
 void TAsmParser::SetText(const char* text)
 {
     LineNumber = -1;
+    inPlace_ = false;
     LineStart = -1;
     LineEnd = -1;
     buffer_.reset();
@@ -231,7 +333,7 @@ void TAsmParser::FreeTokens()
     blockEnd_ = pool_.empty() ? nullptr : pool_[0].get() + TokenBlock;
 }
 
-QUORBEL_INLINE TToken* TAsmParser::NewToken()
+TToken* TAsmParser::NewToken()
 {
     if (next_ == blockEnd_) {
         const std::size_t block = next_ ? poolBlock_ + 1 : 0;
@@ -241,108 +343,39 @@ QUORBEL_INLINE TToken* TAsmParser::NewToken()
         next_ = pool_[block].get();
         blockEnd_ = next_ + TokenBlock;
     }
-    TToken* t = next_++;
-    *t = TToken{};
-    return t;
+    return next_++;
 }
 
-QUORBEL_INLINE TToken* TAsmParser::ScanToken(int& pos)
-{
-    if (!line_ || pos < 0 || pos >= LineLength)
-        return nullptr;
-    const auto* s = reinterpret_cast<const unsigned char*>(line_);
-    const unsigned char c = Upper(s[pos]);
-    if (c == 0)
-        return nullptr;
+namespace {
 
-    TToken* t = NewToken();
-    t->Start = pos;
-    int p = pos + 1;
-    if (IsLetter(c) || IsSpecial(c)) {
-        t->Class = tcWord;
-        while (Is(s[p], ccWord))
-            ++p;
-        t->End = p;
-        ClassifyWord(*t);
-    } else if (IsDigit(c) || c == '-' || c == '$') {
-        t->Class = tcLiteral;
-        t->Kind = twNumber;
-        while (Is(s[p], ccNumberBody))
-            ++p;
-        if (Upper(s[p]) == 'H')
-            ++p;
-        t->End = p;
-        EvaluateNumber(*t);
-    } else if (IsQuote(c)) {
-        t->Class = tcLiteral;
-        t->Kind = twString;
-        while (s[p] != 0 && s[p] != c)
-            ++p;
-        if (s[p] == c) {
-            ++p;
-            t->Value = 1;
-        }
-        t->End = p;
-    } else if (c == ';') {
-        t->Class = tcText;
-        t->Kind = twComment;
-        t->End = LineLength;
-    } else if (IsBlank(c)) {
-        t->Class = tcText;
-        t->Kind = twSpace;
-        while (Is(s[p], ccBlank))
-            ++p;
-        t->End = p;
-    } else if (IsPunctuation(c)) {
-        t->Class = tcPunctuation;
-        if (c == '<') {
-            if (s[p] == '=') {
-                ++p;
-                t->Kind = twLessEqual;
-            } else {
-                t->Kind = twLess;
-            }
-        } else {
-            t->Kind = static_cast<TTokenWhat>(c);
-        }
-        t->End = p;
-    } else {
-        t->Class = tcText;
-        t->Kind = twOther;
-        while (s[p] != 0 && !Is(s[p], ccStarts))
-            ++p;
-        t->End = p;
-    }
-    pos = t->End;
-    return t;
-}
-
-QUORBEL_INLINE void TAsmParser::ClassifyWord(TToken& t) const
+QUORBEL_INLINE void ClassifyWord(TToken& t, const unsigned char* s)
 {
     t.Kind = twLabel;
     const int length = t.End - t.Start;
-    const char* w = line_ + t.Start;
-    if (length <= MaxMnemonicLength) {
-        const std::uint64_t key = WordKey(w, length);
-        for (const TMnemonic& m : Mnemonics)
-            if (MnemonicKeys[static_cast<std::size_t>(&m - Mnemonics)] == key) {
-                t.Kind = twMnemonic;
-                t.Value = m.Code;
-                return;
-            }
-    }
-    if (length == 2 && Upper(static_cast<unsigned char>(w[0])) == 'R') {
-        const int d = DigitValue(static_cast<unsigned char>(w[1]), 16);
-        if (d >= 0) {
+    const unsigned char* w = s + t.Start;
+    if (length > MaxMnemonicLength)
+        return;
+    std::uint64_t key = static_cast<std::uint64_t>(length) << 56;
+    for (int i = 0; i < length; ++i)
+        key |= static_cast<std::uint64_t>(UpperCase[w[i]]) << (8 * i);
+    const std::size_t last = MnemonicsOfLength[static_cast<std::size_t>(length) + 1];
+    for (std::size_t i = MnemonicsOfLength[static_cast<std::size_t>(length)]; i < last; ++i)
+        if (MnemonicKeys[i] == key) {
+            t.Kind = twMnemonic;
+            t.Value = Mnemonics[i].Code;
+            return;
+        }
+    if (length == 2 && UpperCase[w[0]] == 'R') {
+        const int d = DigitValues[w[1]];
+        if (d < 16) {
             t.Kind = twRegister;
             t.Value = d;
         }
     }
 }
 
-QUORBEL_INLINE void TAsmParser::EvaluateNumber(TToken& t) const
+QUORBEL_INLINE void EvaluateNumber(TToken& t, const unsigned char* s)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(line_);
     int first = t.Start;
     int last = t.End - 1;
     t.Valid = t.WellFormed = true;
@@ -354,11 +387,11 @@ QUORBEL_INLINE void TAsmParser::EvaluateNumber(TToken& t) const
     if (s[first] == '$') {
         base = 16;
         ++first;
-    } else if (s[first] == '0' && first < last && Upper(s[first + 1]) == 'X') {
+    } else if (s[first] == '0' && first < last && UpperCase[s[first + 1]] == 'X') {
         base = 16;
         first += 2;
     } else {
-        switch (Upper(s[last])) {
+        switch (UpperCase[s[last]]) {
         case 'D':
             base = 10;
             --last;
@@ -404,34 +437,140 @@ QUORBEL_INLINE void TAsmParser::EvaluateNumber(TToken& t) const
     t.Value = static_cast<int>(sign * magnitude);
 }
 
+// Scans the token that starts at pos into t, which is cleared first; pos is
+// inside the line and s[pos] is not 0. The line is read up to length and no
+// further; the byte at length is readable (a line break or a 0) and belongs
+// to no token. Returns the token's End.
+QUORBEL_INLINE int ScanInto(TToken& t, const unsigned char* s, int length, int pos)
+{
+    t = TToken{};
+    t.Start = pos;
+    const unsigned char raw = s[pos];
+    int p = pos + 1;
+    switch (StartKinds[raw]) {
+    case skWord:
+        t.Class = tcWord;
+        while (Is(s[p], ccWord))
+            ++p;
+        t.End = p;
+        ClassifyWord(t, s);
+        break;
+    case skNumber:
+        t.Class = tcLiteral;
+        t.Kind = twNumber;
+        while (Is(s[p], ccNumberBody))
+            ++p;
+        if (UpperCase[s[p]] == 'H')
+            ++p;
+        t.End = p;
+        EvaluateNumber(t, s);
+        break;
+    case skQuote:
+        t.Class = tcLiteral;
+        t.Kind = twString;
+        while (p < length && s[p] != 0 && s[p] != raw)
+            ++p;
+        if (p < length && s[p] == raw) {
+            ++p;
+            t.Value = 1;
+        }
+        t.End = p;
+        break;
+    case skComment:
+        t.Class = tcText;
+        t.Kind = twComment;
+        t.End = length;
+        break;
+    case skBlank:
+        t.Class = tcText;
+        t.Kind = twSpace;
+        while (Is(s[p], ccBlank))
+            ++p;
+        t.End = p;
+        break;
+    case skPunctuation:
+        t.Class = tcPunctuation;
+        if (raw == '<') {
+            if (s[p] == '=') {
+                ++p;
+                t.Kind = twLessEqual;
+            } else {
+                t.Kind = twLess;
+            }
+        } else {
+            t.Kind = static_cast<TTokenWhat>(raw);
+        }
+        t.End = p;
+        break;
+    default:
+        t.Class = tcText;
+        t.Kind = twOther;
+        while (p < length && s[p] != 0 && !Is(s[p], ccStarts))
+            ++p;
+        t.End = p;
+        break;
+    }
+    return t.End;
+}
+
+} // namespace
+
+TToken* TAsmParser::ScanToken(int& pos)
+{
+    if (!line_ || pos < 0 || pos >= LineLength || line_[pos] == 0)
+        return nullptr;
+    TToken* t = NewToken();
+    pos = ScanInto(*t, reinterpret_cast<const unsigned char*>(line_), LineLength, pos);
+    return t;
+}
+
 void TAsmParser::Tokenize()
 {
+    TokenizeLine<true>();
+}
+
+void TAsmParser::TokenizeStatement()
+{
+    TokenizeLine<false>();
+}
+
+// The tokens of the current line, blanks as tokens of their own or passed over.
+template <bool Blanks> QUORBEL_INLINE void TAsmParser::TokenizeLine()
+{
     FreeTokens();
-    TToken* last = nullptr;
+    if (!line_)
+        return;
+    // Local copies: the stores into tokens cannot then touch them.
+    const auto* const s = reinterpret_cast<const unsigned char*>(line_);
+    const int length = LineLength;
+    TToken* next = next_;
+    TToken* blockEnd = blockEnd_;
+    TToken** link = &Tokens;
     int pos = 0;
-    while (TToken* t = ScanToken(pos)) {
-        if (last)
-            last->Next = t;
-        else
-            Tokens = t;
-        last = t;
+    while (pos < length && s[pos] != 0) {
+        if constexpr (!Blanks) {
+            if (Is(s[pos], ccBlank)) {
+                // The byte at length is no blank.
+                while (Is(s[++pos], ccBlank)) {
+                }
+                continue;
+            }
+        }
+        if (next == blockEnd) {
+            next_ = next;
+            NewToken();
+            next = next_ - 1;
+            blockEnd = blockEnd_;
+        }
+        TToken* t = next++;
+        pos = ScanInto(*t, s, length, pos);
+        *link = t;
+        link = &t->Next;
     }
+    next_ = next;
 }
 
 TToken* TAsmParser::NextToken(int& pos)
 {
     return ScanToken(pos);
-}
-
-void TAsmParser::SkipSpaces(TToken*& t)
-{
-    while (t && t->Kind == twSpace)
-        t = t->Next;
-}
-
-void TAsmParser::NextNonSpace(TToken*& t)
-{
-    if (t)
-        t = t->Next;
-    SkipSpaces(t);
 }

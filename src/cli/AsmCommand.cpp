@@ -156,19 +156,23 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         TDiagnosticBuffer report(err);
         const std::string prefix = source + ":";
         constexpr std::string_view Error = ": error: ";
+        TDecimalText rowText, columnText;
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
-            // SOURCE:ROW:COLUMN: error: MESSAGE, written straight into the batch.
+            // SOURCE:ROW:COLUMN: error: MESSAGE, written straight into the batch
+            // (with room for the digits' full writes).
             constexpr size_t Digits = 11; // an int's at most
-            const size_t most = prefix.size() + 2 * Digits + 1 + Error.size() + message.size() + 1;
+            const size_t most = prefix.size() + 2 * Digits + 1 + Error.size() + message.size() + 1 +
+                                TDecimalText::Room;
             if (most > TDiagnosticBuffer::BatchSize) {
-                char rowText[Digits], columnText[Digits];
-                const char* rowEnd = std::to_chars(rowText, rowText + Digits, row + 1).ptr;
+                char rowDigits[Digits], columnDigits[Digits];
+                const char* rowEnd = std::to_chars(rowDigits, rowDigits + Digits, row + 1).ptr;
                 const char* columnEnd =
-                    std::to_chars(columnText, columnText + Digits, column + 1).ptr;
+                    std::to_chars(columnDigits, columnDigits + Digits, column + 1).ptr;
                 report.Add(
-                    {prefix, std::string_view(rowText, static_cast<size_t>(rowEnd - rowText)), ":",
-                     std::string_view(columnText, static_cast<size_t>(columnEnd - columnText)),
+                    {prefix, std::string_view(rowDigits, static_cast<size_t>(rowEnd - rowDigits)),
+                     ":",
+                     std::string_view(columnDigits, static_cast<size_t>(columnEnd - columnDigits)),
                      Error, message, "\n"});
                 return;
             }
@@ -176,9 +180,9 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             char* to = start;
             std::memcpy(to, prefix.data(), prefix.size());
             to += prefix.size();
-            to = std::to_chars(to, to + Digits, row + 1).ptr;
+            to = rowText.Write(to, row + 1);
             *to++ = ':';
-            to = std::to_chars(to, to + Digits, column + 1).ptr;
+            to = columnText.Write(to, column + 1);
             std::memcpy(to, Error.data(), Error.size());
             to += Error.size();
             if (!message.empty())

@@ -4,6 +4,39 @@
 #include <string>
 #include <system_error>
 
+char* WriteDecimal(char* to, int value)
+{
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    unsigned v = static_cast<unsigned>(value);
+    if (value < 0) {
+        *to++ = '-';
+        v = 0u - v;
+    }
+    int digits = 1;
+    for (unsigned bound = 10; digits < 10 && v >= bound; bound *= 10)
+        ++digits;
+    char* const end = to + digits;
+    char* p = end;
+    while (v >= 100) {
+        const unsigned pair = v % 100;
+        v /= 100;
+        p -= 2;
+        p[0] = Pairs[2 * pair];
+        p[1] = Pairs[2 * pair + 1];
+    }
+    if (v >= 10) {
+        p -= 2;
+        p[0] = Pairs[2 * v];
+        p[1] = Pairs[2 * v + 1];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    return end;
+}
+
 void WriteDiagnostic(std::ostream& err, std::string_view lines)
 {
     err.write(lines.data(), static_cast<std::streamsize>(lines.size()));
@@ -97,20 +130,6 @@ void TDiagnosticBuffer::Add(std::initializer_list<std::string_view> pieces)
             std::memcpy(to, piece.data(), piece.size());
         to += piece.size();
     }
-    used_ += size;
-    if (used_ >= BatchSize)
-        Send();
-}
-
-char* TDiagnosticBuffer::Reserve(size_t size)
-{
-    if (used_ > 0 && used_ + size > BatchSize)
-        Send();
-    return pending_.get() + used_;
-}
-
-void TDiagnosticBuffer::Commit(size_t size)
-{
     used_ += size;
     if (used_ >= BatchSize)
         Send();

@@ -296,4 +296,88 @@ TEST(Parser, CheckRange)
     EXPECT_EQ(p.LastError, "Invalid number.");
 }
 
+// A source that gives its text line by line only, as the editor's does.
+class TLineByLine : public TAsmLineSource {
+public:
+    explicit TLineByLine(const TStringLineSource& text) : text_(text) {}
+    int LineCount() const override { return text_.LineCount(); }
+    int LineStart(int n) const override { return text_.LineStart(n); }
+    int LineLength(int charIndex) const override { return text_.LineLength(charIndex); }
+    std::string LineText(int n) const override { return text_.LineText(n); }
+
+private:
+    const TStringLineSource& text_;
+};
+
+struct TRun {
+    std::vector<TReport> Reports;
+    std::vector<int> Image;
+    int LastLine = 0, LastStart = 0, LastLength = 0;
+    std::string LastText;
+    std::vector<int> LastTokenEnds;
+};
+
+TRun AssembleFrom(TAsmLineSource& source)
+{
+    TAsmParser p(source);
+    TRun run;
+    p.Assemble([&](int l, int c, const std::string& m) { run.Reports.push_back({l, c, m}); });
+    for (int a = 0; a < 256; ++a)
+        run.Image.push_back(p.CodeImage[static_cast<std::size_t>(a)].Used ? p.GetByte(a) : -1);
+    run.LastLine = p.LineNumber;
+    run.LastStart = p.LineStart;
+    run.LastLength = p.LineLength;
+    run.LastText = p.Line();
+    for (const TToken* t = p.Tokens; t; t = t->Next)
+        run.LastTokenEnds.push_back(t->End);
+    return run;
+}
+
+// Assembling walks a text held in memory itself, reading each line where it
+// is; the result is the one of reading the same text line by line.
+TEST(Parser, TextInMemoryAssemblesAsLineByLine)
+{
+    const std::string longLine = "  db 1" + std::string(1200, ' ') + "'x";
+    const std::string cases[] = {
+        "",
+        "halt",
+        "halt\n",
+        "org 300\r\norg 30h\rorg 256\n\rdb 'ab',\"c",
+        "  db 'open\r\n  db \"also open\nx: jmp x\r",
+        "load R1,[lbl]\nlbl: db 7 ; done\n\n",
+        std::string("db 'a\0b'\nmove R1,R2\0 junk\r\nhalt", 34),
+        "store R1,5\njmpEQ R1=R0,9\njmpLE R2<=R1,q\n?? ! @\tdb 1,,2\nxor R1,R2",
+        longLine + "\nhalt\n" + longLine,
+        "org 254\nhalt\nhalt\nhalt",
+        "\r\r\n\n\r",
+        "undefined: jmp nowhere\nnowhere2:\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        TStringLineSource inMemory(text);
+        const TRun walked = AssembleFrom(inMemory);
+        TLineByLine byLine(inMemory);
+        const TRun loaded = AssembleFrom(byLine);
+        EXPECT_EQ(walked.Reports, loaded.Reports);
+        EXPECT_EQ(walked.Image, loaded.Image);
+        EXPECT_EQ(walked.LastLine, loaded.LastLine);
+        EXPECT_EQ(walked.LastStart, loaded.LastStart);
+        EXPECT_EQ(walked.LastLength, loaded.LastLength);
+        EXPECT_EQ(walked.LastText, loaded.LastText);
+        EXPECT_EQ(walked.LastTokenEnds, loaded.LastTokenEnds);
+    }
+}
+
+// The current line read from a callback during an assembly is the line
+// closed by a 0, whichever way the text is read.
+TEST(Parser, TheLineSeenFromAReportEndsAtItsLength)
+{
+    TStringLineSource source("org 300\r\n  db 'x\nhalt");
+    TAsmParser p(source);
+    std::vector<std::string> lines;
+    p.Assemble([&](int, int, const std::string&) { lines.push_back(p.Line()); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"org 300", "  db 'x"}));
+    EXPECT_STREQ(p.Line(), "halt");
+}
+
 } // namespace

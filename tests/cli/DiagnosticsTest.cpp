@@ -79,4 +79,46 @@ TEST(Diagnostics, BatchesHoldWholeLinesOnly)
     EXPECT_LT(recorder.writes.size(), all.size() / 1000);
 }
 
+TEST(Diagnostics, WriteDecimalGivesTheDigits)
+{
+    const struct {
+        int Value;
+        const char* Text;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {10, "10"},
+        {99, "99"},
+        {100, "100"},
+        {1001, "1001"},
+        {9100000, "9100000"},
+        {999999999, "999999999"},
+        {1000000000, "1000000000"},
+        {2147483647, "2147483647"},
+        {-1, "-1"},
+        {-2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        char digits[16];
+        const char* end = WriteDecimal(digits, c.Value);
+        EXPECT_EQ(std::string(digits, static_cast<std::size_t>(end - digits)), c.Text);
+    }
+}
+
+TEST(Diagnostics, DecimalTextFollowsAnyOrderOfValues)
+{
+    // Mostly counted up by one, with jumps, repeats and carries.
+    const int values[] = {1,   2,          3,          9,          10,   11,      11,      99,
+                          100, 5,          999,        1000,       1001, 0,       1,       -3,
+                          -2,  2147483646, 2147483647, 2147483647, 8,    9999999, 10000000};
+    TDecimalText text;
+    for (int v : values) {
+        SCOPED_TRACE(v);
+        char room[TDecimalText::Room + 4];
+        const char* end = text.Write(room, v);
+        EXPECT_EQ(std::string(room, static_cast<std::size_t>(end - room)), std::to_string(v));
+    }
+}
+
 } // namespace
