@@ -21,6 +21,7 @@
 #include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
 #include "simulator/FileCommands.h"
+#include "simulator/MainComponents.h"
 
 class QAction;
 class QFrame;
@@ -45,7 +46,8 @@ struct TExecuted;
 class TMainWin : public TZForm<QMainWindow>,
                  public TClearHost,
                  public TEditorHost,
-                 public TCheckHost {
+                 public TCheckHost,
+                 private TMainComponents {
     Q_OBJECT
 
 public:
@@ -159,9 +161,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CreateComponents();
-    // Sets each component's place, caption, tooltip and help id from the layout table.
-    void PlaceComponents(QWidget* client);
+    // The components' events.
+    void ConnectComponents();
     void CreateMenus();
     void CreateViewMenu();
     void FillSpeedMenu(QMenu* speed);
@@ -191,31 +192,6 @@ private:
     void Guarded(const std::function<void()>& command);
     // The disassembly list catches up with a full-speed slice.
     void FlushRunDisplay();
-
-    // Components, named as on screen.
-    QFrame* Line1 = nullptr;
-    QLabel* LabelMem = nullptr;
-    QLabel* LabelReg = nullptr;
-    QToolButton* HelpButton = nullptr;
-    TLabelGrid* LabelsMem1 = nullptr;
-    TLabelGrid* LabelsMem2 = nullptr;
-    TLabelGrid* LabelsReg1 = nullptr;
-    TLabelGrid* LabelsReg2 = nullptr;
-    THexGrid* MainMemoryGrid = nullptr;
-    THexGrid* RegistersGrid = nullptr;
-    THexGrid* SysRegsGrid = nullptr;
-    QPushButton* ZeroPC = nullptr;
-    QPushButton* OpenButton = nullptr;
-    QPushButton* SaveButton = nullptr;
-    QPushButton* RunButton = nullptr;
-    QPushButton* StepButton = nullptr;
-    QPushButton* BreakButton = nullptr;
-    QPushButton* ResetButton = nullptr;
-    TDisasmList* DisasmWin = nullptr;
-    TShowText* OutputBox = nullptr;
-    QPushButton* AssemblerButton = nullptr;
-    QPushButton* ViewAsmButton = nullptr;
-    TStatusPanels* StatusPanels = nullptr;
 
     MenuTable::TMenus menus_;
     TViewMenu* ViewMenu = nullptr;
