@@ -20,6 +20,7 @@
 #include "simulator/Assembler.h"
 #include "simulator/ButtonImages.h"
 #include "simulator/DisasmAccessible.h"
+#include "simulator/DisasmFollower.h"
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 #include "simulator/MainLayout.h"
@@ -95,6 +96,11 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     InstallDisasmAccessibility();
     InstallAccessibleNames();
     SetUpComponents(this);
+    disasm_ = std::make_unique<TDisasmFollower>(*DisasmWin, *MainMemoryGrid, *SysRegsGrid);
+    disasm_->BaseChanged = [this] {
+        if (runLoop_ && runLoop_->BreakpointCount() > 0)
+            UpdateBreakpointMarks();
+    };
     ConnectComponents();
     CreateMenus();
     CreateDebugBar();
@@ -105,7 +111,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
     runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
     runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
-    runLoop_->SliceEnded = [this] { FlushRunDisplay(); };
+    runLoop_->SliceEnded = [this] { disasm_->Flush(); };
     runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
     ConnectDebugger();
     files_ = std::make_unique<TFileCommands>(
@@ -118,7 +124,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     // 1.
     statusColor_ = StatusBlack;
     // 2.
-    RebuildDisasm(0);
+    disasm_->Rebuild(0);
     DisasmWin->SetItemIndex(0);
     // 3. (the label texts are the components' own)
     // 4.
@@ -291,25 +297,15 @@ void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
     if (Value == OldValue)
         return;
     if (runLoop_ && runLoop_->Deferring()) {
-        // A full-speed slice: the list follows when the slice ends.
-        runDirtyMemory_.set(static_cast<size_t>(AAdr & 255));
-        runDirty_ = true;
+        disasm_->NoteMemory(AAdr); // the list follows when the slice ends
         return;
     }
-    const int pc = PC();
-    const int pair = DisasmLines::WordAddress(pc, AAdr);
-    const int line = pair / 2;
-    int top = DisasmWin->TopIndex();
     if (MachineIdle) {
         if (!runLoop_ || !runLoop_->Undoing())
             EndSourceMapping();
         SetMemoryModified(true);
-        top = DisasmLines::TopLineFor(line);
     }
-    DisasmWin->SetItem(line, DisassembleLine(*MainMemoryGrid, pair));
-    if (pc == pair)
-        DisasmWin->SetItemIndex(line);
-    DisasmWin->SetTopIndex(top);
+    disasm_->MemoryChanged(AAdr, MachineIdle);
 }
 
 void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
@@ -319,54 +315,10 @@ void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
     if (Value == OldValue || AAdr != 0)
         return;
     if (runLoop_ && runLoop_->Deferring()) {
-        runDirtyPC_ = runDirty_ = true;
+        disasm_->NotePC();
         return;
     }
-    if (DisasmLines::Rebases(OldValue, Value))
-        RebuildDisasm(DisasmLines::Base(Value));
-    const int line = DisasmLines::LineOfPC(Value);
-    DisasmWin->SetItemIndex(-1);
-    DisasmWin->SetItemIndex(line);
-    DisasmWin->SetTopIndex(DisasmLines::TopLineFor(line));
-}
-
-void TMainWin::RebuildDisasm(int base)
-{
-    if (disasmBase_ != base && runLoop_ && runLoop_->BreakpointCount() > 0) {
-        disasmBase_ = base;
-        UpdateBreakpointMarks();
-    }
-    disasmBase_ = base;
-    for (int i = 0; i < TDisasmList::LineCount; ++i)
-        DisasmWin->SetItem(i, DisassembleLine(*MainMemoryGrid, DisasmLines::LineAddress(base, i)));
-}
-
-void TMainWin::FlushRunDisplay()
-{
-    // What the cell handlers would have done at each write of the slice,
-    // for its final state.
-    if (!runDirty_)
-        return;
-    const int pc = PC();
-    if (DisasmLines::Base(pc) != disasmBase_) {
-        RebuildDisasm(DisasmLines::Base(pc));
-    } else {
-        for (int a = 0; a < 256; ++a)
-            if (runDirtyMemory_.test(static_cast<size_t>(a))) {
-                const int pair = DisasmLines::WordAddress(pc, a);
-                DisasmWin->SetItem(pair / 2, DisassembleLine(*MainMemoryGrid, pair));
-            }
-    }
-    if (runDirtyPC_) {
-        DisasmWin->SetItemIndex(-1);
-        DisasmWin->SetItemIndex(DisasmLines::LineOfPC(pc));
-        DisasmWin->SetTopIndex(DisasmLines::TopLineFor(DisasmLines::LineOfPC(pc)));
-    } else if (runDirtyMemory_.test(static_cast<size_t>(pc & 255)) ||
-               runDirtyMemory_.test(static_cast<size_t>((pc + 1) & 255))) {
-        DisasmWin->SetItemIndex(DisasmLines::LineOfPC(pc));
-    }
-    runDirtyMemory_.reset();
-    runDirty_ = runDirtyPC_ = false;
+    disasm_->PCChanged(OldValue, Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -468,7 +420,7 @@ void TMainWin::DisasmWinDblClick()
     const int line = DisasmWin->ItemIndex();
     if (line < 0)
         return;
-    SysRegsGrid->SetContents(0, DisasmLines::LineAddress(DisasmLines::Base(PC()), line));
+    SysRegsGrid->SetContents(0, disasm_->AddressOfLine(line));
 }
 
 void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -481,7 +433,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
-    dialog->SetAddress(DisasmLines::LineAddress(DisasmLines::Base(PC()), line));
+    dialog->SetAddress(disasm_->AddressOfLine(line));
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
 }

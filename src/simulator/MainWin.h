@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <bitset>
 #include <functional>
 #include <memory>
 #include <span>
@@ -37,6 +36,7 @@ struct TLoopReport;
 class TShowText;
 class TStatusPanels;
 class TDisasmList;
+class TDisasmFollower;
 class TViewMenu;
 class TRunLoop;
 class QToolBar;
@@ -180,7 +180,6 @@ private:
     void SysRegsCellChanged(int AAdr, int OldValue, int Value);
     void RegistersCellChanged(int AAdr, int OldValue, int Value);
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
-    void RebuildDisasm(int base);
     // Opens the source in a new editor.
     void OpenSourceFile(const QString& name);
     void ReportResult(int result);
@@ -190,8 +189,6 @@ private:
 
     // Runs a command, showing any exception it raises.
     void Guarded(const std::function<void()>& command);
-    // The disassembly list catches up with a full-speed slice.
-    void FlushRunDisplay();
 
     MenuTable::TMenus menus_;
     TViewMenu* ViewMenu = nullptr;
@@ -212,10 +209,5 @@ private:
     QList<QPointer<QWidget>> editors_;
 
     TRunLoop* runLoop_ = nullptr;
-    // Changes of a full-speed slice that the disassembly list has yet to follow.
-    std::bitset<256> runDirtyMemory_;
-    bool runDirty_ = false;
-    bool runDirtyPC_ = false;
-    // The parity of the addresses the list shows.
-    int disasmBase_ = 0;
+    std::unique_ptr<TDisasmFollower> disasm_;
 };

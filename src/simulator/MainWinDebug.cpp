@@ -17,6 +17,7 @@
 #include "editor/SourceDebug.h"
 #include "help/topics/Topics.h"
 #include "machine/Narration.h"
+#include "simulator/DisasmFollower.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
 #include "simulator/Startup.h"
@@ -201,7 +202,7 @@ void TMainWin::ToggleBreakpointClick()
         address = MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
     } else {
         const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
-        address = (line * 2 + disasmBase_) & 255;
+        address = (line * 2 + disasm_->Base()) & 255;
     }
     runLoop_->ToggleBreakpoint(address);
     SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
@@ -236,5 +237,5 @@ void TMainWin::UpdateBreakpointMarks()
     for (int a = 0; a < 256; ++a)
         MainMemoryGrid->SetCellMarked(a, runLoop_->Breakpoint(a));
     for (int line = 0; line < TDisasmList::LineCount; ++line)
-        DisasmWin->SetMarked(line, runLoop_->Breakpoint(line * 2 + disasmBase_));
+        DisasmWin->SetMarked(line, runLoop_->Breakpoint(line * 2 + disasm_->Base()));
 }
