@@ -19,3 +19,10 @@ public:
 private:
     std::function<void()> resume_;
 };
+
+// A pause of something switched by enable: enable(false) at once,
+// enable(true) when the scope ends.
+inline TScopedPause SwitchedOff(const std::function<void(bool)>& enable)
+{
+    return {[enable] { enable(false); }, [enable] { enable(true); }};
+}

@@ -92,8 +92,7 @@ void TFileCommands::OpenChosen(const QString& name, bool source)
 void TFileCommands::LoadMemoryFile(const QString& fileName)
 {
     // The list follows the whole image once.
-    const TScopedPause paused([this] { host_.ListRedraw(false); },
-                              [this] { host_.ListRedraw(true); });
+    const TScopedPause paused = SwitchedOff(host_.ListRedraw);
     ::LoadMemoryFile(memory_, ToPath(fileName));
 }
 

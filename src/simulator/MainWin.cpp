@@ -24,6 +24,7 @@
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 #include "simulator/MainLayout.h"
+#include "simulator/MemoryEdit.h"
 #include "simulator/ViewMenu.h"
 #include "simulator/RunLoop.h"
 
@@ -64,19 +65,6 @@ const QColor StatusRed = Theme::StatusStopped;
 const QColor StatusBlack = Theme::StatusReady;
 const QColor StatusBlue = Theme::StatusSelection;
 
-template <class T> T* Named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-// The disassembly list's redrawing paused for a bulk write; resuming
-// repaints it once, also when the write fails.
-TScopedPause PausedRedraw(TDisasmList* list)
-{
-    return {[list] { list->SetRedraw(false); }, [list] { list->SetRedraw(true); }};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -97,6 +85,8 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
     InstallAccessibleNames();
     SetUpComponents(this);
     disasm_ = std::make_unique<TDisasmFollower>(*DisasmWin, *MainMemoryGrid, *SysRegsGrid);
+    edit_ = std::make_unique<TMemoryEdit>(this, *MainMemoryGrid, *RegistersGrid,
+                                          [this](bool on) { DisasmWin->SetRedraw(on); });
     disasm_->BaseChanged = [this] {
         if (runLoop_ && runLoop_->BreakpointCount() > 0)
             UpdateBreakpointMarks();
@@ -548,83 +538,12 @@ bool TMainWin::eventFilter(QObject* watched, QEvent* event)
 
 void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 {
-    QString text;
-    if (ASelStart < 0 || ASelEnd < 0)
-        text = tr("No Selection");
-    else if (ASelStart < ASelEnd)
-        text = tr("Selected: %1-%2").arg(ASelStart).arg(ASelEnd);
-    else if (ASelStart == ASelEnd)
-        text = tr("Selected: %1").arg(ASelStart);
-    else
-        text = tr("Selected: %1-%2").arg(ASelEnd).arg(ASelStart);
-    SetStatus(text, StatusBlue);
+    SetStatus(TMemoryEdit::SelectionText(ASelStart, ASelEnd), StatusBlue);
 }
 
 void TMainWin::EditMenuClick()
 {
     menus_.Opening(QStringLiteral("EditMenu"));
-}
-
-bool TMainWin::HasMemorySelection() const
-{
-    return TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd());
-}
-
-bool TMainWin::HasClipboardData() const
-{
-    return !memClipboard_.Empty();
-}
-
-void TMainWin::MenuCopyClick()
-{
-    memClipboard_.Copy(*MainMemoryGrid, MainMemoryGrid->GetSelLo(), MainMemoryGrid->GetSelHi());
-}
-
-void TMainWin::MenuCutClick()
-{
-    if (!TMemoryClipboard::HasRange(MainMemoryGrid->SelStart(), MainMemoryGrid->SelEnd()))
-        return;
-    MenuCopyClick();
-    ClearMainMemory();
-}
-
-void TMainWin::MenuPasteClick()
-{
-    switch (memClipboard_.Paste(*MainMemoryGrid, MainMemoryGrid->GetSelLo(),
-                                MainMemoryGrid->GetSelHi())) {
-    case TMemoryClipboard::TPaste::Empty:
-        Dialogs::MessageBox(this, tr("Nothing on the clipboard to paste."), tr("Error"),
-                            Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
-        break;
-    case TMemoryClipboard::TPaste::NoDestination:
-        Dialogs::MessageBox(this,
-                            tr("No destination selected.\nSelect one cell to mark the start of the "
-                               "destination."),
-                            tr("Error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
-        break;
-    case TMemoryClipboard::TPaste::Pasted: break;
-    }
-}
-
-void TMainWin::MenuSelectAllClick()
-{
-    MainMemoryGrid->SetSelStart(0);
-    MainMemoryGrid->SetSelEnd(255);
-}
-
-void TMainWin::ClearMainMemory()
-{
-    const auto [lo, hi] = TMemoryClipboard::ClearRange(
-        MainMemoryGrid->GetSelLo(), MainMemoryGrid->GetSelHi(), MainMemoryGrid->CellCount());
-    const TScopedPause paused = PausedRedraw(DisasmWin);
-    for (int a = lo; a <= hi; ++a)
-        MainMemoryGrid->SetContents(a, 0);
-}
-
-void TMainWin::ClearRegisters()
-{
-    for (int r = 0; r < 16; ++r)
-        RegistersGrid->SetContents(r, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,11 +16,11 @@
 #include "controls/MenuTable.h"
 #include "controls/Zform.h"
 #include "editor/EditorHost.h"
-#include "machine/MemoryClipboard.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
 #include "simulator/FileCommands.h"
 #include "simulator/MainComponents.h"
+#include "simulator/MemoryEdit.h"
 
 class QAction;
 class QFrame;
@@ -75,7 +75,7 @@ public:
     QColor StatusColor() const { return statusColor_; }
     QString LastSavedMemFile() const { return files_->LastSaved(); }
     // Count first, then the values, as filled by Copy; empty before any copy.
-    const std::vector<int>& MemClipboard() const { return memClipboard_.Data(); }
+    const std::vector<int>& MemClipboard() const { return edit_->Clipboard(); }
     // Run, Step, Step Back with their speed, breakpoints and history.
     TRunLoop& RunLoop() const { return *runLoop_; }
     // The newest assembler editor (null when none is open).
@@ -104,12 +104,13 @@ public:
 
     // The Edit menu opens: its items follow the selection and the clipboard.
     void EditMenuClick();
-    void MenuCutClick();
-    void MenuCopyClick();
-    void MenuPasteClick();
-    void MenuSelectAllClick();
-    void ClearMainMemory();
-    void ClearRegisters();
+    // Edit commands (TMemoryEdit).
+    void MenuCutClick() { edit_->Cut(); }
+    void MenuCopyClick() { edit_->Copy(); }
+    void MenuPasteClick() { edit_->Paste(); }
+    void MenuSelectAllClick() { edit_->SelectAll(); }
+    void ClearMainMemory() { edit_->ClearMemory(); }
+    void ClearRegisters() { edit_->ClearRegisters(); }
 
     void AssemblerButtonClick();
     void MenuHelloWorldExampleClick();
@@ -144,8 +145,8 @@ public:
     static std::span<const MenuTable::TRow<TMainWin>> MemoryPopupRows();
     static std::span<const MenuTable::TRow<TMainWin>> RegistersPopupRows();
     // Enabled rules of the menus.
-    bool HasMemorySelection() const;
-    bool HasClipboardData() const;
+    bool HasMemorySelection() const { return edit_->HasSelection(); }
+    bool HasClipboardData() const { return edit_->HasClipboardData(); }
     bool CanStepBack() const;
 
     static QStringList HelloWorldExample();
@@ -203,11 +204,11 @@ private:
     bool memoryModified_ = false;
     std::unique_ptr<TFileCommands> files_;
     QColor statusColor_;
-    TMemoryClipboard memClipboard_;
     QPointer<QWidget> assemblerEditor_;
     // Every editor this window opened, oldest first (for the close query).
     QList<QPointer<QWidget>> editors_;
 
     TRunLoop* runLoop_ = nullptr;
     std::unique_ptr<TDisasmFollower> disasm_;
+    std::unique_ptr<TMemoryEdit> edit_;
 };

@@ -1,5 +1,6 @@
 // Memory selection, the private clipboard, Clear of memory and registers.
 #include "MainWinFixture.h"
+#include "simulator/MemoryEdit.h"
 
 namespace {
 
@@ -248,6 +249,22 @@ TEST_F(ClipboardTest, ClearRegistersWritesZeroInOrderIncludingRF)
     }
     EXPECT_EQ(order, expected);
     EXPECT_EQ(Memory()->GetContents(5), 5); // memory untouched
+}
+
+TEST(MemoryEditTest, TheSelectionTextNamesTheRangeEitherWayRound)
+{
+    struct Case {
+        int start, end;
+        const char* text;
+    } cases[] = {
+        {-1, -1, "No Selection"}, {-1, 4, "No Selection"},     {4, -1, "No Selection"},
+        {7, 7, "Selected: 7"},    {3, 9, "Selected: 3-9"},     {9, 3, "Selected: 3-9"},
+        {0, 0, "Selected: 0"},    {0, 255, "Selected: 0-255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.end);
+        EXPECT_EQ(TMemoryEdit::SelectionText(c.start, c.end), QString(c.text));
+    }
 }
 
 } // namespace
