@@ -136,14 +136,16 @@ void TMainComponents::SetUpComponents(QMainWindow* window)
     window->setStatusBar(bar);
     StatusPanels->SetPanelText(0, QCoreApplication::translate("TMainWin", "Address:"));
     StatusPanels->SetPanelText(2, QCoreApplication::translate("TMainWin", "Status"));
-    StatusPanels->SetLongestText(0, QCoreApplication::translate("TMainWin", "Address: %1").arg(255));
+    StatusPanels->SetLongestText(0,
+                                 QCoreApplication::translate("TMainWin", "Address: %1").arg(255));
     StatusPanels->SetLongestText(1, QCoreApplication::translate("TMainWin", "Modified"));
 
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     MainMemoryGrid->OnSelectCell = [this](THexGrid*, int col, int row, bool&) {
         // Every memory cell may be selected.
-        StatusPanels->SetPanelText(0, QCoreApplication::translate("TMainWin", "Address: %1").arg(col + row * 16));
+        StatusPanels->SetPanelText(
+            0, QCoreApplication::translate("TMainWin", "Address: %1").arg(col + row * 16));
     };
     const auto noSelection = [](THexGrid* sender, int, int) {
         sender->SetSelStart(-1);
@@ -212,4 +214,3 @@ void TMainComponents::PlaceComponents(QWidget* client)
             SetHelpContext(w, p.HelpId);
     }
 }
-
