@@ -18,9 +18,13 @@
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
+#include <QTimer>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <thread>
+#include <utility>
 
 namespace Startup {
 
@@ -108,6 +112,94 @@ void CheckWritten(QSettings& settings)
             QCoreApplication::translate("Startup", "Failed to write the settings").toStdString());
 }
 
+// The values a session may change, under their keys.
+using TSessionValues = QList<std::pair<QString, QString>>;
+
+TSessionValues SessionValues(const TAppSettings& s)
+{
+    return {{QStringLiteral("CurrentMemFile"), s.CurrentMemFile},
+            {QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile},
+            {QStringLiteral("WebHelpAddress"), s.WebHelpAddress},
+            {QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress},
+            {QStringLiteral("TempLstFile"), s.TempLstFile}};
+}
+
+// Sets the program's identity when another version is stored, and the
+// session's values that are missing or stored differently. What is already
+// stored is not set again, so an unchanged store's sync writes nothing: a
+// write waits for the disk, which on a busy machine takes seconds.
+void StoreSettings(QSettings& settings, const TAppSettings& s)
+{
+    if (ReadVersion(settings) != s.Version) {
+        // "Default" is the name Qt gives a registry key's unnamed value.
+        settings.setValue(QStringLiteral("Default"), QString::fromLatin1(ProductDescription));
+        settings.setValue(QStringLiteral("Version"), s.Version);
+        settings.setValue(QStringLiteral("Copyright"), s.Copyright);
+        settings.setValue(QStringLiteral("EMail"), s.EMail);
+        settings.setValue(QStringLiteral("Author"), QString::fromLatin1(AuthorName));
+    }
+    for (const auto& [key, value] : SessionValues(s)) {
+        const QVariant stored = settings.value(key);
+        if (!stored.isValid() || stored.toString() != value)
+            settings.setValue(key, value);
+    }
+}
+
+// Stores what is to be stored while the program runs, on a thread of its
+// own, so that ending the program seldom has anything left to write.
+class TBackgroundSettingsWriter {
+public:
+    // A pending store (a new version) is written at the first tick.
+    explicit TBackgroundSettingsWriter(bool pending)
+    {
+        if (!pending)
+            written_ = SessionValues(AppSettings);
+        timer_.setInterval(1000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { WriteIfChanged(); });
+        timer_.start();
+    }
+    ~TBackgroundSettingsWriter() { Finish(); }
+    TBackgroundSettingsWriter(const TBackgroundSettingsWriter&) = delete;
+    TBackgroundSettingsWriter& operator=(const TBackgroundSettingsWriter&) = delete;
+
+    // Stops and waits for a write under way.
+    void Finish()
+    {
+        timer_.stop();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void WriteIfChanged()
+    {
+        if (busy_)
+            return;
+        TSessionValues values = SessionValues(AppSettings);
+        if (values == written_)
+            return;
+        if (thread_.joinable())
+            thread_.join();
+        written_ = std::move(values);
+        busy_ = true;
+        // A failure here is met again by the write at the end, which reports it.
+        thread_ = std::thread([this, snapshot = AppSettings] {
+            try {
+                const auto key = OpenSettingsKey();
+                StoreSettings(*key, snapshot);
+                key->sync();
+            } catch (...) {
+            }
+            busy_ = false;
+        });
+    }
+
+    QTimer timer_;
+    TSessionValues written_;
+    std::thread thread_;
+    std::atomic<bool> busy_{false};
+};
+
 } // namespace
 
 int VantleMain(const TEntryHooks& hooks)
@@ -140,6 +232,7 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
         s.DefaultWebHelpAddress = s.WebHelpAddress = QString::fromLatin1(WebHelpAddress);
         s.TempLstFile = QStringLiteral("ZKasm.lst");
 
+        bool newVersion = false;
         {
             const auto key = OpenSettingsKey();
             QSettings& settings = *key;
@@ -154,13 +247,15 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
                 settings.value(QString::fromLatin1(Appearance::ThemeSetting)));
             Theme::Apply(s.Theme);
             s.RunSpeed = TRunLoop::SpeedFromSetting(settings.value(QStringLiteral("RunSpeed")));
-            if (ReadVersion(settings) != s.Version)
+            newVersion = ReadVersion(settings) != s.Version;
+            if (newVersion)
                 AppHelpCommand(HelpContextPopup, HelpId::Startup);
         }
 
         mainWin->show();
         for (const QString& file : files)
             mainWin->OpenFileByName(file);
+        TBackgroundSettingsWriter backgroundWriter(newVersion);
         if (hooks.messageLoop) {
             hooks.messageLoop(*mainWin);
         } else {
@@ -168,23 +263,11 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
                              Qt::QueuedConnection);
             QApplication::exec();
         }
+        backgroundWriter.Finish();
 
         const auto key = OpenSettingsKey();
-        QSettings& settings = *key;
-        if (ReadVersion(settings) != s.Version) {
-            // "Default" is the name Qt gives a registry key's unnamed value.
-            settings.setValue(QStringLiteral("Default"), QString::fromLatin1(ProductDescription));
-            settings.setValue(QStringLiteral("Version"), s.Version);
-            settings.setValue(QStringLiteral("Copyright"), s.Copyright);
-            settings.setValue(QStringLiteral("EMail"), s.EMail);
-            settings.setValue(QStringLiteral("Author"), QString::fromLatin1(AuthorName));
-        }
-        settings.setValue(QStringLiteral("CurrentMemFile"), s.CurrentMemFile);
-        settings.setValue(QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile);
-        settings.setValue(QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
-        settings.setValue(QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress);
-        settings.setValue(QStringLiteral("TempLstFile"), s.TempLstFile);
-        CheckWritten(settings);
+        StoreSettings(*key, s);
+        CheckWritten(*key);
     } catch (const std::exception& e) {
         Dialogs::ShowException(nullptr, e);
     } catch (...) {

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QSettings>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 #include "Version.h"
 #include "controls/AppHelp.h"
@@ -209,6 +211,48 @@ TEST_F(StartupRun, SameVersionShowsNoTopicAndWritesOnlyTheFiveSettings)
               QStringList({"CurrentAsmFile", "CurrentMemFile", "DefaultWebHelpAddress",
                            "TempLstFile", "Version", "WebHelpAddress"}));
     EXPECT_EQ(Store().value("CurrentAsmFile").toString(), "/work/a.asm");
+}
+
+// The settings file's inode: a write replaces the file, so a new one means
+// the file was written.
+ino_t SettingsFileNode()
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(Startup::OpenSettingsKey()->fileName());
+    return ::stat(name.constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(StartupRun, AnUnchangedSessionWritesNothingAtTheEnd)
+{
+    Run();
+    const ino_t node = SettingsFileNode();
+    ASSERT_NE(node, 0u);
+    Run([](TMainWin&) { AppSettings.TempLstFile = AppSettings.TempLstFile; });
+    EXPECT_EQ(SettingsFileNode(), node);
+
+    Run([](TMainWin&) { AppSettings.CurrentMemFile = "/work/b.prg"; });
+    EXPECT_NE(SettingsFileNode(), node);
+    EXPECT_EQ(Store().value("CurrentMemFile").toString(), "/work/b.prg");
+}
+
+TEST_F(StartupRun, ANewVersionAndWhatTheSessionChangesAreStoredWhileItRuns)
+{
+    ino_t whileRunning = 0;
+    Run([&](TMainWin&) {
+        AppSettings.CurrentAsmFile = "/work/c.asm";
+        const auto reader = Startup::OpenSettingsKey();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                reader->sync();
+                return reader->value("CurrentAsmFile").toString() == "/work/c.asm" &&
+                       reader->value("Version").toString() == RunningVersion();
+            },
+            20000));
+        whileRunning = SettingsFileNode();
+    });
+    // Nothing is left to write at the end.
+    EXPECT_EQ(SettingsFileNode(), whileRunning);
+    EXPECT_EQ(Store().value("CurrentAsmFile").toString(), "/work/c.asm");
 }
 
 TEST_F(StartupRun, StoredValuesReplaceTheDefaultsAlsoWhenEmpty)
