@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <QWidget>
 
 #include "controls/AppSettings.h"
@@ -133,6 +134,25 @@ void TFileCommands::Save()
 void TFileCommands::SaveAs()
 {
     Dialogs::SaveAs(window_, SaveImage(*this, lastSaved_));
+}
+
+void TFileCommands::ShowListing(int pc)
+{
+    // ListFileName takes UTF-8; a narrow path would be in the ANSI code page on Windows.
+    const std::filesystem::path file =
+        ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
+    WriteListingFile(memory_, pc, file);
+    // Where the system has no viewer for text files nothing would show:
+    // say where the listing is.
+    const QString shown = FromPath(file);
+    if (!Dialogs::OpenUrl(QUrl::fromLocalFile(shown)))
+        Dialogs::MessageBox(window_,
+                            QCoreApplication::translate("TMainWin",
+                                                        "The listing was written to \"%1\".\nNo "
+                                                        "program is set up to show text files.")
+                                .arg(QDir::toNativeSeparators(shown)),
+                            QCoreApplication::translate("TMainWin", "Disassembly"),
+                            Dialogs::Icon::Information, Dialogs::Buttons::Ok);
 }
 
 bool TFileCommands::MayExit()

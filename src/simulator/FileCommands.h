@@ -1,6 +1,7 @@
 #pragma once
 // The main window's file commands: Open (a memory image, or a source for a
-// new editor), Save, Save As and the question whether to save first. They
+// new editor), Save, Save As, the question whether to save first, and the
+// listing file. They
 // keep the name the image was last saved under or loaded from.
 #include <QString>
 #include <functional>
@@ -34,6 +35,9 @@ public:
     // file names and the modified state follow it).
     bool SaveMemoryFile(const QString& fileName);
     void LoadMemoryFile(const QString& fileName);
+    // Disasm: writes the listing of memory (PC at pc) to the temporary
+    // folder and opens it in the system's viewer.
+    void ShowListing(int pc);
     // The "save first?" question before exit; true when the window may close.
     bool MayExit();
     QString LastSaved() const { return lastSaved_; }

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "controls/Theme.h"
+
 TLabelGrid::TLabelGrid(int cols, int rows, int colWidth, int rowHeight, bool vertLines,
                        bool horzLines, QWidget* parent)
     : QWidget(parent), cols_(cols), rows_(rows), colWidth_(colWidth), rowHeight_(rowHeight),
@@ -55,6 +57,13 @@ void TStatusPanels::SetPanelText(int panel, const QString& text)
     update(PanelRect(panel));
 }
 
+void TStatusPanels::SetStatus(const QString& text, const QColor& color)
+{
+    statusColor_ = color;
+    SetPanelText(2, text);
+    update(PanelRect(2));
+}
+
 void TStatusPanels::SetLongestText(int panel, const QString& text)
 {
     if (panel < 0 || panel >= PanelCount - 1)
@@ -92,8 +101,10 @@ void TStatusPanels::paintEvent(QPaintEvent*)
         const QRect frame = PanelRect(i).adjusted(0, 0, -2, 0);
         qDrawShadePanel(&p, frame, palette(), true, 1);
         const QRect inner = frame.adjusted(2, 1, -2, -1);
-        if (i == 2 && OnDrawPanel) {
-            OnDrawPanel(p, i, inner);
+        if (i == 2) {
+            p.fillRect(inner, palette().color(QPalette::Window));
+            p.setPen(Theme::Fore(statusColor_));
+            p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, texts_[i]);
             continue;
         }
         p.setPen(palette().color(QPalette::WindowText));

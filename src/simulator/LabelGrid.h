@@ -1,9 +1,12 @@
 #pragma once
 // A grid that only carries texts (column and row headers, register names):
 // disabled, borderless, painted in the window's colour.
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
+#include "controls/Theme.h"
 
 class TLabelGrid : public QWidget {
     Q_OBJECT
@@ -26,7 +29,8 @@ private:
     QStringList cells_;
 };
 
-// The main window's status bar panels: 0 and 1 plain, 2 drawn by its owner.
+// The main window's status bar panels: 0 and 1 plain, 2 the status in its
+// colour (green running, red stopped, black ready, blue a selection or note).
 class TStatusPanels : public QWidget {
     Q_OBJECT
 
@@ -42,8 +46,9 @@ public:
     // as that text needs in the font in use (which zoom may change).
     void SetLongestText(int panel, const QString& text);
 
-    // Draws the owner-drawn panel 2 into rect.
-    std::function<void(QPainter&, int panel, const QRect& rect)> OnDrawPanel;
+    // Panel 2.
+    void SetStatus(const QString& text, const QColor& color);
+    QColor StatusColor() const { return statusColor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,4 +56,5 @@ protected:
 private:
     QString texts_[PanelCount];
     QString longest_[PanelCount];
+    QColor statusColor_ = Theme::StatusReady;
 };

@@ -1,62 +1,26 @@
 #include "simulator/MainWin.h"
 
-#include <functional>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 
-#include "controls/AppHelp.h"
-#include "controls/AppSettings.h"
 #include "controls/Dialogs.h"
-#include "controls/FilePaths.h"
 #include "controls/GridAccessible.h"
-#include "controls/HelpIds.h"
-#include "controls/HexGrid.h"
-#include "controls/ScopedPause.h"
-#include "controls/ShowText.h"
+#include "controls/SharedAccelerators.h"
 #include "controls/Theme.h"
-#include "machine/DisasmLines.h"
-#include "machine/Disassembler.h"
-#include "machine/Machine.h"
-#include "machine/MemoryClipboard.h"
-#include "machine/ProgramFiles.h"
-#include "simulator/Assembler.h"
-#include "simulator/ButtonImages.h"
-#include "simulator/DisasmAccessible.h"
-#include "simulator/DisasmFollower.h"
-#include "simulator/DisasmList.h"
-#include "simulator/LabelGrid.h"
-#include "simulator/MainLayout.h"
-#include "simulator/MemoryEdit.h"
-#include "simulator/ViewMenu.h"
-#include "simulator/RunLoop.h"
-
 #include "editor/AsmEdit.h"
 #include "help/About.h"
 #include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
-#include "help/topics/Examples.h"
 #include "help/OptDia.h"
-#include "help/WebHelp.h"
-#include "help/WhatsThis.h"
-#include "help/topics/Topics.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFontInfo>
-#include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QLabel>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QShortcutEvent>
-#include <QStatusBar>
-#include <QToolButton>
-#include <QUrl>
-#include <filesystem>
+#include "help/topics/Examples.h"
+#include "machine/Machine.h"
+#include "simulator/Assembler.h"
+#include "simulator/DisasmAccessible.h"
+#include "simulator/DisasmFollower.h"
+#include "simulator/RunLoop.h"
 
 namespace {
 
@@ -72,59 +36,16 @@ const QColor StatusBlue = Theme::StatusSelection;
 
 TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
 {
-    setObjectName(QStringLiteral("MainWin"));
-    setWindowTitle(QStringLiteral("Quorbel"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
-    SetHelpContext(this, HelpId::MainWindow);
-
-    InstallGridAccessibility();
-    InstallDisasmAccessibility();
-    InstallAccessibleNames();
-    SetUpComponents(this);
-    disasm_ = std::make_unique<TDisasmFollower>(*DisasmWin, *MainMemoryGrid, *SysRegsGrid);
-    edit_ = std::make_unique<TMemoryEdit>(this, *MainMemoryGrid, *RegistersGrid,
-                                          [this](bool on) { DisasmWin->SetRedraw(on); });
-    disasm_->BaseChanged = [this] {
-        if (runLoop_ && runLoop_->BreakpointCount() > 0)
-            UpdateBreakpointMarks();
-    };
+    CreateComponents();
     ConnectComponents();
-    CreateMenus();
-    CreateDebugBar();
-    // "&Run" is the accelerator of both the Run button and the Run menu.
-    menuBar()->installEventFilter(this);
-    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>())
-        b->installEventFilter(this);
-    machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
-    runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
-    runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
-    runLoop_->SliceEnded = [this] { disasm_->Flush(); };
-    runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
-    ConnectDebugger();
-    files_ = std::make_unique<TFileCommands>(
-        this, *MainMemoryGrid, *SysRegsGrid,
-        TFileCommands::THost{.Modified = [this] { return memoryModified_; },
-                             .SetModified = [this](bool modified) { SetMemoryModified(modified); },
-                             .OpenSource = [this](const QString& name) { OpenSourceFile(name); },
-                             .ListRedraw = [this](bool on) { DisasmWin->SetRedraw(on); }});
 
-    // 1.
-    statusColor_ = StatusBlack;
-    // 2.
+    // As the window first shows: the status colour black, the list from 0
+    // with its first line selected, memory unmodified, "Ready".
     disasm_->Rebuild(0);
     DisasmWin->SetItemIndex(0);
-    // 3. (the label texts are the components' own)
-    // 4.
     memoryModified_ = true;
     SetMemoryModified(false);
-    // 5.
     SetStatus(tr("Ready"), StatusBlack);
-
-    // FormCreate: every help request of the program comes here.
-    SetAppHelpHandler([this](int command, int context) { return FormHelp(command, context); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -143,12 +64,50 @@ TMainWin::~TMainWin()
     SysRegsGrid->OnCellChanged = nullptr;
 }
 
+void TMainWin::CreateComponents()
+{
+    setObjectName(QStringLiteral("MainWin"));
+    setWindowTitle(QStringLiteral("Quorbel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
+    SetHelpContext(this, HelpId::MainWindow);
+    InstallGridAccessibility();
+    InstallDisasmAccessibility();
+    InstallAccessibleNames();
+
+    SetUpComponents(this);
+    CreateMenus();
+    CreateDebugBar();
+    new TSharedAccelerators(this, centralWidget());
+
+    machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
+    runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
+    disasm_ = std::make_unique<TDisasmFollower>(*DisasmWin, *MainMemoryGrid, *SysRegsGrid);
+    edit_ = std::make_unique<TMemoryEdit>(this, *MainMemoryGrid, *RegistersGrid,
+                                          [this](bool on) { DisasmWin->SetRedraw(on); });
+    files_ = std::make_unique<TFileCommands>(
+        this, *MainMemoryGrid, *SysRegsGrid,
+        TFileCommands::THost{.Modified = [this] { return memoryModified_; },
+                             .SetModified = [this](bool modified) { SetMemoryModified(modified); },
+                             .OpenSource = [this](const QString& name) { OpenSourceFile(name); },
+                             .ListRedraw = [this](bool on) { DisasmWin->SetRedraw(on); }});
+}
+
 void TMainWin::ConnectComponents()
 {
-    connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
-    StatusPanels->OnDrawPanel = [this](QPainter& p, int panel, const QRect& r) {
-        StatusBarDrawPanel(p, panel, r);
+    // Every help request of the program comes here.
+    SetAppHelpHandler([this](int command, int context) { return FormHelp(command, context); });
+    runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
+    runLoop_->SliceEnded = [this] { disasm_->Flush(); };
+    runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
+    disasm_->BaseChanged = [this] {
+        if (runLoop_->BreakpointCount() > 0)
+            UpdateBreakpointMarks();
     };
+    ConnectDebugger();
+    connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
     MainMemoryGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
         MainMemoryCellChanged(a, o, v);
     };
@@ -182,35 +141,6 @@ void TMainWin::ConnectComponents()
 // ---------------------------------------------------------------------------
 // Shared state
 
-TCellStore& TMainWin::MainMemory()
-{
-    return *MainMemoryGrid;
-}
-TCellStore& TMainWin::Registers()
-{
-    return *RegistersGrid;
-}
-TCellStore& TMainWin::SysRegs()
-{
-    return *SysRegsGrid;
-}
-int TMainWin::DisasmTopLine() const
-{
-    return DisasmWin->TopIndex();
-}
-void TMainWin::SetDisasmTopLine(int line)
-{
-    DisasmWin->SetTopIndex(line);
-}
-void TMainWin::SetDisasmVisible(bool visible)
-{
-    DisasmWin->setVisible(visible);
-}
-void TMainWin::SetDisasmRedraw(bool enabled)
-{
-    DisasmWin->SetRedraw(enabled);
-}
-
 void TMainWin::ProgramReplaced()
 {
     // "Halted" or "Invalid instruction" spoke of the program that is gone.
@@ -225,11 +155,6 @@ void TMainWin::ActivateMainWindow()
     setFocus();
 }
 
-int TMainWin::PC() const
-{
-    return SysRegsGrid->Values()[0];
-}
-
 void TMainWin::SetMemoryModified(bool flag)
 {
     if (flag == memoryModified_)
@@ -239,25 +164,6 @@ void TMainWin::SetMemoryModified(bool flag)
     SaveButton->setEnabled(flag);
     menus_.Refresh();
     StatusPanels->SetPanelText(1, flag ? tr("Modified") : QString());
-}
-
-void TMainWin::SetStatus(const QString& text, const QColor& color)
-{
-    statusColor_ = color;
-    StatusPanels->SetPanelText(2, text);
-    StatusPanels->update(StatusPanels->PanelRect(2));
-}
-
-QString TMainWin::StatusText() const
-{
-    return StatusPanels->PanelText(2);
-}
-
-void TMainWin::StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect)
-{
-    painter.fillRect(rect, StatusPanels->palette().color(QPalette::Window));
-    painter.setPen(Theme::Fore(statusColor_));
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, StatusPanels->PanelText(panel));
 }
 
 void TMainWin::Guarded(const std::function<void()>& command)
@@ -397,11 +303,6 @@ void TMainWin::ClearSimulator()
     SetStatus(tr("Ready"), StatusBlack);
 }
 
-void TMainWin::ZeroPCClick()
-{
-    SysRegsGrid->SetContents(0, 0);
-}
-
 // ---------------------------------------------------------------------------
 // Disassembly list
 
@@ -428,23 +329,6 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     SetStatus(tr("Ready"), StatusBlack);
 }
 
-void TMainWin::ViewAsmButtonClick()
-{
-    // ListFileName takes UTF-8; a narrow path would be in the ANSI code page on Windows.
-    const std::filesystem::path file =
-        ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
-    WriteListingFile(*MainMemoryGrid, SysRegsGrid->GetContents(0), file);
-    // Where the system has no viewer for text files nothing would show:
-    // say where the listing is.
-    const QString shown = FromPath(file);
-    if (!Dialogs::OpenUrl(QUrl::fromLocalFile(shown)))
-        Dialogs::MessageBox(this,
-                            tr("The listing was written to \"%1\".\nNo program is set up to "
-                               "show text files.")
-                                .arg(QDir::toNativeSeparators(shown)),
-                            tr("Disassembly"), Dialogs::Icon::Information, Dialogs::Buttons::Ok);
-}
-
 // ---------------------------------------------------------------------------
 // File commands
 
@@ -463,16 +347,6 @@ void TMainWin::OpenSourceFile(const QString& name)
     AssemblerButtonClick();
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
-}
-
-void TMainWin::CheckProgramClick()
-{
-    Guarded([this] { CheckProgram(*this, this); });
-}
-
-void TMainWin::MenuExitClick()
-{
-    close();
 }
 
 void TMainWin::FormClose()
@@ -514,36 +388,12 @@ bool TMainWin::event(QEvent* event)
     return TZForm<QMainWindow>::event(event);
 }
 
-bool TMainWin::eventFilter(QObject* watched, QEvent* event)
-{
-    // An accelerator shared by a button and a menu title belongs to the
-    // button while it is enabled (the menu gets it otherwise); Qt would take
-    // turns between them and only focus the button.
-    if (event->type() == QEvent::Shortcut) {
-        const auto* se = static_cast<QShortcutEvent*>(event);
-        if (se->isAmbiguous()) {
-            for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) {
-                if (b->isEnabled() && b->isVisible() && b->shortcut() == se->key()) {
-                    b->click();
-                    return true;
-                }
-            }
-        }
-    }
-    return TZForm<QMainWindow>::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------
 // Memory selection and clipboard
 
 void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 {
     SetStatus(TMemoryEdit::SelectionText(ASelStart, ASelEnd), StatusBlue);
-}
-
-void TMainWin::EditMenuClick()
-{
-    menus_.Opening(QStringLiteral("EditMenu"));
 }
 
 // ---------------------------------------------------------------------------
@@ -578,20 +428,11 @@ QStringList TMainWin::OutputtestExample()
     return SampleLines(OutputTestSample());
 }
 
-void TMainWin::MenuHelloWorldExampleClick()
+void TMainWin::OpenExample(const QStringList& lines)
 {
     AssemblerButtonClick();
     if (assemblerEditor_)
-        static_cast<TAssemblerEditor*>(assemblerEditor_.data())
-            ->LoadSourceLines(HelloWorldExample());
-}
-
-void TMainWin::MenuOutputtestExampleClick()
-{
-    AssemblerButtonClick();
-    if (assemblerEditor_)
-        static_cast<TAssemblerEditor*>(assemblerEditor_.data())
-            ->LoadSourceLines(OutputtestExample());
+        static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceLines(lines);
 }
 
 bool TMainWin::FormHelp(int command, int context)
@@ -600,26 +441,6 @@ bool TMainWin::FormHelp(int command, int context)
         return false;
     OpenHelpWindow(context);
     return true;
-}
-
-void TMainWin::MenuInstructionsClick()
-{
-    AppHelpCommand(HelpContextPopup, HelpId::Instructions);
-}
-
-void TMainWin::MenuAsmSyntaxClick()
-{
-    AppHelpCommand(HelpContextPopup, HelpId::AsmSyntax);
-}
-
-void TMainWin::HelpButtonClick()
-{
-    StartWhatsThisMode(this, HelpButton);
-}
-
-void TMainWin::MenuWWWHelpClick()
-{
-    OpenWebHelp(this);
 }
 
 void TMainWin::MenuOptionsClick()
@@ -632,9 +453,4 @@ void TMainWin::MenuAboutClick()
 {
     auto* about = new TAboutForm(this);
     about->show();
-}
-
-void TMainWin::ClearOutput()
-{
-    OutputBox->SetState({});
 }

@@ -8,17 +8,26 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "controls/AppHelp.h"
+#include "controls/HelpIds.h"
+#include "controls/HexGrid.h"
 #include "controls/MenuTable.h"
+#include "controls/ShowText.h"
 #include "controls/Zform.h"
+#include "help/WebHelp.h"
+#include "help/WhatsThis.h"
 #include "editor/EditorHost.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
+#include "simulator/DisasmList.h"
 #include "simulator/FileCommands.h"
+#include "simulator/LabelGrid.h"
 #include "simulator/MainComponents.h"
 #include "simulator/MemoryEdit.h"
 
@@ -55,24 +64,27 @@ public:
     ~TMainWin() override;
 
     // ---- Shared with the other windows ----------------------------------
-    TCellStore& MainMemory() override;
-    TCellStore& Registers() override;
-    TCellStore& SysRegs() override;
-    int DisasmTopLine() const override;
-    void SetDisasmTopLine(int line) override;
-    void SetDisasmVisible(bool visible) override;
-    void SetDisasmRedraw(bool enabled) override;
+    TCellStore& MainMemory() override { return *MainMemoryGrid; }
+    TCellStore& Registers() override { return *RegistersGrid; }
+    TCellStore& SysRegs() override { return *SysRegsGrid; }
+    int DisasmTopLine() const override { return DisasmWin->TopIndex(); }
+    void SetDisasmTopLine(int line) override { DisasmWin->SetTopIndex(line); }
+    void SetDisasmVisible(bool visible) override { DisasmWin->setVisible(visible); }
+    void SetDisasmRedraw(bool enabled) override { DisasmWin->SetRedraw(enabled); }
     void ActivateMainWindow() override;
-    void ClearOutput() override;
+    void ClearOutput() override { OutputBox->SetState({}); }
     void ProgramReplaced() override;
     void ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints) override;
     void SetBreakpoint(int address, bool on) override;
     bool MemoryModified() const override { return memoryModified_; }
     void SetMemoryModified(bool flag) override;
-    void SetStatus(const QString& text, const QColor& color);
+    void SetStatus(const QString& text, const QColor& color)
+    {
+        StatusPanels->SetStatus(text, color);
+    }
 
-    QString StatusText() const;
-    QColor StatusColor() const { return statusColor_; }
+    QString StatusText() const { return StatusPanels->PanelText(2); }
+    QColor StatusColor() const { return StatusPanels->StatusColor(); }
     QString LastSavedMemFile() const { return files_->LastSaved(); }
     // Count first, then the values, as filled by Copy; empty before any copy.
     const std::vector<int>& MemClipboard() const { return edit_->Clipboard(); }
@@ -86,7 +98,7 @@ public:
     void StepSimulator();
     void BreakSimulator();
     void ClearSimulator();
-    void ZeroPCClick();
+    void ZeroPCClick() { SysRegsGrid->SetContents(0, 0); }
 
     // File commands (TFileCommands).
     void OpenFileClick() { files_->Open(); }
@@ -94,16 +106,19 @@ public:
     void SaveFileClick() override { files_->Save(); }
     void MenuSaveAsFileClick() { files_->SaveAs(); }
     bool FormCloseQuery();
-    void MenuExitClick();
+    void MenuExitClick() { close(); }
     // File > Check Program...; also the editor's Assemble and Check.
-    void CheckProgramClick() override;
+    void CheckProgramClick() override
+    {
+        Guarded([this] { CheckProgram(*this, this); });
+    }
     void FormClose();
     bool SaveMemoryFile(const QString& fileName) { return files_->SaveMemoryFile(fileName); }
     void LoadMemoryFile(const QString& fileName) { files_->LoadMemoryFile(fileName); }
-    void ViewAsmButtonClick();
+    void ViewAsmButtonClick() { files_->ShowListing(PC()); }
 
     // The Edit menu opens: its items follow the selection and the clipboard.
-    void EditMenuClick();
+    void EditMenuClick() { menus_.Opening(QStringLiteral("EditMenu")); }
     // Edit commands (TMemoryEdit).
     void MenuCutClick() { edit_->Cut(); }
     void MenuCopyClick() { edit_->Copy(); }
@@ -113,12 +128,12 @@ public:
     void ClearRegisters() { edit_->ClearRegisters(); }
 
     void AssemblerButtonClick();
-    void MenuHelloWorldExampleClick();
-    void MenuOutputtestExampleClick();
-    void HelpButtonClick();
-    void MenuInstructionsClick();
-    void MenuAsmSyntaxClick();
-    void MenuWWWHelpClick();
+    void MenuHelloWorldExampleClick() { OpenExample(HelloWorldExample()); }
+    void MenuOutputtestExampleClick() { OpenExample(OutputtestExample()); }
+    void HelpButtonClick() { StartWhatsThisMode(this, HelpButton); }
+    void MenuInstructionsClick() { AppHelpCommand(HelpContextPopup, HelpId::Instructions); }
+    void MenuAsmSyntaxClick() { AppHelpCommand(HelpContextPopup, HelpId::AsmSyntax); }
+    void MenuWWWHelpClick() { OpenWebHelp(this); }
     void MenuOptionsClick();
     void MenuAboutClick();
     bool FormHelp(int command, int data);
@@ -158,12 +173,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     // The components' events.
     void ConnectComponents();
+    void CreateComponents();
     void CreateMenus();
     void CreateViewMenu();
     void FillSpeedMenu(QMenu* speed);
@@ -175,18 +190,18 @@ private:
     void ShowWatched(const TExecuted& executed);
     void ShowSourceLine();
     void EndSourceMapping();
-    void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     void MainMemoryCellChanged(int AAdr, int OldValue, int Value);
     void SysRegsCellChanged(int AAdr, int OldValue, int Value);
     void RegistersCellChanged(int AAdr, int OldValue, int Value);
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
-    // Opens the source in a new editor.
+    // Opens the source, or the example's lines, in a new editor.
     void OpenSourceFile(const QString& name);
+    void OpenExample(const QStringList& lines);
     void ReportResult(int result);
     // A Run entered an endless loop: says so and asks whether to break it.
     bool OfferBreakInLoop(const TLoopReport& loop);
-    int PC() const;
+    int PC() const { return SysRegsGrid->Values()[0]; }
 
     // Runs a command, showing any exception it raises.
     void Guarded(const std::function<void()>& command);
@@ -203,7 +218,6 @@ private:
     std::unique_ptr<TMachine> machine_;
     bool memoryModified_ = false;
     std::unique_ptr<TFileCommands> files_;
-    QColor statusColor_;
     QPointer<QWidget> assemblerEditor_;
     // Every editor this window opened, oldest first (for the close query).
     QList<QPointer<QWidget>> editors_;
