@@ -165,12 +165,5 @@ bool TOptionsDialog::eventFilter(QObject* watched, QEvent* e)
 
 bool TOptionsDialog::event(QEvent* e)
 {
-    // The title bar's help button: the next click on a control opens its
-    // topic, as the main window's "What's this?" mode does.
-    if (e->type() == QEvent::EnterWhatsThisMode) {
-        QWhatsThis::leaveWhatsThisMode();
-        StartWhatsThisMode(this, nullptr);
-        return true;
-    }
-    return TZForm<QDialog>::event(e);
+    return TitleBarHelpEvent(this, e) || TZForm<QDialog>::event(e);
 }

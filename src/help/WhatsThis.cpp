@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWhatsThis>
 
 bool IsWindowedControl(const QWidget* w)
 {
@@ -161,6 +162,15 @@ bool TWhatsThisMode::eventFilter(QObject* watched, QEvent* e)
 }
 
 } // namespace
+
+bool TitleBarHelpEvent(QWidget* dialog, QEvent* event)
+{
+    if (event->type() != QEvent::EnterWhatsThisMode)
+        return false;
+    QWhatsThis::leaveWhatsThisMode();
+    StartWhatsThisMode(dialog, nullptr);
+    return true;
+}
 
 void StartWhatsThisMode(QWidget* mainWindow, QAbstractButton* helpButton)
 {

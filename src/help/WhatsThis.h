@@ -5,11 +5,16 @@
 #include <QPoint>
 
 class QAbstractButton;
+class QEvent;
 class QWidget;
 
 // Starts the mode: help cursor, an application-wide filter of mouse events.
 // helpButton (may be null) keeps its hover look and is released at the end.
 void StartWhatsThisMode(QWidget* mainWindow, QAbstractButton* helpButton);
+// For a dialog's event(): its title bar's help button starts this mode
+// instead of Qt's own, so the next click on a control opens its topic.
+// True when the event was that button's.
+bool TitleBarHelpEvent(QWidget* dialog, QEvent* event);
 // Ends the mode without help; harmless when it is not active.
 void EndWhatsThisMode();
 bool WhatsThisModeActive();

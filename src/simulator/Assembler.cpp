@@ -118,14 +118,7 @@ TAssembleDialog::TAssembleDialog(TCellStore& memory, QWidget* parent)
 
 bool TAssembleDialog::event(QEvent* e)
 {
-    // The title bar's help button: the next click on a control opens its
-    // topic, as the main window's "What's this?" mode does.
-    if (e->type() == QEvent::EnterWhatsThisMode) {
-        QWhatsThis::leaveWhatsThisMode();
-        StartWhatsThisMode(this, nullptr);
-        return true;
-    }
-    return TZForm<QDialog>::event(e);
+    return TitleBarHelpEvent(this, e) || TZForm<QDialog>::event(e);
 }
 
 void TAssembleDialog::SetAddress(int address)

@@ -1,9 +1,10 @@
 #pragma once
 // The simulator's main window: the three hex grids that are the machine's
-// state, the disassembly list, the output window, the run and file commands,
-// the menus and the status bar.
+// state, the disassembly list, the output window and the status bar
+// (TMainComponents), the menus (MainMenus.cpp), the run commands (TRunLoop),
+// the file commands (TFileCommands) and the edit commands (TMemoryEdit). The
+// window wires them together; its slots are named for the event.
 #include <QColor>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -31,20 +32,10 @@
 #include "simulator/MainComponents.h"
 #include "simulator/MemoryEdit.h"
 
-class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
-class QPainter;
-class QPushButton;
-class QToolButton;
-class THexGrid;
-class TLabelGrid;
 class TMachine;
 struct TLoopReport;
-class TShowText;
-class TStatusPanels;
-class TDisasmList;
 class TDisasmFollower;
 class TViewMenu;
 class TRunLoop;
@@ -176,9 +167,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The components' events.
-    void ConnectComponents();
+    // Makes the components, the menus and the classes that decide; then
+    // connects the components' events to them.
     void CreateComponents();
+    void ConnectComponents();
     void CreateMenus();
     void CreateViewMenu();
     void FillSpeedMenu(QMenu* speed);
