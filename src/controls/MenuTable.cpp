@@ -40,7 +40,11 @@ void TMenus::Opening(const QString& menu) const
 
 class TBuilder {
 public:
-    TBuilder(TMenus& menus, QWidget* owner) : menus_(menus), owner_(owner) {}
+    // owner: the popup's owner widget; window: the window of a menu bar.
+    TBuilder(TMenus& menus, QWidget* owner, QWidget* window)
+        : menus_(menus), owner_(owner), window_(window)
+    {
+    }
 
     // Walks rows from i into menu until its End; returns the row after it.
     size_t Fill(QMenu* menu, const std::vector<TBoundRow>& rows, size_t i)
@@ -49,7 +53,7 @@ public:
         for (; i < rows.size() && rows[i].Kind != TKind::End; ++i) {
             const TBoundRow& r = rows[i];
             switch (r.Kind) {
-            case TKind::Separator: menu->addSeparator(); break;
+            case TKind::Separator: menu->addSeparator()->setVisible((r.Flags & Hidden) == 0); break;
             case TKind::Insert:
                 if (r.Command)
                     r.Command();
@@ -100,9 +104,11 @@ public:
         menus_.actions_.append({r.Name, a});
     }
 
-    QAction* Item(QMenu* menu, const TBoundRow& r)
+    // An item of a menu, or of the bar itself.
+    QAction* Item(QWidget* menu, const TBoundRow& r)
     {
-        QAction* a = menu->addAction(r.Caption);
+        auto* a = new QAction(r.Caption, menu);
+        menu->addAction(a);
         a->setObjectName(r.Name);
         if (HasShortcut(r.Shortcut))
             a->setShortcut(r.Shortcut);
@@ -112,7 +118,11 @@ public:
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             owner_->addAction(a);
         }
+        if (window_ && (r.Flags & WindowShortcut))
+            window_->addAction(a);
         a->setCheckable((r.Flags & Checkable) != 0);
+        a->setChecked((r.Flags & Checked) != 0);
+        a->setVisible((r.Flags & Hidden) == 0);
         SetHint(a, r);
         if (r.Help)
             SetHelpContext(a, r.Help);
@@ -139,6 +149,7 @@ public:
 private:
     TMenus& menus_;
     QWidget* owner_;
+    QWidget* window_;
 };
 
 namespace {
@@ -156,25 +167,29 @@ void ShowToolTips(const QList<QAction*>& items)
 
 } // namespace
 
-TMenus Build(QMenuBar* bar, const std::vector<TBoundRow>& rows)
+TMenus Build(QMenuBar* bar, const std::vector<TBoundRow>& rows, QWidget* window,
+             bool hintsAsToolTips)
 {
     TMenus menus;
-    TBuilder builder(menus, nullptr);
+    TBuilder builder(menus, nullptr, window);
     for (size_t i = 0; i < rows.size(); ++i) {
         const TBoundRow& r = rows[i];
         if (r.Kind == TKind::Menu)
             i = builder.Menu(bar->addMenu(r.Caption), rows, i);
         else if (r.Kind == TKind::Insert && r.Command)
             r.Command();
+        else if (r.Kind == TKind::Item)
+            builder.Item(bar, r);
     }
-    ShowToolTips(bar->actions());
+    if (hintsAsToolTips)
+        ShowToolTips(bar->actions());
     return menus;
 }
 
 TMenus Build(QMenu* popup, QWidget* owner, const std::vector<TBoundRow>& rows)
 {
     TMenus menus;
-    TBuilder(menus, owner).Fill(popup, rows, 0);
+    TBuilder(menus, owner, nullptr).Fill(popup, rows, 0);
     return menus;
 }
 

@@ -38,6 +38,13 @@ enum TFlags : unsigned {
     // A popup's item whose shortcut also works in the popup's owner widget
     // and its children (the popup's other shortcuts work only in the popup).
     OwnerShortcut = 1u << 3,
+    // Checked from the start (with Checkable).
+    Checked = 1u << 4,
+    // Made but not shown (an item or a separator).
+    Hidden = 1u << 5,
+    // The shortcut works anywhere in the window, also while the item's menu
+    // is disabled.
+    WindowShortcut = 1u << 6,
 };
 
 // One row of a window's table. Caption and Hint are untranslated; they are
@@ -102,9 +109,11 @@ private:
     QList<std::pair<QString, std::vector<TRuled>>> whileOpen_;
 };
 
-// Builds the rows into the bar. Every menu in the bar, added by the table or
-// by an Insert, shows its items' hints as tool tips.
-TMenus Build(QMenuBar* bar, const std::vector<TBoundRow>& rows);
+// Builds the rows into the bar of window. With hintsAsToolTips every menu in
+// the bar, added by the table or by an Insert, shows its items' hints as tool
+// tips.
+TMenus Build(QMenuBar* bar, const std::vector<TBoundRow>& rows, QWidget* window = nullptr,
+             bool hintsAsToolTips = true);
 // Builds the rows into a popup menu of owner.
 TMenus Build(QMenu* popup, QWidget* owner, const std::vector<TBoundRow>& rows);
 

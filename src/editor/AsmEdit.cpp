@@ -247,107 +247,153 @@ void TAssemblerEditor::CreateComponents()
     setStatusBar(EditorStatusBar);
 }
 
+std::span<const TAssemblerEditor::TMenuRow> TAssemblerEditor::MenuRows()
+{
+    using MenuTable::TKind;
+    using W = TAssemblerEditor;
+    static const TMenuRow rows[] = {
+        {.Kind = TKind::Menu, .Name = "FileMenu", .Caption = QT_TR_NOOP("&File")},
+        {.Name = "MenuOpenFile",
+         .Caption = QT_TR_NOOP("&Open..."),
+         .Shortcut = Qt::CTRL | Qt::Key_O,
+         .Command = &W::OpenFileClick},
+        {.Name = "MenuSaveFile",
+         .Caption = QT_TR_NOOP("&Save"),
+         .Shortcut = Qt::CTRL | Qt::Key_S,
+         .Command = &W::SaveFile},
+        {.Name = "MenuSaveAsFile", .Caption = QT_TR_NOOP("Save &As..."), .Command = &W::SaveAsFile},
+        {.Kind = TKind::Separator},
+        {.Name = "MenuPrint", .Caption = QT_TR_NOOP("&Print..."), .Command = &W::MenuPrintClick},
+        {.Kind = TKind::Separator},
+        {.Name = "MenuExitFile", .Caption = QT_TR_NOOP("E&xit"), .Command = &W::MenuExitFileClick},
+        {.Kind = TKind::Separator},
+        {.Name = "MenuAssembleAndCheck",
+         .Caption = QT_TR_NOOP("Assemble and Chec&k..."),
+         .Shortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_F9,
+         .Help = HelpId::CheckProgram,
+         .Command = &W::AssembleAndCheckClick},
+        {.Kind = TKind::End},
+
+        {.Kind = TKind::Menu, .Name = "EditMenu", .Caption = QT_TR_NOOP("&Edit")},
+        {.Name = "MenuUndo",
+         .Caption = QT_TR_NOOP("&Undo"),
+         .Shortcut = Qt::CTRL | Qt::Key_Z,
+         .Command = &W::MenuUndoClick,
+         .Flags = MenuTable::Hidden},
+        {.Kind = TKind::Separator, .Flags = MenuTable::Hidden},
+        {.Name = "MenuCut",
+         .Caption = QT_TR_NOOP("Cu&t"),
+         .Shortcut = Qt::CTRL | Qt::Key_X,
+         .Command = &W::MenuCutClick},
+        {.Name = "MenuCopy",
+         .Caption = QT_TR_NOOP("&Copy"),
+         .Shortcut = Qt::CTRL | Qt::Key_C,
+         .Command = &W::MenuCopyClick},
+        {.Name = "MenuPaste",
+         .Caption = QT_TR_NOOP("&Paste"),
+         .Shortcut = Qt::CTRL | Qt::Key_V,
+         .Command = &W::MenuPasteClick},
+        {.Kind = TKind::Separator},
+        {.Name = "MenuSelectAll",
+         .Caption = QT_TR_NOOP("Select &All"),
+         .Shortcut = Qt::CTRL | Qt::Key_A,
+         .Command = &W::MenuSelectAllClick},
+        {.Kind = TKind::Separator},
+        // The item has flipped its own check mark when its command runs.
+        {.Name = "MenuUseSyntaxHighlight",
+         .Caption = QT_TR_NOOP("Use Syntaxhighlight"),
+         .Command = &W::ReformatAll,
+         .Flags = MenuTable::Checkable | MenuTable::Checked},
+        {.Kind = TKind::Separator},
+        {.Name = "MenuToggleBreakpoint",
+         .Caption = QT_TR_NOOP("Toggle &Breakpoint"),
+         .Shortcut = Qt::Key_F5,
+         .Help = HelpId::SourceLines,
+         .Command = &W::MenuToggleBreakpointClick},
+        {.Name = "MenuLineNumbers",
+         .Caption = QT_TR_NOOP("Line &Numbers and Breakpoints"),
+         .Help = HelpId::SourceLines,
+         .Command = &W::MenuLineNumbersClick,
+         .Flags = MenuTable::Checkable},
+        {.Kind = TKind::End},
+
+        {.Name = "AssembleMenu",
+         .Caption = QT_TR_NOOP("&Assemble!"),
+         .Shortcut = Qt::CTRL | Qt::Key_F9,
+         .Command = &W::AssembleButtonClick,
+         .Flags = MenuTable::WindowShortcut},
+
+        // Next and Previous are reachable from anywhere in the window; with
+        // no errors listed they do nothing.
+        {.Kind = TKind::Menu, .Name = "ErrorsMenu", .Caption = QT_TR_NOOP("E&rrors")},
+        {.Name = "NextError",
+         .Caption = QT_TR_NOOP("&Next"),
+         .Shortcut = Qt::CTRL | Qt::Key_N,
+         .Command = &W::NextErrorClick,
+         .Flags = MenuTable::WindowShortcut},
+        {.Name = "PreviousError",
+         .Caption = QT_TR_NOOP("&Previous"),
+         .Shortcut = Qt::CTRL | Qt::Key_P,
+         .Command = &W::PreviousErrorClick,
+         .Flags = MenuTable::WindowShortcut},
+        {.Kind = TKind::End},
+
+        {.Kind = TKind::Menu, .Name = "HelpMenu", .Caption = QT_TR_NOOP("&Help")},
+        {.Name = "MenuInstructionsHelp",
+         .Caption = QT_TR_NOOP("&Instructions"),
+         .Help = HelpId::EditorInstructions,
+         .Command = &W::MenuInstructionsHelpClick},
+        {.Name = "MenuSyntaxHelp",
+         .Caption = QT_TR_NOOP("&Syntax"),
+         .Help = HelpId::EditorAsmSyntax,
+         .Command = &W::MenuSyntaxHelpClick},
+        {.Kind = TKind::End},
+    };
+    return rows;
+}
+
 void TAssemblerEditor::CreateMenu()
 {
-    auto action = [this](QMenu* menu, const char* name, const QString& text,
-                         const QKeySequence& shortcut = {}) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        if (menu)
-            menu->addAction(a);
-        return a;
+    menuBar()->setObjectName(QStringLiteral("AsmMainMenu"));
+    // The commands' errors go to the application, which shows them.
+    const MenuTable::TMenus menus =
+        MenuTable::Build(menuBar(),
+                         MenuTable::Bind(
+                             MenuRows(), this, [](const char* text) { return tr(text); },
+                             [](const std::function<void()>& command) { command(); }),
+                         this, false);
+    const auto action = [&menus](const char* name) {
+        return menus.Action(QString::fromLatin1(name));
     };
-
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("AsmMainMenu"));
-
-    QMenu* fileMenu = bar->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    MenuOpenFile =
-        action(fileMenu, "MenuOpenFile", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuSaveFile =
-        action(fileMenu, "MenuSaveFile", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuSaveAsFile = action(fileMenu, "MenuSaveAsFile", tr("Save &As..."));
-    fileMenu->addSeparator();
-    MenuPrint = action(fileMenu, "MenuPrint", tr("&Print..."));
-    fileMenu->addSeparator();
-    MenuExitFile = action(fileMenu, "MenuExitFile", tr("E&xit"));
-    fileMenu->addSeparator();
-    MenuAssembleAndCheck = action(fileMenu, "MenuAssembleAndCheck", tr("Assemble and Chec&k..."),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-    SetHelpContext(MenuAssembleAndCheck, HelpId::CheckProgram);
-    connect(MenuAssembleAndCheck, &QAction::triggered, this,
-            &TAssemblerEditor::AssembleAndCheckClick);
-    connect(MenuOpenFile, &QAction::triggered, this, &TAssemblerEditor::OpenFileClick);
-    connect(MenuSaveFile, &QAction::triggered, this, &TAssemblerEditor::SaveFile);
-    connect(MenuSaveAsFile, &QAction::triggered, this, &TAssemblerEditor::SaveAsFile);
-    connect(MenuPrint, &QAction::triggered, this, &TAssemblerEditor::MenuPrintClick);
-    connect(MenuExitFile, &QAction::triggered, this, &TAssemblerEditor::MenuExitFileClick);
-
-    EditMenu = bar->addMenu(tr("&Edit"));
-    EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    connect(EditMenu, &QMenu::aboutToShow, this, &TAssemblerEditor::EditMenuClick);
-    MenuUndo = action(EditMenu, "MenuUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MenuUndo->setVisible(false);
-    EditMenu->addSeparator()->setVisible(false);
-    MenuCut = action(EditMenu, "MenuCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    MenuCopy = action(EditMenu, "MenuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    MenuPaste = action(EditMenu, "MenuPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    EditMenu->addSeparator();
-    MenuSelectAll =
-        action(EditMenu, "MenuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EditMenu->addSeparator();
-    MenuUseSyntaxHighlight = action(EditMenu, "MenuUseSyntaxHighlight", tr("Use Syntaxhighlight"));
-    MenuUseSyntaxHighlight->setCheckable(true);
-    MenuUseSyntaxHighlight->setChecked(true);
-    connect(MenuUndo, &QAction::triggered, this, &TAssemblerEditor::MenuUndoClick);
-    connect(MenuCut, &QAction::triggered, this, &TAssemblerEditor::MenuCutClick);
-    connect(MenuCopy, &QAction::triggered, this, &TAssemblerEditor::MenuCopyClick);
-    connect(MenuPaste, &QAction::triggered, this, &TAssemblerEditor::MenuPasteClick);
-    connect(MenuSelectAll, &QAction::triggered, this, &TAssemblerEditor::MenuSelectAllClick);
-    // The action has flipped its own check mark when this arrives.
-    connect(MenuUseSyntaxHighlight, &QAction::triggered, this, [this] { ReformatAll(); });
-    EditMenu->addSeparator();
-    MenuToggleBreakpoint = action(EditMenu, "MenuToggleBreakpoint", tr("Toggle &Breakpoint"),
-                                  QKeySequence(Qt::Key_F5));
-    MenuLineNumbers = action(EditMenu, "MenuLineNumbers", tr("Line &Numbers and Breakpoints"));
-    MenuLineNumbers->setCheckable(true);
-    SetHelpContext(MenuToggleBreakpoint, HelpId::SourceLines);
-    SetHelpContext(MenuLineNumbers, HelpId::SourceLines);
+    MenuSaveFile = action("MenuSaveFile");
+    MenuCut = action("MenuCut");
+    MenuCopy = action("MenuCopy");
+    MenuPaste = action("MenuPaste");
+    MenuUseSyntaxHighlight = action("MenuUseSyntaxHighlight");
+    MenuLineNumbers = action("MenuLineNumbers");
+    NextError = action("NextError");
+    PreviousError = action("PreviousError");
+    ErrorsMenu = menus.Menu(QStringLiteral("ErrorsMenu"));
+    connect(menus.Menu(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
+            &TAssemblerEditor::EditMenuClick);
     SetHelpContext(sourceDebug_->Gutter(), HelpId::SourceLines);
-    connect(MenuToggleBreakpoint, &QAction::triggered, this,
-            &TAssemblerEditor::MenuToggleBreakpointClick);
-    connect(MenuLineNumbers, &QAction::triggered, this,
-            [this](bool on) { sourceDebug_->SetGutterVisible(on); });
-
-    AssembleMenu =
-        action(nullptr, "AssembleMenu", tr("&Assemble!"), QKeySequence(Qt::CTRL | Qt::Key_F9));
-    bar->addAction(AssembleMenu);
-    addAction(AssembleMenu);
-    connect(AssembleMenu, &QAction::triggered, this, &TAssemblerEditor::AssembleButtonClick);
-
-    ErrorsMenu = bar->addMenu(tr("E&rrors"));
-    ErrorsMenu->setObjectName(QStringLiteral("ErrorsMenu"));
-    NextError = action(ErrorsMenu, "NextError", tr("&Next"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    PreviousError =
-        action(ErrorsMenu, "PreviousError", tr("&Previous"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    // Reachable from anywhere in the window; with no errors listed they do
-    // nothing.
-    addAction(NextError);
-    addAction(PreviousError);
-    connect(NextError, &QAction::triggered, this, &TAssemblerEditor::NextErrorClick);
-    connect(PreviousError, &QAction::triggered, this, &TAssemblerEditor::PreviousErrorClick);
     SetErrorsMenuEnabled(false);
+}
 
-    HelpMenu = bar->addMenu(tr("&Help"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    MenuInstructionsHelp = action(HelpMenu, "MenuInstructionsHelp", tr("&Instructions"));
-    MenuSyntaxHelp = action(HelpMenu, "MenuSyntaxHelp", tr("&Syntax"));
-    SetHelpContext(MenuInstructionsHelp, HelpId::EditorInstructions);
-    SetHelpContext(MenuSyntaxHelp, HelpId::EditorAsmSyntax);
-    for (QAction* item : {MenuInstructionsHelp, MenuSyntaxHelp})
-        connect(item, &QAction::triggered, this, [this, item] { HelpMenuItemClick(item); });
+void TAssemblerEditor::MenuLineNumbersClick()
+{
+    // The item has flipped its own check mark when this arrives.
+    sourceDebug_->SetGutterVisible(MenuLineNumbers->isChecked());
+}
+
+void TAssemblerEditor::MenuInstructionsHelpClick()
+{
+    AppHelpCommand(HelpContextPopup, HelpId::EditorInstructions);
+}
+
+void TAssemblerEditor::MenuSyntaxHelpClick()
+{
+    AppHelpCommand(HelpContextPopup, HelpId::EditorAsmSyntax);
 }
 
 void TAssemblerEditor::SetErrorsMenuEnabled(bool enabled)

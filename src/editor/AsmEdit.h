@@ -9,10 +9,12 @@
 #include <QTextBlock>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "assembler/Asmparse.h"
 #include "controls/Dialogs.h"
+#include "controls/MenuTable.h"
 #include "controls/Zform.h"
 #include "editor/DocumentLineSource.h"
 #include "editor/EditorHost.h"
@@ -95,6 +97,8 @@ public:
     void TextEditorSelectionChange();
     void TextEditorChange();
     void HelpMenuItemClick(QAction* item);
+    void MenuInstructionsHelpClick();
+    void MenuSyntaxHelpClick();
 
     // --- highlighting ---
     // Appends one line and its line break at the end of the text; the
@@ -136,6 +140,12 @@ public:
     TSourceDebug& SourceDebug() const { return *sourceDebug_; }
     // Edit > Toggle Breakpoint (F5): on the caret's line; shows the gutter.
     void MenuToggleBreakpointClick();
+    // Edit > Line Numbers and Breakpoints: shows or hides the gutter.
+    void MenuLineNumbersClick();
+
+    // The menus as a table.
+    using TMenuRow = MenuTable::TRow<TAssemblerEditor>;
+    static std::span<const TMenuRow> MenuRows();
     // Text of status panel 0, 1 or 2.
     QString StatusText(int panel) const;
     // The whole text as it is saved: lines joined by CR LF, one byte each.
@@ -181,29 +191,16 @@ private:
     QStatusBar* EditorStatusBar = nullptr;
     QLabel* statusPanels_[3] = {nullptr, nullptr, nullptr};
 
-    QAction* MenuOpenFile = nullptr;
     QAction* MenuSaveFile = nullptr;
-    QAction* MenuSaveAsFile = nullptr;
-    QAction* MenuPrint = nullptr;
-    QAction* MenuExitFile = nullptr;
-    QAction* MenuAssembleAndCheck = nullptr;
-    QMenu* EditMenu = nullptr;
-    QAction* MenuUndo = nullptr;
     QAction* MenuCut = nullptr;
     QAction* MenuCopy = nullptr;
     QAction* MenuPaste = nullptr;
-    QAction* MenuSelectAll = nullptr;
     QAction* MenuUseSyntaxHighlight = nullptr;
-    QAction* MenuToggleBreakpoint = nullptr;
     QAction* MenuLineNumbers = nullptr;
     TSourceDebug* sourceDebug_ = nullptr;
-    QAction* AssembleMenu = nullptr;
     QMenu* ErrorsMenu = nullptr;
     QAction* NextError = nullptr;
     QAction* PreviousError = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* MenuInstructionsHelp = nullptr;
-    QAction* MenuSyntaxHelp = nullptr;
 
     std::unique_ptr<TDocumentLineSource> lineSource_;
     std::unique_ptr<TAsmParser> parser_;

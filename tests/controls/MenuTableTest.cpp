@@ -53,6 +53,20 @@ const Row Rows[] = {
     {.Kind = TKind::End},
 };
 
+const Row BarRows[] = {
+    {.Name = "Go",
+     .Caption = "&Go!",
+     .Shortcut = Qt::Key_F9,
+     .Command = &TWindow::Open,
+     .Flags = MenuTable::WindowShortcut},
+    {.Kind = TKind::Menu, .Name = "ViewMenu", .Caption = "&View"},
+    {.Name = "Secret", .Caption = "Secret", .Flags = MenuTable::Hidden},
+    {.Kind = TKind::Separator, .Flags = MenuTable::Hidden},
+    {.Name = "On", .Caption = "On", .Flags = MenuTable::Checkable | MenuTable::Checked},
+    {.Name = "Near", .Caption = "Near", .Shortcut = Qt::Key_F2, .Flags = MenuTable::WindowShortcut},
+    {.Kind = TKind::End},
+};
+
 const Row PopupRows[] = {
     {.Name = "Clear",
      .Caption = "Clear",
@@ -64,10 +78,10 @@ const Row PopupRows[] = {
 class MenuTableTest : public ::testing::Test {
 protected:
     void SetUp() override { menus = MenuTable::Build(window.menuBar(), Bind(Rows)); }
-    std::vector<MenuTable::TBoundRow> Bind(std::span<const Row> rows)
+    std::vector<MenuTable::TBoundRow> Bind(std::span<const Row> rows, TWindow* to = nullptr)
     {
         return MenuTable::Bind(
-            rows, &window,
+            rows, to ? to : &window,
             [](const char* text) { return QStringLiteral("~") + QString::fromUtf8(text); },
             [this](const std::function<void()>& command) {
                 try {
@@ -174,6 +188,33 @@ TEST_F(MenuTableTest, APopupsShortcutsStayWithItsOwner)
     EXPECT_EQ(copy->shortcutContext(), Qt::WidgetShortcut);
     EXPECT_FALSE(owner.actions().contains(copy));
     EXPECT_EQ(popup.actions().size(), 2);
+}
+
+TEST_F(MenuTableTest, ABarTakesItemsHiddenRowsCheckedItemsAndWindowShortcuts)
+{
+    TWindow other;
+    const MenuTable::TMenus built =
+        MenuTable::Build(other.menuBar(), Bind(BarRows, &other), &other, false);
+    const QList<QAction*> bar = other.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0], built.Action("Go"));
+    EXPECT_EQ(bar[0]->text(), "~&Go!");
+    bar[0]->trigger();
+    EXPECT_EQ(other.opened, 1);
+
+    QMenu* view = built.Menu("ViewMenu");
+    EXPECT_FALSE(view->toolTipsVisible());
+    const QList<QAction*> items = view->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_FALSE(items[0]->isVisible());
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_FALSE(items[1]->isVisible());
+    EXPECT_TRUE(items[2]->isChecked());
+    EXPECT_TRUE(items[3]->isVisible());
+
+    EXPECT_TRUE(other.actions().contains(built.Action("Go")));
+    EXPECT_TRUE(other.actions().contains(built.Action("Near")));
+    EXPECT_FALSE(other.actions().contains(built.Action("On")));
 }
 
 } // namespace
