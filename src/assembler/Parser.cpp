@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "assembler/Asmparse.h"
@@ -76,24 +78,47 @@ bool TAsmParser::CheckRange(const TToken* token, int min, int max)
     return true;
 }
 
+namespace {
+const std::string Smaller = "Number smaller than ";
+const std::string Larger = "Number larger than ";
+const std::string ReadyBounds[] = {Smaller + "-128", Smaller + "0", Larger + "15", Larger + "255"};
+
+// Equal texts of 8 to 32 bytes, compared a word at a time without a call.
+bool SameShortText(const std::string& a, const std::string& b)
+{
+    const std::size_t n = b.size();
+    if (a.size() != n)
+        return false;
+    if (n < 8 || n > 32)
+        return a == b;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::uint64_t differ = 0;
+    // Four words from 0, 8, n - 16 and n - 8 (those past the start) cover it.
+    for (std::size_t at :
+         {std::size_t{0}, std::min<std::size_t>(8, n - 8), n >= 16 ? n - 16 : 0, n - 8}) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p + at, 8);
+        std::memcpy(&y, q + at, 8);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+} // namespace
+
 // LastError = "Number smaller/larger than " + bound, reusing LastError's
 // storage; the bounds the statements use come ready made.
 void TAsmParser::SetBoundError(bool larger, int bound)
 {
-    static const std::string Smaller = "Number smaller than ";
-    static const std::string Larger = "Number larger than ";
-    static const std::string Ready[] = {Smaller + "-128", Smaller + "0", Larger + "15",
-                                        Larger + "255"};
     const std::string* ready = nullptr;
     if (!larger && (bound == -128 || bound == 0))
-        ready = &Ready[bound == 0 ? 1 : 0];
+        ready = &ReadyBounds[bound == 0 ? 1 : 0];
     else if (larger && (bound == 15 || bound == 255))
-        ready = &Ready[bound == 255 ? 3 : 2];
+        ready = &ReadyBounds[bound == 255 ? 3 : 2];
     if (ready) {
         // Left as it is when it holds that text already (the same error
         // line after line).
-        if (LastError.size() != ready->size() ||
-            std::memcmp(LastError.data(), ready->data(), ready->size()) != 0)
+        if (!SameShortText(LastError, *ready))
             LastError = *ready;
         return;
     }

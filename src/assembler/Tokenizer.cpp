@@ -173,30 +173,42 @@ constexpr std::uint64_t WordKey(const char* w, int length)
 
 constexpr std::size_t MnemonicCount = sizeof Mnemonics / sizeof Mnemonics[0];
 
-// Mnemonics are listed by length: those of length n are
-// [MnemonicsOfLength[n], MnemonicsOfLength[n + 1]).
-constexpr std::array<std::size_t, MaxMnemonicLength + 2> MnemonicsOfLength = [] {
-    std::array<std::size_t, MaxMnemonicLength + 2> first{};
-    for (int n = 0; n <= MaxMnemonicLength + 1; ++n) {
-        std::size_t i = 0;
-        while (i < MnemonicCount && Mnemonics[i].Length < n)
-            ++i;
-        first[static_cast<std::size_t>(n)] = i;
-    }
-    return first;
-}();
-static_assert([] {
-    for (std::size_t i = 1; i < MnemonicCount; ++i)
-        if (Mnemonics[i].Length < Mnemonics[i - 1].Length)
-            return false;
-    return true;
-}());
-
 constexpr std::array<std::uint64_t, MnemonicCount> MnemonicKeys = [] {
     std::array<std::uint64_t, MnemonicCount> keys{};
     for (std::size_t i = 0; i < MnemonicCount; ++i)
         keys[i] = WordKey(Mnemonics[i].Word, Mnemonics[i].Length);
     return keys;
+}();
+
+// Mnemonics found by their key in one step: the top five bits of key times
+// MnemonicMultiplier differ for every mnemonic, and MnemonicSlots holds each
+// one's index plus one in its slot (0 in the others).
+constexpr int MnemonicSlotBits = 5;
+constexpr std::size_t MnemonicSlot(std::uint64_t key, std::uint64_t multiplier)
+{
+    return static_cast<std::size_t>((key * multiplier) >> (64 - MnemonicSlotBits));
+}
+
+constexpr std::uint64_t MnemonicMultiplier = [] {
+    for (std::uint64_t n = 1;; ++n) {
+        const std::uint64_t m = (n * 0x9E3779B97F4A7C15u) | 1u;
+        bool taken[1 << MnemonicSlotBits] = {};
+        bool clash = false;
+        for (std::size_t i = 0; i < MnemonicCount && !clash; ++i) {
+            const std::size_t slot = MnemonicSlot(MnemonicKeys[i], m);
+            clash = taken[slot];
+            taken[slot] = true;
+        }
+        if (!clash)
+            return m;
+    }
+}();
+
+constexpr std::array<std::uint8_t, 1 << MnemonicSlotBits> MnemonicSlots = [] {
+    std::array<std::uint8_t, 1 << MnemonicSlotBits> slots{};
+    for (std::size_t i = 0; i < MnemonicCount; ++i)
+        slots[MnemonicSlot(MnemonicKeys[i], MnemonicMultiplier)] = static_cast<std::uint8_t>(i + 1);
+    return slots;
 }();
 
 inline int DigitValue(unsigned char c, int base)
@@ -356,15 +368,19 @@ QUORBEL_INLINE void ClassifyWord(TToken& t, const unsigned char* s)
     if (length > MaxMnemonicLength)
         return;
     std::uint64_t key = static_cast<std::uint64_t>(length) << 56;
-    for (int i = 0; i < length; ++i)
-        key |= static_cast<std::uint64_t>(UpperCase[w[i]]) << (8 * i);
-    const std::size_t last = MnemonicsOfLength[static_cast<std::size_t>(length) + 1];
-    for (std::size_t i = MnemonicsOfLength[static_cast<std::size_t>(length)]; i < last; ++i)
-        if (MnemonicKeys[i] == key) {
-            t.Kind = twMnemonic;
-            t.Value = Mnemonics[i].Code;
-            return;
-        }
+    switch (length) {
+    case 5: key |= static_cast<std::uint64_t>(UpperCase[w[4]]) << 32; [[fallthrough]];
+    case 4: key |= static_cast<std::uint64_t>(UpperCase[w[3]]) << 24; [[fallthrough]];
+    case 3: key |= static_cast<std::uint64_t>(UpperCase[w[2]]) << 16; [[fallthrough]];
+    case 2: key |= static_cast<std::uint64_t>(UpperCase[w[1]]) << 8; [[fallthrough]];
+    default: key |= UpperCase[w[0]]; break;
+    }
+    const std::size_t entry = MnemonicSlots[MnemonicSlot(key, MnemonicMultiplier)];
+    if (entry != 0 && MnemonicKeys[entry - 1] == key) {
+        t.Kind = twMnemonic;
+        t.Value = Mnemonics[entry - 1].Code;
+        return;
+    }
     if (length == 2 && UpperCase[w[0]] == 'R') {
         const int d = DigitValues[w[1]];
         if (d < 16) {
@@ -438,16 +454,17 @@ QUORBEL_INLINE void EvaluateNumber(TToken& t, const unsigned char* s)
 }
 
 // Scans the token that starts at pos into t, which is cleared first; pos is
-// inside the line and s[pos] is not 0. The line is read up to length and no
-// further; the byte at length is readable (a line break or a 0) and belongs
-// to no token. Returns the token's End.
-QUORBEL_INLINE int ScanInto(TToken& t, const unsigned char* s, int length, int pos)
+// inside the line, s[pos] is not 0 and kind is its StartKinds entry. The line is read up to length
+// and no further; the byte at length is readable (a line break or a 0) and belongs to no token.
+// Returns the token's End.
+QUORBEL_INLINE int ScanInto(TToken& t, const unsigned char* s, int length, int pos,
+                            std::uint8_t kind)
 {
     t = TToken{};
     t.Start = pos;
     const unsigned char raw = s[pos];
     int p = pos + 1;
-    switch (StartKinds[raw]) {
+    switch (kind) {
     case skWord:
         t.Class = tcWord;
         while (Is(s[p], ccWord))
@@ -519,8 +536,9 @@ TToken* TAsmParser::ScanToken(int& pos)
 {
     if (!line_ || pos < 0 || pos >= LineLength || line_[pos] == 0)
         return nullptr;
+    const auto* s = reinterpret_cast<const unsigned char*>(line_);
     TToken* t = NewToken();
-    pos = ScanInto(*t, reinterpret_cast<const unsigned char*>(line_), LineLength, pos);
+    pos = ScanInto(*t, s, LineLength, pos, StartKinds[s[pos]]);
     return t;
 }
 
@@ -547,9 +565,12 @@ template <bool Blanks> QUORBEL_INLINE void TAsmParser::TokenizeLine()
     TToken* blockEnd = blockEnd_;
     TToken** link = &Tokens;
     int pos = 0;
-    while (pos < length && s[pos] != 0) {
+    while (pos < length) {
+        const std::uint8_t kind = StartKinds[s[pos]];
+        if (kind == skEnd)
+            break;
         if constexpr (!Blanks) {
-            if (Is(s[pos], ccBlank)) {
+            if (kind == skBlank) {
                 // The byte at length is no blank.
                 while (Is(s[++pos], ccBlank)) {
                 }
@@ -563,7 +584,7 @@ template <bool Blanks> QUORBEL_INLINE void TAsmParser::TokenizeLine()
             blockEnd = blockEnd_;
         }
         TToken* t = next++;
-        pos = ScanInto(*t, s, length, pos);
+        pos = ScanInto(*t, s, length, pos, kind);
         *link = t;
         link = &t->Next;
     }

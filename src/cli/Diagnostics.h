@@ -2,7 +2,9 @@
 // Messages on standard error, whole lines per write: graders running in
 // parallel into one log never see a line torn apart, and a million errors do
 // not cost millions of writes.
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <condition_variable>
@@ -19,6 +21,9 @@ char* WriteDecimal(char* to, int value);
 
 // A number written in decimal again and again, mostly the same as the last
 // one or one more (a row, a column): kept as text and counted up in place.
+// Up to eight digits live in one 64-bit word, changed and read whole: a wide
+// read of bytes just stored one by one would stall. Longer ones are written
+// afresh each time.
 class TDecimalText {
 public:
     static constexpr size_t Room = 16; // bytes Write may touch at to
@@ -26,33 +31,45 @@ public:
     char* Write(char* to, int value)
     {
         if (!known_ || value != value_) {
-            if (known_ && value_ >= 0 && value_ < INT_MAX && value == value_ + 1)
+            if (known_ && length_ <= 8 && value_ >= 0 && value_ < INT_MAX && value == value_ + 1)
                 CountUp();
             else
                 Set(value);
         }
-        std::memcpy(to, digits_, Room);
+        if (length_ > 8)
+            return WriteDecimal(to, value);
+        std::memcpy(to, &word_, 8);
         return to + length_;
     }
 
 private:
+    // Where byte i of the text sits in the word.
+    static int Shift(int i) { return 8 * (std::endian::native == std::endian::little ? i : 7 - i); }
+    unsigned Digit(int i) const { return static_cast<unsigned>(word_ >> Shift(i)) & 0xFFu; }
+    void Put(int i, unsigned digit)
+    {
+        const int shift = Shift(i);
+        word_ = (word_ & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{digit} << shift);
+    }
     void CountUp()
     {
         int i = length_ - 1;
-        while (i >= 0 && digits_[i] == '9')
-            digits_[i--] = '0';
-        if (i >= 0) {
-            ++digits_[i];
-        } else {
-            std::memmove(digits_ + 1, digits_, static_cast<size_t>(length_));
-            digits_[0] = '1';
-            ++length_;
+        while (i >= 0 && Digit(i) == '9')
+            --i;
+        if (i < 0) { // 99..9 + 1: one digit more
+            Set(value_ + 1);
+            return;
         }
+        Put(i, Digit(i) + 1);
+        while (++i < length_)
+            Put(i, '0');
         ++value_;
     }
     void Set(int value)
     {
-        length_ = static_cast<int>(WriteDecimal(digits_, value) - digits_);
+        char digits[Room] = {};
+        length_ = static_cast<int>(WriteDecimal(digits, value) - digits);
+        std::memcpy(&word_, digits, 8);
         value_ = value;
         known_ = true;
     }
@@ -60,7 +77,7 @@ private:
     bool known_ = false;
     int value_ = 0;
     int length_ = 0;
-    char digits_[Room] = {};
+    std::uint64_t word_ = 0;
 };
 
 // Writes the text (one or more whole lines) and flushes it: one write.

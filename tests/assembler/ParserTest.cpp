@@ -296,6 +296,37 @@ TEST(Parser, CheckRange)
     EXPECT_EQ(p.LastError, "Invalid number.");
 }
 
+// A range error replaces whatever LastError held before, whatever differs.
+TEST(Parser, CheckRangeReplacesAnyEarlierError)
+{
+    TStringLineSource source;
+    TAsmParser p(source);
+    const std::string earlier[] = {
+        "",
+        "Number larger than 255",
+        "Number larger than 256",
+        "Xumber larger than 255",
+        "Number lArger than 255",
+        "Number larger thaN 255",
+        "Number larger than 25",
+        "Number larger than 2555",
+        "Cannot emit code: Address already in use. Assembly aborted.",
+    };
+    for (const std::string& before : earlier) {
+        SCOPED_TRACE(before);
+        p.LastError = before;
+        p.SetText("300");
+        p.Tokenize();
+        EXPECT_FALSE(p.CheckRange(p.Tokens, 0, 255));
+        EXPECT_EQ(p.LastError, "Number larger than 255");
+        p.LastError = before;
+        p.SetText("16");
+        p.Tokenize();
+        EXPECT_FALSE(p.CheckRange(p.Tokens, 0, 15));
+        EXPECT_EQ(p.LastError, "Number larger than 15");
+    }
+}
+
 // A source that gives its text line by line only, as the editor's does.
 class TLineByLine : public TAsmLineSource {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST_F(TokenizerTest, ClassifiesWords)
             EXPECT_EQ(got[0].Value, c.Value);
         }
     }
+}
+
+// Every short word and every word one character off a mnemonic: a mnemonic
+// exactly when it is one of the fifteen in any case.
+TEST_F(TokenizerTest, OnlyTheMnemonicsAreMnemonics)
+{
+    const std::vector<std::string> mnemonics = {"OR",   "DB",   "AND",   "XOR",   "ROR",
+                                                "ORG",  "JMP",  "LOAD",  "MOVE",  "ADDI",
+                                                "ADDF", "HALT", "STORE", "JMPEQ", "JMPLE"};
+    auto upper = [](std::string w) {
+        for (char& c : w)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return w;
+    };
+    auto check = [&](const std::string& word) {
+        const auto got = TokensOf(parser, word.c_str());
+        ASSERT_EQ(got.size(), 1u) << word;
+        const bool isMnemonic =
+            std::find(mnemonics.begin(), mnemonics.end(), upper(word)) != mnemonics.end();
+        EXPECT_EQ(got[0].Kind == twMnemonic, isMnemonic) << word;
+    };
+    const std::string letters = "abdefghijlmnoqrstxzADEGHJLMORTX019#_~";
+    const std::string first = "abdefghijlmnoqrstxzADEGHJLMORTX#_~"; // a digit starts a number
+    for (char a : first) {
+        check(std::string(1, a));
+        for (char b : letters) {
+            check(std::string{a, b});
+            for (char c : std::string("dgrmpxDGRX")) // the last letters of the three-letter ones
+                check(std::string{a, b, c});
+        }
+    }
+    for (const std::string& m : mnemonics)
+        for (std::size_t i = 0; i < m.size(); ++i)
+            for (char c : i == 0 ? first : letters) {
+                std::string w = m;
+                w[i] = c;
+                check(w);
+            }
 }
 
 TEST_F(TokenizerTest, EvaluatesNumbers)
