@@ -192,14 +192,32 @@ const TCliSources& CliSources()
         for (size_t at = 0; at < text.size(); at += bad.size())
             text.replace(at, bad.size(), "  org 30h\r\n");
         std::ofstream(s.short_, std::ios::binary) << text;
+        // On disk before the first run, so that no write-back of them runs
+        // beside the measurements.
+        for (const auto& path : {s.clean, s.faulty, s.short_}) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
         return s;
     }();
     return sources;
 }
 
+// A vantle-cli built from an earlier state, to run on the same sources in
+// the same run (QUORBEL_CLI_BEFORE=/path/to/vantle-cli), or empty.
+const char* CliBefore()
+{
+    static const char* before = std::getenv("QUORBEL_CLI_BEFORE");
+    return before && *before ? before : nullptr;
+}
+
 // Runs vantle-cli asm SOURCE -o OUT 2>ERR; returns the exit status and peak
 // resident memory in KB.
-std::pair<int, long> RunCliAsm(const std::filesystem::path& source, const TCliSources& s)
+std::pair<int, long> RunCliAsm(const char* cli, const std::filesystem::path& source,
+                               const TCliSources& s)
 {
     const std::string image = (s.folder / "out.prg").string();
     const std::string errors = (s.folder / "errors.txt").string();
@@ -208,8 +226,7 @@ std::pair<int, long> RunCliAsm(const std::filesystem::path& source, const TCliSo
         const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd, 2);
         ::close(fd);
-        ::execl(VANTLE_CLI, VANTLE_CLI, "asm", source.c_str(), "-o", image.c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(cli, cli, "asm", source.c_str(), "-o", image.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
@@ -220,7 +237,7 @@ std::pair<int, long> RunCliAsm(const std::filesystem::path& source, const TCliSo
 
 enum class TSource { Clean, ShortLines, Faulty };
 
-void CliAsm(benchmark::State& state, TSource which)
+void CliAsm(benchmark::State& state, TSource which, const char* cli = VANTLE_CLI)
 {
     const TCliSources& s = CliSources();
     const bool faulty = which == TSource::Faulty;
@@ -229,7 +246,13 @@ void CliAsm(benchmark::State& state, TSource which)
                                                                     : s.short_;
     long peak = 0;
     for (auto _ : state) {
-        const auto [status, kilobytes] = RunCliAsm(source, s);
+        // The last run's messages are removed outside the measurement: freeing
+        // their 745 MB is no part of the run being measured.
+        state.PauseTiming();
+        std::error_code ec;
+        std::filesystem::remove(s.folder / "errors.txt", ec);
+        state.ResumeTiming();
+        const auto [status, kilobytes] = RunCliAsm(cli, source, s);
         if (status != (faulty ? 1 : 0)) {
             state.SkipWithError("vantle-cli asm gave the wrong exit status");
             return;
@@ -261,6 +284,26 @@ void BM_CliAsmEveryLineAnError(benchmark::State& state)
     CliAsm(state, TSource::Faulty);
 }
 BENCHMARK(BM_CliAsmEveryLineAnError)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same three with the earlier vantle-cli, when one is named.
+void RegisterCliBefore()
+{
+    if (!CliBefore())
+        return;
+    const struct {
+        const char* Name;
+        TSource Which;
+    } runs[] = {{"BM_CliAsmClean/before", TSource::Clean},
+                {"BM_CliAsmShortLines/before", TSource::ShortLines},
+                {"BM_CliAsmEveryLineAnError/before", TSource::Faulty}};
+    for (const auto& r : runs)
+        benchmark::RegisterBenchmark(
+            r.Name,
+            [which = r.Which](benchmark::State& state) { CliAsm(state, which, CliBefore()); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+}
 #endif
 
 } // namespace
@@ -268,6 +311,9 @@ BENCHMARK(BM_CliAsmEveryLineAnError)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+#ifdef VANTLE_CLI
+    RegisterCliBefore();
+#endif
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
