@@ -4,7 +4,9 @@
 // highlighter uses the same tokenizer through SetText/LoadLine, Tokenize,
 // AssignFormats and a walk over Tokens.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -75,7 +77,29 @@ private:
 };
 
 // The end of the line that starts at p: the first CR or LF before end, or end.
-const char* FindLineBreak(const char* p, const char* end);
+inline const char* FindLineBreak(const char* p, const char* end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time. In y = x ^ b, a byte of x equal to b is 0,
+        // and (y - 1s) & ~y & high bits marks the lowest 0 byte exactly
+        // (higher ones may be marked falsely, the lowest never is).
+        constexpr std::uint64_t Ones = 0x0101010101010101u;
+        constexpr std::uint64_t Highs = 0x8080808080808080u;
+        while (end - p >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, p, 8);
+            const std::uint64_t lf = x ^ (Ones * '\n');
+            const std::uint64_t cr = x ^ (Ones * '\r');
+            const std::uint64_t marks = ((lf - Ones) & ~lf & Highs) | ((cr - Ones) & ~cr & Highs);
+            if (marks != 0)
+                return p + std::countr_zero(marks) / 8;
+            p += 8;
+        }
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
 
 // ---------------------------------------------------------------------------
 // Tokens.

@@ -1,39 +1,6 @@
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "assembler/Asmparse.h"
-
-namespace {
-// Bytes of x equal to b: the high bit set in the lowest such byte (higher
-// ones may be marked falsely, the lowest never is).
-constexpr std::uint64_t Ones = 0x0101010101010101u;
-constexpr std::uint64_t Highs = 0x8080808080808080u;
-inline std::uint64_t BytesEqual(std::uint64_t x, unsigned char b)
-{
-    const std::uint64_t y = x ^ (Ones * b);
-    return (y - Ones) & ~y & Highs;
-}
-} // namespace
-
-const char* FindLineBreak(const char* p, const char* end)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: the lowest marked byte is the first CR or LF.
-        while (end - p >= 8) {
-            std::uint64_t x;
-            std::memcpy(&x, p, 8);
-            const std::uint64_t marks = BytesEqual(x, '\n') | BytesEqual(x, '\r');
-            if (marks != 0)
-                return p + std::countr_zero(marks) / 8;
-            p += 8;
-        }
-    }
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
-}
 
 TStringLineSource::TStringLineSource(std::string text)
 {

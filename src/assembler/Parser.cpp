@@ -32,6 +32,14 @@ bool Is(const TToken* t, TTokenWhat kind)
 {
     return t && t->Kind == kind;
 }
+
+// The statement's tokens hold no blanks (TokenizeStatement): the next token
+// is the next one that is not blank.
+inline void Advance(TToken*& t)
+{
+    if (t)
+        t = t->Next;
+}
 } // namespace
 
 int TAsmParser::GetByte(int address) const
@@ -164,12 +172,11 @@ bool TAsmParser::EmitNumber(const TToken* t, int lo, int hi)
 void TAsmParser::Optional(TToken*& t, TTokenWhat kind)
 {
     if (Expect(t, {kind}))
-        NextNonSpace(t);
+        Advance(t);
 }
 
 bool TAsmParser::EndOfStatement(TToken* t)
 {
-    SkipSpaces(t);
     return Check(!t || t->Kind == twComment, t ? t->Start : 0, MsgExtraCharacters);
 }
 
@@ -224,7 +231,6 @@ bool TAsmParser::AssembleCurrentLine()
 bool TAsmParser::AssembleLine()
 {
     TToken* t = Tokens;
-    SkipSpaces(t);
     if (!t || t->Kind == twComment)
         return true;
     if (!Expect(t, {twLabel, twMnemonic}))
@@ -233,7 +239,7 @@ bool TAsmParser::AssembleLine()
     if (t->Kind == twLabel) {
         if (!DefineLabel(t, locationCounter_))
             Report(LineNumber, t->End, LastError);
-        NextNonSpace(t);
+        Advance(t);
         Optional(t, twColon);
         if (!t || t->Kind == twComment)
             return true;
@@ -249,23 +255,23 @@ bool TAsmParser::AssembleLine()
     case opHalt:
         if (!EmitByte(FirstByte(opHalt)) || !EmitByte(0))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         break;
 
     case opMove: { // move R,S: the destination goes into the low nibble
         if (!EmitByte(FirstByte(opMove)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         if (!Expect(t, {twRegister}))
             return true;
         const int d = t->Value;
-        NextNonSpace(t);
+        Advance(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(SecondByte(t->Value, d)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         break;
     }
 
@@ -274,39 +280,39 @@ bool TAsmParser::AssembleLine()
     case opOr:
     case opAnd:
     case opXor: {
-        NextNonSpace(t);
+        Advance(t);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(FirstByte(code, t->Value)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         const int s = t->Value;
-        NextNonSpace(t);
+        Advance(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(SecondByte(s, t->Value)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         break;
     }
 
     case opRotate:
-        NextNonSpace(t);
+        Advance(t);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(FirstByte(opRotate, t->Value)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         Optional(t, twComma);
         if (!Expect(t, {twNumber}))
             return true;
         if (!EmitNumber(t, 0, 15))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         break;
 
     case mcLoad:
@@ -318,19 +324,19 @@ bool TAsmParser::AssembleLine()
     case mcJmp:
         if (!EmitByte(FirstByte(opJumpEqual)))
             return false;
-        NextNonSpace(t);
+        Advance(t);
         end = StatementAddress(t);
         break;
 
     case mcOrg:
-        NextNonSpace(t);
+        Advance(t);
         if (!Expect(t, {twNumber}))
             return true;
         if (CheckRange(t, 0, 255))
             locationCounter_ = t->Value;
         else
             Report(LineNumber, t->End, LastError);
-        NextNonSpace(t);
+        Advance(t);
         break;
 
     case mcDb: end = StatementDb(t); break;
@@ -348,11 +354,11 @@ bool TAsmParser::AssembleLine()
 TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
 {
     const std::string& operandList = isLoad ? ListLoadOperand : ListStoreOperand;
-    NextNonSpace(t);
+    Advance(t);
     if (!Expect(t, {twRegister}))
         return TStatementEnd::NextLine;
     const int r = t->Value;
-    NextNonSpace(t);
+    Advance(t);
     Optional(t, twComma);
 
     if (!t) {
@@ -369,7 +375,7 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         const bool ok = t->Kind == twLabel ? ReserveForLabel(t) : EmitNumber(t, -128, 255);
         if (!ok)
             return TStatementEnd::Abort;
-        NextNonSpace(t);
+        Advance(t);
         return TStatementEnd::Done;
     }
     if (t->Kind != twOpenBracket) {
@@ -377,7 +383,7 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         return TStatementEnd::NextLine;
     }
 
-    NextNonSpace(t);
+    Advance(t);
     if (!Expect(t, {twNumber, twLabel, twRegister}))
         return TStatementEnd::NextLine;
     bool ok;
@@ -390,24 +396,24 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         ok = EmitByte(FirstByte(isLoad ? opLoadDirect : opStoreDirect, r)) && EmitNumber(t, 0, 255);
     if (!ok)
         return TStatementEnd::Abort;
-    NextNonSpace(t);
+    Advance(t);
     Optional(t, twCloseBracket);
     return TStatementEnd::Done;
 }
 
 TStatementEnd TAsmParser::StatementJumpCompare(TToken*& t, int code)
 {
-    NextNonSpace(t);
+    Advance(t);
     if (!Expect(t, {twRegister}))
         return TStatementEnd::NextLine;
     if (!EmitByte(FirstByte(code, t->Value)))
         return TStatementEnd::Abort;
-    NextNonSpace(t);
+    Advance(t);
 
     // A wrong operator is reported and passed over.
     const TTokenWhat op = code == opJumpEqual ? twEquals : twLessEqual;
     if (Expect(t, {op}) || (t && (t->Class == tcPunctuation || t->Kind == twOther)))
-        NextNonSpace(t);
+        Advance(t);
 
     if (!t) {
         Report(LineNumber, LineLength, MsgUnexpectedEnd + ListR0);
@@ -417,7 +423,7 @@ TStatementEnd TAsmParser::StatementJumpCompare(TToken*& t, int code)
         Report(LineNumber, t->Start, MsgSyntaxError + ListR0);
         return TStatementEnd::NextLine;
     }
-    NextNonSpace(t);
+    Advance(t);
     Optional(t, twComma);
     return StatementAddress(t);
 }
@@ -429,13 +435,13 @@ TStatementEnd TAsmParser::StatementAddress(TToken*& t)
     const bool ok = t->Kind == twLabel ? ReserveForLabel(t) : EmitNumber(t, 0, 255);
     if (!ok)
         return TStatementEnd::Abort;
-    NextNonSpace(t);
+    Advance(t);
     return TStatementEnd::Done;
 }
 
 TStatementEnd TAsmParser::StatementDb(TToken*& t)
 {
-    NextNonSpace(t);
+    Advance(t);
     if (!t) {
         Report(LineNumber, LineLength, MsgUnexpectedEnd + ListDbItem);
         return TStatementEnd::NextLine;
@@ -456,7 +462,7 @@ TStatementEnd TAsmParser::StatementDb(TToken*& t)
             }
         }
         if (!Is(t, twComma))
-            NextNonSpace(t);
+            Advance(t);
         if (!t || t->Kind == twComment)
             return TStatementEnd::Done;
         Optional(t, twComma);

@@ -432,6 +432,13 @@ QUORBEL_INLINE void EvaluateNumber(TToken& t, const unsigned char* s)
         return;
     }
     int i = first;
+    // Seven digits stay below 16^7, far from overflowing.
+    for (const int quick = std::min(last, first + 6); i <= quick; ++i) {
+        const int d = DigitValue(s[i], base);
+        if (d < 0)
+            break;
+        magnitude = magnitude * base + d;
+    }
     bool overflow = false;
     for (; i <= last; ++i) {
         const int d = DigitValue(s[i], base);
