@@ -89,7 +89,7 @@ void WriteDiagnostic(std::ostream& err, std::string_view lines);
 // fills, in order; the stream is not to be used elsewhere meanwhile.
 class TDiagnosticBuffer {
 public:
-    static constexpr size_t BatchSize = 65536;
+    static constexpr size_t BatchSize = 1 << 20;
     explicit TDiagnosticBuffer(std::ostream& err);
     ~TDiagnosticBuffer();
     TDiagnosticBuffer(const TDiagnosticBuffer&) = delete;
