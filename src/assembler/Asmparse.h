@@ -378,11 +378,16 @@ private:
 
     TLabels* labels_ = nullptr; // in order of first appearance, as reported
     TLabels* lastLabel_ = nullptr;
+    // The entries live in blocks kept from one assembly to the next.
+    std::vector<std::unique_ptr<TLabels[]>> labelBlocks_;
+    std::size_t labelCount_ = 0; // entries of the blocks in use
     // The same entries by name, for lookups in O(1): an open-addressed table
-    // (a power of two in size, at most half full) of entries and their hashes.
-    std::vector<TLabels*> labelSlots_;
-    std::vector<std::size_t> labelHashes_;
-    std::size_t labelCount_ = 0;
+    // (a power of two in size, at most half full) of entries with their hashes.
+    struct TLabelSlot {
+        std::size_t Hash = 0;
+        TLabels* Entry = nullptr;
+    };
+    std::vector<TLabelSlot> labelSlots_;
 
     TAsmErrorEvent onError_;
     int locationCounter_ = 0;

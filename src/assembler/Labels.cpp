@@ -14,6 +14,10 @@ void FreeRefs(TLabels& entry)
 }
 } // namespace
 
+namespace {
+constexpr std::size_t LabelBlock = 256;
+}
+
 TLabels* TAsmParser::FindLabel(const TToken* token, std::size_t& hash) const
 {
     const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
@@ -22,45 +26,47 @@ TLabels* TAsmParser::FindLabel(const TToken* token, std::size_t& hash) const
     if (labelSlots_.empty())
         return nullptr;
     const std::size_t mask = labelSlots_.size() - 1;
-    for (std::size_t i = hash & mask; labelSlots_[i]; i = (i + 1) & mask)
-        if (labelHashes_[i] == hash && labelSlots_[i]->Name == name)
-            return labelSlots_[i];
+    for (std::size_t i = hash & mask; labelSlots_[i].Entry; i = (i + 1) & mask)
+        if (labelSlots_[i].Hash == hash && labelSlots_[i].Entry->Name == name)
+            return labelSlots_[i].Entry;
     return nullptr;
 }
 
 TLabels* TAsmParser::NewLabel(const TToken* token, std::size_t hash)
 {
-    auto* e = new TLabels;
-    e->Name = TokenText(token);
+    if (labelCount_ == labelBlocks_.size() * LabelBlock)
+        labelBlocks_.push_back(std::make_unique<TLabels[]>(LabelBlock));
+    TLabels* e = &labelBlocks_[labelCount_ / LabelBlock][labelCount_ % LabelBlock];
+    ++labelCount_;
+    // A used entry again: its name's storage is kept.
+    e->Name.assign(line_ + token->Start, static_cast<std::size_t>(token->End - token->Start));
+    e->Value = 0;
+    e->Refs = e->LastRef = nullptr;
     e->Line = LineNumber;
     e->Column = token->End;
+    e->Next = nullptr;
     (lastLabel_ ? lastLabel_->Next : labels_) = e;
     lastLabel_ = e;
 
-    if (2 * (labelCount_ + 1) > labelSlots_.size()) {
+    if (2 * labelCount_ > labelSlots_.size()) {
         // Twice the size, every entry placed anew.
-        std::vector<TLabels*> slots(std::max<std::size_t>(64, 2 * labelSlots_.size()), nullptr);
-        std::vector<std::size_t> hashes(slots.size(), 0);
+        std::vector<TLabelSlot> slots(std::max<std::size_t>(64, 2 * labelSlots_.size()));
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t k = 0; k < labelSlots_.size(); ++k) {
-            if (!labelSlots_[k])
+        for (const TLabelSlot& slot : labelSlots_) {
+            if (!slot.Entry)
                 continue;
-            std::size_t i = labelHashes_[k] & mask;
-            while (slots[i])
+            std::size_t i = slot.Hash & mask;
+            while (slots[i].Entry)
                 i = (i + 1) & mask;
-            slots[i] = labelSlots_[k];
-            hashes[i] = labelHashes_[k];
+            slots[i] = slot;
         }
         labelSlots_.swap(slots);
-        labelHashes_.swap(hashes);
     }
     const std::size_t mask = labelSlots_.size() - 1;
     std::size_t i = hash & mask;
-    while (labelSlots_[i])
+    while (labelSlots_[i].Entry)
         i = (i + 1) & mask;
-    labelSlots_[i] = e;
-    labelHashes_[i] = hash;
-    ++labelCount_;
+    labelSlots_[i] = {hash, e};
     return e;
 }
 
@@ -109,14 +115,11 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 
 void TAsmParser::FreeLabels()
 {
-    std::fill(labelSlots_.begin(), labelSlots_.end(), nullptr);
-    labelCount_ = 0;
-    while (TLabels* e = labels_) {
-        labels_ = e->Next;
+    std::fill(labelSlots_.begin(), labelSlots_.end(), TLabelSlot{});
+    for (TLabels* e = labels_; e; e = e->Next)
         FreeRefs(*e);
-        delete e;
-    }
-    lastLabel_ = nullptr;
+    labels_ = lastLabel_ = nullptr;
+    labelCount_ = 0;
 }
 
 void TAsmParser::ReportUndefinedLabels()
