@@ -368,6 +368,7 @@ TRun AssembleFrom(TAsmLineSource& source)
 // is; the result is the one of reading the same text line by line.
 TEST(Parser, TextInMemoryAssemblesAsLineByLine)
 {
+    using namespace std::string_literals;
     const std::string longLine = "  db 1" + std::string(1200, ' ') + "'x";
     const std::string cases[] = {
         "",
@@ -376,7 +377,7 @@ TEST(Parser, TextInMemoryAssemblesAsLineByLine)
         "org 300\r\norg 30h\rorg 256\n\rdb 'ab',\"c",
         "  db 'open\r\n  db \"also open\nx: jmp x\r",
         "load R1,[lbl]\nlbl: db 7 ; done\n\n",
-        std::string("db 'a\0b'\nmove R1,R2\0 junk\r\nhalt", 34),
+        "db 'a\0b'\nmove R1,R2\0 junk\r\nhalt"s, // the whole literal, its NULs included
         "store R1,5\njmpEQ R1=R0,9\njmpLE R2<=R1,q\n?? ! @\tdb 1,,2\nxor R1,R2",
         longLine + "\nhalt\n" + longLine,
         "org 254\nhalt\nhalt\nhalt",
