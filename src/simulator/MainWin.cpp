@@ -176,7 +176,7 @@ void TMainWin::Guarded(const std::function<void()>& command)
 }
 
 // ---------------------------------------------------------------------------
-// Cell-changed handling
+// Cell and selection changes
 
 void TMainWin::RegistersCellChanged(int AAdr, int OldValue, int Value)
 {
@@ -215,6 +215,11 @@ void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
         return;
     }
     disasm_->PCChanged(OldValue, Value);
+}
+
+void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
+{
+    SetStatus(TMemoryEdit::SelectionText(ASelStart, ASelEnd), StatusBlue);
 }
 
 // ---------------------------------------------------------------------------
@@ -330,7 +335,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
 }
 
 // ---------------------------------------------------------------------------
-// File commands
+// Closing and window events
 
 bool TMainWin::FormCloseQuery()
 {
@@ -340,13 +345,6 @@ bool TMainWin::FormCloseQuery()
             return false;
     }
     return files_->MayExit();
-}
-
-void TMainWin::OpenSourceFile(const QString& name)
-{
-    AssemblerButtonClick();
-    if (assemblerEditor_)
-        static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
 }
 
 void TMainWin::FormClose()
@@ -389,14 +387,6 @@ bool TMainWin::event(QEvent* event)
 }
 
 // ---------------------------------------------------------------------------
-// Memory selection and clipboard
-
-void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
-{
-    SetStatus(TMemoryEdit::SelectionText(ASelStart, ASelEnd), StatusBlue);
-}
-
-// ---------------------------------------------------------------------------
 // Other windows and help
 
 void TMainWin::AssemblerButtonClick()
@@ -426,6 +416,13 @@ QStringList TMainWin::HelloWorldExample()
 QStringList TMainWin::OutputtestExample()
 {
     return SampleLines(OutputTestSample());
+}
+
+void TMainWin::OpenSourceFile(const QString& name)
+{
+    AssemblerButtonClick();
+    if (assemblerEditor_)
+        static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
 }
 
 void TMainWin::OpenExample(const QStringList& lines)
