@@ -12,13 +12,6 @@
 using MenuTable::TKind;
 using Row = MenuTable::TRow<TMainWin>;
 
-namespace {
-constexpr QKeyCombination Ctrl(Qt::Key key)
-{
-    return Qt::CTRL | key;
-}
-} // namespace
-
 std::span<const Row> TMainWin::MenuBarRows()
 {
     using W = TMainWin;
@@ -26,12 +19,12 @@ std::span<const Row> TMainWin::MenuBarRows()
         {.Kind = TKind::Menu, .Name = "FileMenu", .Caption = QT_TR_NOOP("&File")},
         {.Name = "MenuOpenFile",
          .Caption = QT_TR_NOOP("&Open..."),
-         .Shortcut = Ctrl(Qt::Key_O),
+         .Shortcut = Qt::CTRL | Qt::Key_O,
          .Hint = QT_TR_NOOP("Open file with data for main memory"),
          .Command = &W::OpenFileClick},
         {.Name = "MenuSaveFile",
          .Caption = QT_TR_NOOP("&Save"),
-         .Shortcut = Ctrl(Qt::Key_S),
+         .Shortcut = Qt::CTRL | Qt::Key_S,
          .Hint = QT_TR_NOOP("Save main memory to file"),
          .Command = &W::SaveFileClick,
          .Enabled = &W::MemoryModified},
@@ -57,26 +50,26 @@ std::span<const Row> TMainWin::MenuBarRows()
         {.Kind = TKind::Menu, .Name = "EditMenu", .Caption = QT_TR_NOOP("&Edit")},
         {.Name = "MenuCut",
          .Caption = QT_TR_NOOP("Cu&t"),
-         .Shortcut = Ctrl(Qt::Key_X),
+         .Shortcut = Qt::CTRL | Qt::Key_X,
          .Command = &W::MenuCutClick,
          .Enabled = &W::HasMemorySelection,
          .Flags = MenuTable::RuleWhileOpen},
         {.Name = "MenuCopy",
          .Caption = QT_TR_NOOP("&Copy"),
-         .Shortcut = Ctrl(Qt::Key_C),
+         .Shortcut = Qt::CTRL | Qt::Key_C,
          .Command = &W::MenuCopyClick,
          .Enabled = &W::HasMemorySelection,
          .Flags = MenuTable::RuleWhileOpen},
         {.Name = "MenuPaste",
          .Caption = QT_TR_NOOP("&Paste"),
-         .Shortcut = Ctrl(Qt::Key_V),
+         .Shortcut = Qt::CTRL | Qt::Key_V,
          .Command = &W::MenuPasteClick,
          .Enabled = &W::HasClipboardData,
          .Flags = MenuTable::RuleWhileOpen},
         {.Kind = TKind::Separator},
         {.Name = "MenuSelectAll",
          .Caption = QT_TR_NOOP("Select &All"),
-         .Shortcut = Ctrl(Qt::Key_A),
+         .Shortcut = Qt::CTRL | Qt::Key_A,
          .Command = &W::MenuSelectAllClick},
         {.Kind = TKind::End},
 
@@ -93,7 +86,7 @@ std::span<const Row> TMainWin::MenuBarRows()
          .Command = &W::StepSimulator},
         {.Name = "MenuClear",
          .Caption = QT_TR_NOOP("&Clear"),
-         .Shortcut = Ctrl(Qt::Key_F2),
+         .Shortcut = Qt::CTRL | Qt::Key_F2,
          .Hint = QT_TR_NOOP("Reset program counter"),
          .Command = &W::ClearSimulator},
         // The debugger, after the specified items.
@@ -199,20 +192,20 @@ std::span<const Row> TMainWin::MemoryPopupRows()
         {.Kind = TKind::Separator},
         {.Name = "MemPopupCut",
          .Caption = QT_TR_NOOP("Cu&t"),
-         .Shortcut = Ctrl(Qt::Key_X),
+         .Shortcut = Qt::CTRL | Qt::Key_X,
          .Command = &W::MenuCutClick},
         {.Name = "MemPopupCopy",
          .Caption = QT_TR_NOOP("&Copy"),
-         .Shortcut = Ctrl(Qt::Key_C),
+         .Shortcut = Qt::CTRL | Qt::Key_C,
          .Command = &W::MenuCopyClick},
         {.Name = "MemPopupPaste",
          .Caption = QT_TR_NOOP("&Paste"),
-         .Shortcut = Ctrl(Qt::Key_V),
+         .Shortcut = Qt::CTRL | Qt::Key_V,
          .Command = &W::MenuPasteClick},
         {.Kind = TKind::Separator},
         {.Name = "MemPopupSelectAll",
          .Caption = QT_TR_NOOP("Select &All"),
-         .Shortcut = Ctrl(Qt::Key_A),
+         .Shortcut = Qt::CTRL | Qt::Key_A,
          .Command = &W::MenuSelectAllClick},
     };
     return rows;
