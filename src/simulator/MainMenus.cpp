@@ -89,7 +89,7 @@ std::span<const Row> TMainWin::MenuBarRows()
          .Shortcut = Qt::CTRL | Qt::Key_F2,
          .Hint = QT_TR_NOOP("Reset program counter"),
          .Command = &W::ClearSimulator},
-        // The debugger, after the specified items.
+        // The debugger, after Run, Step and Clear.
         {.Kind = TKind::Separator},
         {.Name = "MenuStepBack",
          .Caption = QT_TR_NOOP("Step &Back"),
