@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -284,6 +285,64 @@ void BM_CliAsmEveryLineAnError(benchmark::State& state)
     CliAsm(state, TSource::Faulty);
 }
 BENCHMARK(BM_CliAsmEveryLineAnError)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The three sources in turn, iteration after iteration (and the earlier
+// vantle-cli's runs beside, when one is named), so that the ratios are taken
+// between runs made at the same moment: the median over the iterations of
+// each run's wall time and of each iteration's ratios.
+void BM_CliAsmSideBySide(benchmark::State& state)
+{
+    const TCliSources& s = CliSources();
+    struct TRun {
+        std::string Name;
+        const char* Cli;
+        TSource Which;
+        std::vector<double> Ms;
+    };
+    std::vector<TRun> runs = {{"clean", VANTLE_CLI, TSource::Clean, {}},
+                              {"short", VANTLE_CLI, TSource::ShortLines, {}},
+                              {"faulty", VANTLE_CLI, TSource::Faulty, {}}};
+    if (CliBefore())
+        for (std::size_t i = 0; i < 3; ++i)
+            runs.push_back({runs[i].Name + "_before", CliBefore(), runs[i].Which, {}});
+    for (auto _ : state) {
+        for (TRun& r : runs) {
+            std::error_code ec;
+            std::filesystem::remove(s.folder / "errors.txt", ec);
+            const std::filesystem::path& source = r.Which == TSource::Faulty  ? s.faulty
+                                                  : r.Which == TSource::Clean ? s.clean
+                                                                              : s.short_;
+            const auto start = std::chrono::steady_clock::now();
+            const int status = RunCliAsm(r.Cli, source, s).first;
+            const auto end = std::chrono::steady_clock::now();
+            if (status != (r.Which == TSource::Faulty ? 1 : 0)) {
+                state.SkipWithError("vantle-cli asm gave the wrong exit status");
+                return;
+            }
+            r.Ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+    };
+    auto ratio = [&](std::size_t a, std::size_t b) {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < runs[a].Ms.size(); ++i)
+            r.push_back(runs[a].Ms[i] / runs[b].Ms[i]);
+        return median(r);
+    };
+    for (const TRun& r : runs)
+        state.counters[r.Name + "_ms"] = median(r.Ms);
+    state.counters["faulty_per_clean"] = ratio(2, 0);
+    state.counters["faulty_per_short"] = ratio(2, 1);
+    state.counters["short_per_clean"] = ratio(1, 0);
+    if (runs.size() == 6)
+        for (std::size_t i = 0; i < 3; ++i)
+            state.counters[runs[i].Name + "_per_before"] = ratio(i, i + 3);
+}
+BENCHMARK(BM_CliAsmSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The same three with the earlier vantle-cli, when one is named.
 void RegisterCliBefore()
