@@ -349,6 +349,11 @@ private:
     void UseLineInPlace(int n, int start, const char* chars, int length);
     // One line's statement, its length checked first; false on abort.
     bool AssembleCurrentLine();
+    // The statement of the current line when it is a mnemonic alone or with
+    // one number (halt, org N, jmp N, db N), read without a token list; Done
+    // when handled (Abort when the assembly must abort), NextLine when the
+    // line has another shape and goes the general way.
+    TStatementEnd QuickStatement();
 
     // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();

@@ -91,26 +91,25 @@ const std::string Smaller = "Number smaller than ";
 const std::string Larger = "Number larger than ";
 const std::string ReadyBounds[] = {Smaller + "-128", Smaller + "0", Larger + "15", Larger + "255"};
 
-// Equal texts of 8 to 32 bytes, compared a word at a time without a call.
+// Equal texts of 16 to 24 bytes (the ready bounds), compared three words at
+// a time without a call.
 bool SameShortText(const std::string& a, const std::string& b)
 {
     const std::size_t n = b.size();
     if (a.size() != n)
         return false;
-    if (n < 8 || n > 32)
+    if (n < 16 || n > 24)
         return a == b;
     const char* p = a.data();
     const char* q = b.data();
-    std::uint64_t differ = 0;
-    // Four words from 0, 8, n - 16 and n - 8 (those past the start) cover it.
-    for (std::size_t at :
-         {std::size_t{0}, std::min<std::size_t>(8, n - 8), n >= 16 ? n - 16 : 0, n - 8}) {
-        std::uint64_t x, y;
-        std::memcpy(&x, p + at, 8);
-        std::memcpy(&y, q + at, 8);
-        differ |= x ^ y;
-    }
-    return differ == 0;
+    std::uint64_t x0, x1, x2, y0, y1, y2;
+    std::memcpy(&x0, p, 8);
+    std::memcpy(&y0, q, 8);
+    std::memcpy(&x1, p + 8, 8);
+    std::memcpy(&y1, q + 8, 8);
+    std::memcpy(&x2, p + n - 8, 8);
+    std::memcpy(&y2, q + n - 8, 8);
+    return ((x0 ^ y0) | (x1 ^ y1) | (x2 ^ y2)) == 0;
 }
 } // namespace
 
@@ -223,6 +222,8 @@ bool TAsmParser::AssembleCurrentLine()
 {
     if (LineLength >= MaxLineLength)
         Report(LineNumber, LineTooLongColumn, MsgLineTooLong);
+    if (const TStatementEnd quick = QuickStatement(); quick != TStatementEnd::NextLine)
+        return quick == TStatementEnd::Done;
     TokenizeStatement();
     return AssembleLine();
 }

@@ -598,6 +598,61 @@ template <bool Blanks> QUORBEL_INLINE void TAsmParser::TokenizeLine()
     next_ = next;
 }
 
+TStatementEnd TAsmParser::QuickStatement()
+{
+    if (!line_)
+        return TStatementEnd::NextLine;
+    const auto* const s = reinterpret_cast<const unsigned char*>(line_);
+    const int length = LineLength;
+    // The byte at length is no blank and starts nothing (a line break or a 0).
+    auto skipBlanks = [s](int pos) {
+        while (Is(s[pos], ccBlank))
+            ++pos;
+        return pos;
+    };
+    auto kindAt = [s, length](int pos) {
+        return pos < length ? StartKinds[s[pos]] : std::uint8_t{skEnd};
+    };
+    int pos = skipBlanks(0);
+    std::uint8_t kind = kindAt(pos);
+    if (kind != skWord)
+        return TStatementEnd::NextLine;
+    TToken word;
+    pos = skipBlanks(ScanInto(word, s, length, pos, kind));
+    if (word.Kind != twMnemonic)
+        return TStatementEnd::NextLine;
+    const int code = word.Value;
+    kind = kindAt(pos);
+    if (code == opHalt) {
+        if (kind != skEnd && kind != skComment)
+            return TStatementEnd::NextLine;
+        Tokens = nullptr;
+        return EmitByte(FirstByte(opHalt)) && EmitByte(0) ? TStatementEnd::Done
+                                                          : TStatementEnd::Abort;
+    }
+    if ((code != mcOrg && code != mcJmp && code != mcDb) || kind != skNumber)
+        return TStatementEnd::NextLine;
+    TToken number;
+    pos = skipBlanks(ScanInto(number, s, length, pos, kind));
+    kind = kindAt(pos);
+    if (kind != skEnd && kind != skComment)
+        return TStatementEnd::NextLine;
+    Tokens = nullptr;
+    switch (code) {
+    case mcOrg:
+        if (CheckRange(&number, 0, 255))
+            locationCounter_ = number.Value;
+        else
+            Report(LineNumber, number.End, LastError);
+        return TStatementEnd::Done;
+    case mcJmp:
+        return EmitByte(FirstByte(opJumpEqual)) && EmitNumber(&number, 0, 255)
+                   ? TStatementEnd::Done
+                   : TStatementEnd::Abort;
+    default: return EmitNumber(&number, -128, 255) ? TStatementEnd::Done : TStatementEnd::Abort;
+    }
+}
+
 TToken* TAsmParser::NextToken(int& pos)
 {
     return ScanToken(pos);

@@ -413,3 +413,78 @@ TEST(Parser, TheLineSeenFromAReportEndsAtItsLength)
 }
 
 } // namespace
+
+namespace {
+
+// The text with "L<n>: " before each line's first character, and where each
+// line's characters moved to.
+std::string Labelled(const std::string& text, std::vector<int>& shifts)
+{
+    std::string out;
+    int n = 0;
+    bool lineStart = true;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (lineStart) {
+            const std::string label = "L" + std::to_string(n++) + ": ";
+            shifts.push_back(static_cast<int>(label.size()));
+            out += label;
+            lineStart = false;
+        }
+        if (i == text.size())
+            break;
+        const char c = text[i];
+        out += c;
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            lineStart = true;
+    }
+    return out;
+}
+
+// A mnemonic alone or with one number is read without a token list; a label
+// before it sends the same statement the general way. Both give the same
+// bytes and the same reports, at columns moved by the label (the reports of
+// code that cannot be emitted name column 0 either way).
+TEST(Parser, ShortStatementsAgreeWithTheGeneralWay)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "org 300",
+        "  org 30h\r\n  org 300\r\n",
+        "ORG\t$10\njmp 5\nhalt",
+        "org -1 ; below",
+        "org 12ab",
+        "org 0x1F\ndb 7",
+        "org 30h x",
+        "org 30h,",
+        "org 30h;c",
+        "org",
+        "org ;c",
+        "org 300h\norg -\norg $\norg 0x",
+        "jmp 300\njmp -1\njmp 255 ; x\njmp 99999999999",
+        "db 256\ndb -129\ndb -128\ndb 1,2\ndb 'a'",
+        "halt\nhalt x\nhalt;c\nHALT\t ",
+        "org 255\nhalt",
+        "org 254\nhalt\nhalt",
+        "org 255\njmp 5",
+        "org 255\ndb 1\ndb 2",
+        "org 5\0 junk\nhalt\0x"s,
+        "org 30h\r\njmp 1\rhalt\n",
+        "org$10\njmp$20\ndb$30",
+        "org 10\norg 10\ndb 1\norg 10\ndb 2",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        std::vector<int> shifts;
+        const TAssembly quick = AssembleText(text);
+        const TAssembly general = AssembleText(Labelled(text, shifts));
+        std::vector<TReport> moved = quick.Reports;
+        for (TReport& r : moved)
+            if (r.Column != 0)
+                r.Column += shifts[static_cast<std::size_t>(r.Line)];
+        EXPECT_EQ(moved, general.Reports);
+        EXPECT_EQ(quick.Image, general.Image);
+        EXPECT_EQ(quick.UsedAddresses, general.UsedAddresses);
+    }
+}
+
+} // namespace
