@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -155,6 +156,10 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     {
         TDiagnosticBuffer report(err);
         const std::string prefix = source + ":";
+        // The same bytes with room after them, copied 16 at a time.
+        const size_t prefixRoom = (prefix.size() + 15) / 16 * 16;
+        const std::unique_ptr<char[]> paddedPrefix(new char[prefixRoom]());
+        std::memcpy(paddedPrefix.get(), prefix.data(), prefix.size());
         constexpr std::string_view Error = ": error: ";
         TDecimalText rowText, columnText;
         parser.Assemble([&](int row, int column, const std::string& message) {
@@ -162,7 +167,7 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             // SOURCE:ROW:COLUMN: error: MESSAGE, written straight into the batch
             // (with room for the digits' full writes).
             constexpr size_t Digits = 11; // an int's at most
-            const size_t most = prefix.size() + 2 * Digits + 1 + Error.size() + message.size() + 1 +
+            const size_t most = prefixRoom + 2 * Digits + 1 + Error.size() + message.size() + 1 +
                                 TDecimalText::Room;
             if (most > TDiagnosticBuffer::BatchSize) {
                 char rowDigits[Digits], columnDigits[Digits];
@@ -178,7 +183,8 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             }
             char* const start = report.Reserve(most);
             char* to = start;
-            std::memcpy(to, prefix.data(), prefix.size());
+            for (size_t at = 0; at < prefix.size(); at += 16)
+                std::memcpy(to + at, paddedPrefix.get() + at, 16);
             to += prefix.size();
             to = rowText.Write(to, row + 1);
             *to++ = ':';

@@ -53,6 +53,24 @@ private:
     }
     void CountUp()
     {
+        if constexpr (std::endian::native == std::endian::little) {
+            // The '9's at the end, counted from the top once the last digit
+            // is moved to the word's top byte.
+            constexpr std::uint64_t Ones = 0x0101010101010101u;
+            const std::uint64_t last = (word_ ^ (Ones * '9')) << (8 * (8 - length_));
+            const int nines = std::countl_zero(last) / 8; // 8 when all are
+            if (nines >= length_) {                       // 99..9 + 1: one digit more
+                Set(value_ + 1);
+                return;
+            }
+            // The digit before them + 1, and each '9' - 9 (no borrows).
+            const int carried = length_ - nines;
+            const std::uint64_t ninesMask =
+                nines == 0 ? 0 : (~std::uint64_t{0} >> (64 - 8 * nines)) << (8 * carried);
+            word_ = word_ + (std::uint64_t{1} << (8 * (carried - 1))) - ((Ones * 9) & ninesMask);
+            ++value_;
+            return;
+        }
         int i = length_ - 1;
         while (i >= 0 && Digit(i) == '9')
             --i;

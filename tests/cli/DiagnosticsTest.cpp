@@ -121,4 +121,26 @@ TEST(Diagnostics, DecimalTextFollowsAnyOrderOfValues)
     }
 }
 
+// Counting up one by one carries through every digit position.
+TEST(Diagnostics, DecimalTextCountsUpThroughEveryCarry)
+{
+    const struct {
+        int From, To;
+    } runs[] = {{0, 120000},
+                {1099990, 1100010},
+                {9999990, 10000010},
+                {99999990, 100000010},
+                {2147483600, 2147483647}};
+    for (const auto& r : runs) {
+        TDecimalText text;
+        for (int v = r.From;; ++v) {
+            char room[TDecimalText::Room + 4];
+            const char* end = text.Write(room, v);
+            ASSERT_EQ(std::string(room, static_cast<std::size_t>(end - room)), std::to_string(v));
+            if (v == r.To)
+                break;
+        }
+    }
+}
+
 } // namespace
