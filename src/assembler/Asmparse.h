@@ -344,9 +344,23 @@ private:
     void Report(int line, int column, const std::string& message);
     void ReportExpected(const TToken* token, TTokenWhatSet kinds);
     void SetBoundError(bool larger, int bound);
+    // LastError = the ready text, or the text made for the bound.
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void
+    AssignBoundError(bool larger, int bound, const std::string* ready);
     // Makes line n, at start in the text, the current line, read in place:
     // its characters are followed by a line break or a 0.
-    void UseLineInPlace(int n, int start, const char* chars, int length);
+    void UseLineInPlace(int n, int start, const char* chars, int length)
+    {
+        LineNumber = n;
+        LineStart = start;
+        LineLength = length;
+        LineEnd = start + length + 2;
+        line_ = chars;
+        inPlace_ = true;
+    }
     // One line's statement, its length checked first; false on abort.
     bool AssembleCurrentLine();
     // The statement of the current line when it is a mnemonic alone or with

@@ -122,11 +122,16 @@ void TAsmParser::SetBoundError(bool larger, int bound)
         ready = &ReadyBounds[bound == 0 ? 1 : 0];
     else if (larger && (bound == 15 || bound == 255))
         ready = &ReadyBounds[bound == 255 ? 3 : 2];
+    // Left as it is when it holds that text already (the same error line
+    // after line); the assignments are kept out of this path.
+    if (!ready || !SameShortText(LastError, *ready))
+        AssignBoundError(larger, bound, ready);
+}
+
+void TAsmParser::AssignBoundError(bool larger, int bound, const std::string* ready)
+{
     if (ready) {
-        // Left as it is when it holds that text already (the same error
-        // line after line).
-        if (!SameShortText(LastError, *ready))
-            LastError = *ready;
+        LastError = *ready;
         return;
     }
     char digits[16];

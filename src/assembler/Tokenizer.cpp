@@ -287,16 +287,6 @@ void TAsmParser::LoadLine(int n)
     line_ = buf;
 }
 
-void TAsmParser::UseLineInPlace(int n, int start, const char* chars, int length)
-{
-    LineNumber = n;
-    LineStart = start;
-    LineLength = length;
-    LineEnd = start + length + 2;
-    line_ = chars;
-    inPlace_ = true;
-}
-
 const char* TAsmParser::Line() const
 {
     if (!line_)
