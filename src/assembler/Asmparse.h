@@ -381,6 +381,11 @@ private:
     TStatementEnd StatementAddress(TToken*& t);
     TStatementEnd StatementDb(TToken*& t);
 
+    // The buffer, sized for the current line (at least SharedBufferLength).
+    char* LineBuffer() const;
+    // The current line's characters copied into the buffer, closed by a 0.
+    void HoldLine(const char* chars) const;
+
     TAsmLineSource& source_;
     // The owned line buffer, or null; Line() copies a line read in place
     // into it, to close it with a 0.

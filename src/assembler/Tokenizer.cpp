@@ -227,6 +227,25 @@ TAsmParser::~TAsmParser()
     FreeLabels();
 }
 
+char* TAsmParser::LineBuffer() const
+{
+    const int capacity = std::max(LineLength, SharedBufferLength) + 1;
+    if (!buffer_ || capacity != capacity_) {
+        buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
+        capacity_ = capacity;
+    }
+    return buffer_.get();
+}
+
+void TAsmParser::HoldLine(const char* chars) const
+{
+    char* buf = LineBuffer();
+    if (LineLength > 0)
+        std::memcpy(buf, chars, static_cast<std::size_t>(LineLength));
+    buf[LineLength] = 0;
+    line_ = buf;
+}
+
 void TAsmParser::LoadLine(int n)
 {
     LineNumber = n;
@@ -238,16 +257,7 @@ void TAsmParser::LoadLine(int n)
         LineStart = start;
         LineLength = static_cast<int>(chars.size());
         LineEnd = LineStart + LineLength + 2;
-        const int capacity = std::max(LineLength, SharedBufferLength) + 1;
-        if (!buffer_ || capacity != capacity_) {
-            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
-            capacity_ = capacity;
-        }
-        char* buf = buffer_.get();
-        if (LineLength > 0)
-            std::memcpy(buf, chars.data(), chars.size());
-        buf[LineLength] = 0;
-        line_ = buf;
+        HoldLine(chars.data());
         return;
     }
 
@@ -256,12 +266,8 @@ void TAsmParser::LoadLine(int n)
     LineLength = inside ? std::max(0, source_.LineLength(LineStart)) : 0;
     LineEnd = LineStart + LineLength + 2;
 
-    const int capacity = std::max(LineLength, SharedBufferLength) + 1;
-    if (!buffer_ || capacity != capacity_) {
-        buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
-        capacity_ = capacity;
-    }
-    char* buf = buffer_.get();
+    char* buf = LineBuffer();
+    const int capacity = capacity_;
     std::string text = inside ? source_.LineText(n) : std::string();
     // The text as far as the buffer holds it, a line break after the line's
     // length included.
@@ -293,16 +299,7 @@ const char* TAsmParser::Line() const
         return "";
     if (inPlace_) {
         // Into the buffer, as LoadLine leaves a line.
-        const int capacity = std::max(LineLength, SharedBufferLength) + 1;
-        if (!buffer_ || capacity != capacity_) {
-            buffer_ = std::make_unique<char[]>(static_cast<std::size_t>(capacity));
-            capacity_ = capacity;
-        }
-        char* buf = buffer_.get();
-        if (LineLength > 0)
-            std::memcpy(buf, line_, static_cast<std::size_t>(LineLength));
-        buf[LineLength] = 0;
-        line_ = buf;
+        HoldLine(line_);
         inPlace_ = false;
     }
     return line_;
