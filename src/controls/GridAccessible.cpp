@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <map>
 
 namespace {
 
@@ -109,24 +108,12 @@ private:
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TGridAccessible(THexGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~TGridAccessible() override
-    {
-        for (const auto& [address, id] : cells_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     THexGrid* Grid() const { return static_cast<THexGrid*>(object()); }
 
     QAccessibleInterface* Cell(int address) const
     {
-        if (address < 0 || address >= Grid()->CellCount())
-            return nullptr;
-        auto it = cells_.find(address);
-        if (it == cells_.end()) {
-            auto* cell = new TGridCellAccessible(Grid(), address);
-            it = cells_.emplace(address, QAccessible::registerAccessibleInterface(cell)).first;
-        }
-        return QAccessible::accessibleInterface(it->second);
+        return cells_.Get(Grid(), address, Grid()->CellCount());
     }
     int CurrentAddress() const { return Grid()->coor2adr(Grid()->Col(), Grid()->Row()); }
 
@@ -137,10 +124,7 @@ public:
     {
         if (!child || child->role() != QAccessible::Cell)
             return -1;
-        for (const auto& [address, id] : cells_)
-            if (QAccessible::accessibleInterface(id) == child)
-                return address;
-        return -1;
+        return cells_.IndexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -209,7 +193,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    mutable std::map<int, QAccessible::Id> cells_;
+    TItemInterfaces<TGridCellAccessible> cells_;
 };
 
 QAccessibleInterface* GridFactory(const QString& className, QObject* object)

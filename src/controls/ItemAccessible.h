@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 
 template <class Widget> class TItemAccessible : public QAccessibleInterface {
 public:
@@ -30,4 +31,42 @@ public:
 protected:
     QPointer<Widget> owner_;
     int index_;
+};
+
+// The interfaces of a widget's items, made when first asked for and removed
+// from Qt's cache with the widget's interface.
+template <class Item> class TItemInterfaces {
+public:
+    TItemInterfaces() = default;
+    TItemInterfaces(const TItemInterfaces&) = delete;
+    TItemInterfaces& operator=(const TItemInterfaces&) = delete;
+    ~TItemInterfaces()
+    {
+        for (const auto& [index, id] : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The item at index of count items, or null outside them.
+    template <class Widget> QAccessibleInterface* Get(Widget* owner, int index, int count) const
+    {
+        if (index < 0 || index >= count)
+            return nullptr;
+        auto it = ids_.find(index);
+        if (it == ids_.end())
+            it = ids_.emplace(index,
+                              QAccessible::registerAccessibleInterface(new Item(owner, index)))
+                     .first;
+        return QAccessible::accessibleInterface(it->second);
+    }
+    // The index of an item made here, or -1.
+    int IndexOf(const QAccessibleInterface* item) const
+    {
+        for (const auto& [index, id] : ids_)
+            if (QAccessible::accessibleInterface(id) == item)
+                return index;
+        return -1;
+    }
+
+private:
+    mutable std::map<int, QAccessible::Id> ids_;
 };

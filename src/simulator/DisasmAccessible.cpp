@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <map>
 
 namespace {
 
@@ -56,33 +55,18 @@ public:
     explicit TDisasmListAccessible(TDisasmList* list) : QAccessibleWidget(list, QAccessible::List)
     {
     }
-    ~TDisasmListAccessible() override
-    {
-        for (const auto& [index, id] : lines_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
     TDisasmList* List() const { return static_cast<TDisasmList*>(object()); }
 
     QAccessibleInterface* Line(int index) const
     {
-        if (index < 0 || index >= List()->Count())
-            return nullptr;
-        auto it = lines_.find(index);
-        if (it == lines_.end()) {
-            auto* line = new TDisasmLineAccessible(List(), index);
-            it = lines_.emplace(index, QAccessible::registerAccessibleInterface(line)).first;
-        }
-        return QAccessible::accessibleInterface(it->second);
+        return lines_.Get(List(), index, List()->Count());
     }
 
     int childCount() const override { return List()->Count(); }
     QAccessibleInterface* child(int index) const override { return Line(index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (const auto& [index, id] : lines_)
-            if (QAccessible::accessibleInterface(id) == child)
-                return index;
-        return -1;
+        return lines_.IndexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -101,7 +85,7 @@ public:
     }
 
 private:
-    mutable std::map<int, QAccessible::Id> lines_;
+    TItemInterfaces<TDisasmLineAccessible> lines_;
 };
 
 QAccessibleInterface* DisasmFactory(const QString& className, QObject* object)
