@@ -5,11 +5,11 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "checks/OutputPattern.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -201,12 +201,7 @@ std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
         failures.push_back(
             {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
     if (e.outputMatches) {
-        bool matches = false;
-        try {
-            matches = std::regex_search(run.output, std::regex(*e.outputMatches));
-        } catch (const std::regex_error&) {
-            matches = false; // too complex for this output: no match
-        }
+        const bool matches = PatternFound(*e.outputMatches, run.output);
         if (!matches)
             failures.push_back(
                 {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
