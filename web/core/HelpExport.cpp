@@ -39,31 +39,46 @@ int main(int argc, char** argv)
         json += "{\"ids\":[";
         for (size_t i = 0; i < topic.Ids.size(); ++i)
             json += (i ? "," : "") + std::to_string(topic.Ids[i]);
-        json += "],\"width\":" + std::to_string(topic.Width) + ",\"title\":" +
-                JsonString(topic.Title) + ",\"html\":" + JsonString(topic.Html) + "}";
+        json += "],\"width\":" + std::to_string(topic.Width) +
+                ",\"title\":" + JsonString(topic.Title) + ",\"html\":" + JsonString(topic.Html) +
+                "}";
     }
     // The controls of the page that carry a help id, by the desktop's names.
     const std::vector<std::pair<const char*, int>> ids = {
-        {"MainMemory", HelpId::MainMemory},     {"Registers", HelpId::Registers},
-        {"SysRegs", HelpId::SysRegs},           {"ZeroPC", HelpId::ZeroPC},
-        {"OpenButton", HelpId::OpenButton},     {"SaveButton", HelpId::SaveButton},
-        {"RunButton", HelpId::RunButton},       {"StepButton", HelpId::StepButton},
-        {"BreakButton", HelpId::BreakButton},   {"ClearButton", HelpId::ClearButton},
-        {"OutputBox", HelpId::OutputBox},       {"ViewAsmButton", HelpId::ViewAsmButton},
-        {"DisasmList", HelpId::DisasmList},     {"StatusBar", HelpId::StatusBar},
-        {"MainWindow", HelpId::MainWindow},     {"Instructions", HelpId::Instructions},
-        {"AsmSyntax", HelpId::AsmSyntax},       {"CheckProgram", HelpId::CheckProgram},
-        {"StepBack", HelpId::StepBack},         {"RunBack", HelpId::RunBack},
+        {"MainMemory", HelpId::MainMemory},
+        {"Registers", HelpId::Registers},
+        {"SysRegs", HelpId::SysRegs},
+        {"ZeroPC", HelpId::ZeroPC},
+        {"OpenButton", HelpId::OpenButton},
+        {"SaveButton", HelpId::SaveButton},
+        {"RunButton", HelpId::RunButton},
+        {"StepButton", HelpId::StepButton},
+        {"BreakButton", HelpId::BreakButton},
+        {"ClearButton", HelpId::ClearButton},
+        {"OutputBox", HelpId::OutputBox},
+        {"ViewAsmButton", HelpId::ViewAsmButton},
+        {"DisasmList", HelpId::DisasmList},
+        {"StatusBar", HelpId::StatusBar},
+        {"MainWindow", HelpId::MainWindow},
+        {"Instructions", HelpId::Instructions},
+        {"AsmSyntax", HelpId::AsmSyntax},
+        {"CheckProgram", HelpId::CheckProgram},
+        {"StepBack", HelpId::StepBack},
+        {"RunBack", HelpId::RunBack},
         {"ToggleBreakpoint", HelpId::ToggleBreakpoint},
         {"ClearBreakpoints", HelpId::ClearBreakpoints},
-        {"RunSpeed", HelpId::RunSpeed},         {"DebugBar", HelpId::DebugBar},
-        {"SourceLines", HelpId::SourceLines},   {"EditorText", HelpId::EditorText},
-        {"ErrorBox", HelpId::ErrorBox},         {"AssembleButton", HelpId::AssembleButton},
+        {"RunSpeed", HelpId::RunSpeed},
+        {"DebugBar", HelpId::DebugBar},
+        {"SourceLines", HelpId::SourceLines},
+        {"EditorText", HelpId::EditorText},
+        {"ErrorBox", HelpId::ErrorBox},
+        {"AssembleButton", HelpId::AssembleButton},
         {"General", HelpId::General},
     };
     json += "],\"ids\":{";
     for (size_t i = 0; i < ids.size(); ++i)
-        json += (i ? ",\"" : "\"") + std::string(ids[i].first) + "\":" + std::to_string(ids[i].second);
+        json +=
+            (i ? ",\"" : "\"") + std::string(ids[i].first) + "\":" + std::to_string(ids[i].second);
     json += "},\"examples\":{\"hello\":" + JsonString(SampleText(HelloWorldSample())) +
             ",\"outputTest\":" + JsonString(SampleText(OutputTestSample())) + "}}\n";
 

@@ -23,7 +23,8 @@ class TWebDisasm : public TDisasmSink {
 public:
     void SetLine(int line, const std::string& text) override
     {
-        if (line >= 0 && line < TSession::DisasmLines && lines_[static_cast<size_t>(line)] != text) {
+        if (line >= 0 && line < TSession::DisasmLines &&
+            lines_[static_cast<size_t>(line)] != text) {
             lines_[static_cast<size_t>(line)] = text;
             ++version_;
         }
@@ -157,7 +158,6 @@ public:
         val result = val::object();
         result.set("undone", static_cast<double>(r.undone));
         result.set("finished", r.finished);
-        result.set("total", static_cast<double>(session_.RunBackUndone()));
         return result;
     }
     bool CanStepBack() const { return session_.CanStepBack(); }
@@ -202,12 +202,11 @@ public:
         const auto& loop = session_.FoundLoop();
         if (!loop)
             return {};
-        std::string text =
-            loop->length == 1
-                ? "Endless loop: the state at step " + std::to_string(loop->start) +
-                      " repeats at every step"
-                : "Endless loop: the state at step " + std::to_string(loop->start) +
-                      " repeats every " + std::to_string(loop->length) + " steps";
+        std::string text = loop->length == 1
+                               ? "Endless loop: the state at step " + std::to_string(loop->start) +
+                                     " repeats at every step"
+                               : "Endless loop: the state at step " + std::to_string(loop->start) +
+                                     " repeats every " + std::to_string(loop->length) + " steps";
         if (loop->writesOutput)
             text += " (its output to RF grows without end)";
         return text;

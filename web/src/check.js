@@ -4,6 +4,7 @@
 // actual with the differences marked.
 import { utf8ToBinary, binaryToUtf8, bytesToBinary } from './core.js';
 import { showMessage } from './dialogs.js';
+import { loadRe2 } from './re2.js';
 
 const $ = (id) => document.getElementById(id);
 const SafeName = /^[A-Za-z0-9][A-Za-z0-9._-]*\.toml$/;
@@ -44,8 +45,14 @@ export class CheckViewer {
   }
 
   // The text goes to the checks room as the bytes of the file (UTF-8).
-  run() {
+  async run() {
     const app = this.app;
+    try {
+      await loadRe2();
+    } catch (e) {
+      showMessage('Check Program', `The pattern matcher could not start: ${e.message}.`);
+      return;
+    }
     if (app.running) app.breakRun();
     const report = app.core.checkProgram(this.file.text, this.file.name, app.memoryValues(),
       'current program');
@@ -86,10 +93,11 @@ export class CheckViewer {
       tr.addEventListener('focus', () => this.select(report, i));
       body.append(tr);
     });
-    this.select(report, report.cases.findIndex((c) => !c.passed) >= 0
-      ? report.cases.findIndex((c) => !c.passed) : 0);
+    // The first failed case is shown first.
+    const first = Math.max(0, report.cases.findIndex((c) => !c.passed));
     if (!dialog.open) dialog.showModal();
-    body.querySelector('tr[aria-selected="true"]')?.focus();
+    body.rows[first]?.focus();
+    this.select(report, first);
   }
 
   select(report, i) {

@@ -98,7 +98,9 @@ export class AsmEditor {
             indentWithTab, ...defaultKeymap, ...historyKeymap,
           ]),
           EditorView.updateListener.of((u) => { if (u.docChanged && this.onChange) this.onChange(); }),
-          EditorView.contentAttributes.of({ 'aria-label': 'Assembler source', 'aria-multiline': 'true' }),
+          // Tab indents; Escape and then Tab leave the editor (CodeMirror's rule).
+          EditorView.contentAttributes.of({ 'aria-label': 'Assembler source', 'aria-multiline': 'true',
+            'aria-description': 'Press Escape, then Tab, to leave the editor' }),
         ],
       }),
     });

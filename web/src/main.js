@@ -417,13 +417,14 @@ class App {
 
   runBack() {
     if (this.running) return;
-    let r;
-    do r = this.session.runBack(1 << 20); while (!r.finished);
+    let r, total = 0;
+    do { r = this.session.runBack(1 << 20); total += r.undone; } while (!r.finished);
+    if (total === 0) return;
     this.seen.watched = this.session.watched();
     this.afterChange();
     const pc = hex2(this.session.store(SysStore)[0]);
-    this.setNarration(r.total === 1 ? `Stepped back 1 instruction to ${pc}`
-      : `Stepped back ${r.total} instructions to ${pc}`);
+    this.setNarration(total === 1 ? `Stepped back 1 instruction to ${pc}`
+      : `Stepped back ${total} instructions to ${pc}`);
     this.setStatus('Ready');
   }
 

@@ -24,6 +24,9 @@ await build({
 for (const file of ['index.html', 'style.css', 'manifest.webmanifest'])
   copyFileSync(join('src', file), join(site, file));
 copyFileSync('../data/icons/org.vexlab.Vantle.svg', join(site, 'icon.svg'));
+// RE2 for the check files' patterns, as npm's re2-wasm ships it.
+for (const file of ['re2.js', 're2.wasm'])
+  copyFileSync(join('node_modules/re2-wasm/build/wasm', file), join(site, file));
 
 const skip = new Set(['sw.js', 'quorbel-help-export.js']);
 const files = readdirSync(site).filter((f) => !skip.has(f) && statSync(join(site, f)).isFile()
