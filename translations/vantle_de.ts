@@ -1224,6 +1224,22 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>differs</source>
         <translation>weicht ab</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Beendet die Prüfung; die bisher geprüften Fälle bleiben im Bericht</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: Fall %2 von %3 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(abgebrochen nach %1 von %2 Fällen)</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>

@@ -1224,6 +1224,22 @@ Do you want to save before you overwrite the memory?</source>
         <source>differs</source>
         <translation>difiere</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Detiene la comprobación; los casos ya comprobados quedan en el informe</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: comprobando el caso %2 de %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(cancelado tras %1 de %2 casos)</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>

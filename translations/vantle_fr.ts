@@ -1224,6 +1224,22 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <source>differs</source>
         <translation>diffère</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Arrête la vérification ; les cas déjà vérifiés restent dans le rapport</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1 : vérification du cas %2 sur %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(annulé après %1 cas sur %2)</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>

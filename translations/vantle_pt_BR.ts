@@ -1224,6 +1224,22 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <source>differs</source>
         <translation>difere</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Interrompe a verificação; os casos já verificados ficam no relatório</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: verificando o caso %2 de %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(cancelado após %1 de %2 casos)</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>

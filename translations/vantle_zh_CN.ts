@@ -1224,6 +1224,22 @@ Do you want to save before you overwrite the memory?</source>
         <source>differs</source>
         <translation>不同</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>停止检查；已检查的用例保留在报告中</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1：正在检查第 %2 个用例（共 %3 个）...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>（在 %2 个用例中的 %1 个之后取消）</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>

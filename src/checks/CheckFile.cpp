@@ -1,5 +1,7 @@
 #include "checks/CheckFile.h"
 
+#include "checks/OutputPattern.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -8,7 +10,6 @@
 #include <utility>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #define TOML_HEADER_ONLY 1
@@ -471,18 +472,12 @@ private:
                 expect.outputContains = Bytes(value, "output_contains");
             } else if (name == "output_matches") {
                 expect.outputMatches = Bytes(value, "output_matches");
-                // The regular expression compiler recurses: a bound keeps a
-                // hostile pattern from exhausting the stack.
                 if (expect.outputMatches && expect.outputMatches->size() > MaxPatternLength) {
                     Error(value.source(), "output_matches is longer than " +
                                               std::to_string(MaxPatternLength) + " characters");
                 } else if (expect.outputMatches) {
-                    try {
-                        std::regex check(*expect.outputMatches, std::regex::ECMAScript);
-                    } catch (const std::regex_error& e) {
-                        Error(value.source(),
-                              std::string("output_matches is no regular expression: ") + e.what());
-                    }
+                    if (auto problem = PatternProblem(*expect.outputMatches))
+                        Error(value.source(), "output_matches: " + *problem);
                 }
             } else if (name == "steps_at_most") {
                 const auto v = Integer(value, "steps_at_most");

@@ -5,11 +5,12 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "checks/OutputPattern.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -121,7 +122,8 @@ std::string Quoted(const std::string& bytes)
     return text + "\"";
 }
 
-TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
+                 const std::atomic<bool>* cancel)
 {
     TCaseRun run;
     TArrayStore memory(256), registers(16), sysRegs(2);
@@ -152,6 +154,8 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
     TLoopDetector detector(memory, registers, sysRegs);
     try {
         while (run.steps < checkCase.stepLimit) {
+            if (cancel && (run.steps & 0xFFF) == 0 && cancel->load(std::memory_order_relaxed))
+                throw std::runtime_error("cancelled");
             ++run.steps;
             const int result = machine.ExecInstruction();
             if (result == ExecHalted) {
@@ -201,12 +205,7 @@ std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
         failures.push_back(
             {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
     if (e.outputMatches) {
-        bool matches = false;
-        try {
-            matches = std::regex_search(run.output, std::regex(*e.outputMatches));
-        } catch (const std::regex_error&) {
-            matches = false; // too complex for this output: no match
-        }
+        const bool matches = PatternFound(*e.outputMatches, run.output);
         if (!matches)
             failures.push_back(
                 {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
@@ -291,13 +290,27 @@ TSubmissionOutcome CheckImage(const TCheckFile& checks, const TProgramImage& ima
 {
     TSubmissionOutcome outcome;
     outcome.file = name;
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.run = RunCase(image, c);
-        caseOutcome.failures = Judge(c, caseOutcome.run);
-        caseOutcome.ran = true;
-        outcome.cases.push_back(std::move(caseOutcome));
+    for (const TCheckCase& c : checks.cases)
+        outcome.cases.push_back(CheckCase(image, c));
+    return outcome;
+}
+
+TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
+                       const std::atomic<bool>* cancel)
+{
+    TCaseOutcome outcome;
+    outcome.checkCase = &checkCase;
+    try {
+        outcome.run = RunCase(image, checkCase, cancel);
+        outcome.failures = Judge(checkCase, outcome.run);
+        outcome.ran = true;
+    } catch (const std::exception& e) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {
+            {"check", "a case that can be checked", std::string("the check failed: ") + e.what()}};
+    } catch (...) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
     return outcome;
 }
@@ -354,6 +367,34 @@ std::vector<TComparisonRow> ComparisonRows(const TCaseOutcome& outcome)
     return rows;
 }
 
+namespace {
+
+// Every case fails with the first problem.
+void FailEveryCase(const TCheckFile& checks, TSubmissionOutcome& outcome, const char* expected)
+{
+    outcome.cases.clear();
+    for (const TCheckCase& c : checks.cases) {
+        TCaseOutcome caseOutcome;
+        caseOutcome.checkCase = &c;
+        caseOutcome.failures.push_back(
+            {"program", expected,
+             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
+        outcome.cases.push_back(std::move(caseOutcome));
+    }
+}
+
+TSubmissionOutcome FailedSubmission(const TCheckFile& checks, const std::string& file,
+                                    const std::string& problem)
+{
+    TSubmissionOutcome outcome;
+    outcome.file = file;
+    outcome.problems = {problem};
+    FailEveryCase(checks, outcome, "a program that can be checked");
+    return outcome;
+}
+
+} // namespace
+
 TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file)
 {
     TSubmissionOutcome outcome;
@@ -362,16 +403,27 @@ TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& 
         LoadSubmission(file, outcome.problems, outcome.fileError);
     if (image)
         return CheckImage(checks, *image, file);
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.failures.push_back(
-            {"program", outcome.fileError ? "a readable program" : "a program that assembles",
-             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
-        outcome.cases.push_back(std::move(caseOutcome));
-    }
+    FailEveryCase(checks, outcome,
+                  outcome.fileError ? "a readable program" : "a program that assembles");
     return outcome;
 }
+
+namespace {
+
+// A submission that makes anything throw (even running out of memory) fails
+// its own cases and leaves the others' alone; a thread never ends the batch.
+TSubmissionOutcome CheckSubmissionAlone(const TCheckFile& checks, const std::string& file)
+{
+    try {
+        return CheckSubmission(checks, file);
+    } catch (const std::exception& e) {
+        return FailedSubmission(checks, file, Utf8Name(file) + ": error: " + e.what());
+    } catch (...) {
+        return FailedSubmission(checks, file, Utf8Name(file) + ": error: the check failed");
+    }
+}
+
+} // namespace
 
 std::vector<TSubmissionOutcome>
 CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files, unsigned jobs)
@@ -383,7 +435,7 @@ CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < files.size();)
-            outcomes[i] = CheckSubmission(checks, files[i]);
+            outcomes[i] = CheckSubmissionAlone(checks, files[i]);
     };
     if (jobs <= 1) {
         work();

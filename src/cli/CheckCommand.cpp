@@ -146,6 +146,18 @@ std::filesystem::path PathOf(const std::string& utf8)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// Until the run has finished, the summary says so: a batch that cannot
+// finish never leaves an older CSV behind looking like this run's grades.
+// Only a regular file (or none yet) gets this; a FIFO or device is left alone.
+void MarkSummaryUnfinished(const std::string& summary)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(PathOf(summary), ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return;
+    SaveFileContents(PathOf(summary), "vantle-cli check has not finished: no grades yet\n");
+}
+
 int Init(const TCheckLine& line, std::ostream& out, std::ostream& err)
 {
     std::optional<TCheckFile> base;
@@ -172,6 +184,8 @@ int Check(const TCheckLine& line, std::ostream& out, std::ostream& err)
             if (SamePath(*line.summary, f))
                 throw EUsage("--summary " + *line.summary + " would overwrite " + f);
     }
+    if (line.summary)
+        MarkSummaryUnfinished(*line.summary);
     const TCheckFile checks = ReadCheckFile(PathOf(checksName));
     const TOutcomes outcomes = CheckSubmissions(checks, submissions, line.jobs);
 

@@ -136,6 +136,20 @@ TEST_F(CheckCommandTest, SummaryHasOneRowPerSubmissionAndAColumnPerCase)
                                 good + ",8,8,1,2,2,2,1\n" + wrong + ",4,8,1,0,2,0,1\n");
 }
 
+TEST_F(CheckCommandTest, ARunThatCannotFinishLeavesNoOldGradesBehind)
+{
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string csv = Write("grades.csv", "submission,score,max_score\nold.asm,8,8\n");
+    const std::string broken = Write("broken.toml", "[[case]]\nname = 3\n");
+    EXPECT_EQ(Run({broken, good, "--summary", csv}), CheckUsageOrFileError);
+    EXPECT_EQ(ReadAll(csv), "vantle-cli check has not finished: no grades yet\n");
+    // An unwritable summary is found before anything is checked.
+    EXPECT_EQ(
+        Run({Write("sum.toml", SumChecks), good, "--summary", (Dir / "no" / "g.csv").string()}),
+        CheckUsageOrFileError);
+    EXPECT_EQ(Out, "");
+}
+
 TEST_F(CheckCommandTest, TapHasOneLinePerCaseAndYamlForFailures)
 {
     const std::string checks = Write("sum.toml", SumChecks);
