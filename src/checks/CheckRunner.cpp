@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
@@ -58,21 +59,19 @@ bool EndsWithAsm(const std::string& file)
     return tail == ".asm";
 }
 
-bool ReadText(const std::string& file, std::string& text)
+std::filesystem::path PathOf(const std::string& file)
 {
-    const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
+bool EndsWithPrg(const std::string& file)
+{
+    if (file.size() < 4)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = content.str();
-    return true;
+    std::string tail = file.substr(file.size() - 4);
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".prg";
 }
 
 } // namespace
@@ -254,13 +253,23 @@ std::string StopText(const TCaseRun& run, const TCheckCase& checkCase)
 std::optional<TProgramImage> LoadSubmission(const std::string& file,
                                             std::vector<std::string>& problems, bool& fileError)
 {
+    if (auto why = InputFileProblem(PathOf(file))) {
+        problems.push_back(Utf8Name(file) + ": error: " + *why);
+        fileError = true;
+        return std::nullopt;
+    }
     if (EndsWithAsm(file)) {
-        std::string text;
-        if (!ReadText(file, text)) {
-            problems.push_back(Utf8Name(file) + ": error: cannot read the source file");
+        std::string problem;
+        std::optional<std::string> source = ReadInputFile(PathOf(file), problem);
+        if (!source) {
+            problems.push_back(Utf8Name(file) + ": error: " +
+                               (problem == "cannot be read"
+                                    ? std::string("cannot read the source file")
+                                    : problem));
             fileError = true;
             return std::nullopt;
         }
+        std::string text = std::move(*source);
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         parser.Assemble([&](int line, int column, const std::string& message) {
@@ -276,10 +285,15 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
     }
     try {
         TArrayStore memory(256);
-        LoadMemoryFile(memory, std::filesystem::path(std::u8string(file.begin(), file.end())));
+        LoadMemoryFile(memory, PathOf(file));
         return memory.Values();
     } catch (const std::exception& e) {
-        problems.push_back(std::string(e.what()));
+        std::string problem = e.what();
+        // A source under another name is read as an image and found short.
+        if (!EndsWithPrg(file) && problem.find("a memory image holds") != std::string::npos)
+            problem += " Sources must end in .asm to be assembled; anything else is read as a "
+                       ".prg memory image.";
+        problems.push_back(problem);
         fileError = true;
         return std::nullopt;
     }
