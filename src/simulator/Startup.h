@@ -46,7 +46,7 @@ int StoredZoom();
 // The flags of this build.
 unsigned BuildVersionFlags();
 
-// A settings value that is present but not a text.
+// The settings could not be written.
 class ESettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
