@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <functional>
-
 #include "assembler/Asmparse.h"
 
 namespace {
@@ -14,68 +11,30 @@ void FreeRefs(TLabels& entry)
 }
 } // namespace
 
-namespace {
-constexpr std::size_t LabelBlock = 256;
-}
-
-TLabels* TAsmParser::FindLabel(const TToken* token, std::size_t& hash) const
+TLabels* TAsmParser::FindLabel(const TToken* token) const
 {
     const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
-    const std::string_view name(line_ + token->Start, length);
-    hash = std::hash<std::string_view>{}(name);
-    if (labelSlots_.empty())
-        return nullptr;
-    const std::size_t mask = labelSlots_.size() - 1;
-    for (std::size_t i = hash & mask; labelSlots_[i].Entry; i = (i + 1) & mask)
-        if (labelSlots_[i].Hash == hash && labelSlots_[i].Entry->Name == name)
-            return labelSlots_[i].Entry;
-    return nullptr;
+    const auto found = labelIndex_.find(std::string_view(line_ + token->Start, length));
+    return found == labelIndex_.end() ? nullptr : found->second;
 }
 
-TLabels* TAsmParser::NewLabel(const TToken* token, std::size_t hash)
+TLabels* TAsmParser::NewLabel(const TToken* token)
 {
-    if (labelCount_ == labelBlocks_.size() * LabelBlock)
-        labelBlocks_.push_back(std::make_unique<TLabels[]>(LabelBlock));
-    TLabels* e = &labelBlocks_[labelCount_ / LabelBlock][labelCount_ % LabelBlock];
-    ++labelCount_;
-    // A used entry again: its name's storage is kept.
-    e->Name.assign(line_ + token->Start, static_cast<std::size_t>(token->End - token->Start));
-    e->Value = 0;
-    e->Refs = e->LastRef = nullptr;
+    auto* e = new TLabels;
+    e->Name = TokenText(token);
     e->Line = LineNumber;
     e->Column = token->End;
-    e->Next = nullptr;
     (lastLabel_ ? lastLabel_->Next : labels_) = e;
     lastLabel_ = e;
-
-    if (2 * labelCount_ > labelSlots_.size()) {
-        // Twice the size, every entry placed anew.
-        std::vector<TLabelSlot> slots(std::max<std::size_t>(64, 2 * labelSlots_.size()));
-        const std::size_t mask = slots.size() - 1;
-        for (const TLabelSlot& slot : labelSlots_) {
-            if (!slot.Entry)
-                continue;
-            std::size_t i = slot.Hash & mask;
-            while (slots[i].Entry)
-                i = (i + 1) & mask;
-            slots[i] = slot;
-        }
-        labelSlots_.swap(slots);
-    }
-    const std::size_t mask = labelSlots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (labelSlots_[i].Entry)
-        i = (i + 1) & mask;
-    labelSlots_[i] = {hash, e};
+    labelIndex_.emplace(std::string_view(e->Name), e);
     return e;
 }
 
 bool TAsmParser::DefineLabel(const TToken* token, int address)
 {
-    std::size_t hash = 0;
-    TLabels* e = FindLabel(token, hash);
+    TLabels* e = FindLabel(token);
     if (!e) {
-        e = NewLabel(token, hash);
+        e = NewLabel(token);
         e->Value = static_cast<std::uint8_t>(address & 0xFF);
         return true;
     }
@@ -100,12 +59,11 @@ bool TAsmParser::DefineLabel(const TToken* token, int address)
 
 bool TAsmParser::UseLabel(const TToken* token, int address)
 {
-    std::size_t hash = 0;
-    TLabels* e = FindLabel(token, hash);
+    TLabels* e = FindLabel(token);
     if (e && e->Defined())
         return Emit(address, e->Value);
     if (!e)
-        e = NewLabel(token, hash);
+        e = NewLabel(token);
     auto* r = new TLabelRef;
     r->Address = address;
     (e->LastRef ? e->LastRef->Next : e->Refs) = r;
@@ -115,11 +73,13 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 
 void TAsmParser::FreeLabels()
 {
-    std::fill(labelSlots_.begin(), labelSlots_.end(), TLabelSlot{});
-    for (TLabels* e = labels_; e; e = e->Next)
+    labelIndex_.clear();
+    while (TLabels* e = labels_) {
+        labels_ = e->Next;
         FreeRefs(*e);
-    labels_ = lastLabel_ = nullptr;
-    labelCount_ = 0;
+        delete e;
+    }
+    lastLabel_ = nullptr;
 }
 
 void TAsmParser::ReportUndefinedLabels()
