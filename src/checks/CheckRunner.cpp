@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "assembler/ErrorLine.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -40,11 +41,6 @@ std::string RangesText(const std::vector<TAddressRange>& ranges)
     for (const TAddressRange& r : ranges)
         text += (text.empty() ? "" : ", ") + RangeText(r);
     return text.empty() ? "nowhere" : text;
-}
-
-std::string Utf8Name(const std::string& file)
-{
-    return file;
 }
 
 bool EndsWithAsm(const std::string& file)
@@ -98,7 +94,7 @@ bool TSubmissionOutcome::AllPassed() const
                                            [](const TCaseOutcome& c) { return c.Passed(); });
 }
 
-std::string Quoted(const std::string& bytes)
+std::string Quoted(const std::string& bytes, TQuoting quoting)
 {
     std::string text = "\"";
     for (unsigned char c : bytes) {
@@ -109,11 +105,12 @@ std::string Quoted(const std::string& bytes)
         case '\r': text += "\\r"; break;
         case '\t': text += "\\t"; break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
+            if (c >= 0x20 && (c < 0x7F || quoting == TQuoting::Json)) {
                 text += static_cast<char>(c);
             } else {
                 char esc[8];
-                std::snprintf(esc, sizeof esc, "\\x%02X", c);
+                std::snprintf(esc, sizeof esc,
+                              quoting == TQuoting::Readable ? "\\x%02X" : "\\u%04X", c);
                 text += esc;
             }
         }
@@ -258,15 +255,14 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
     if (EndsWithAsm(file)) {
         std::string text;
         if (!ReadText(file, text)) {
-            problems.push_back(Utf8Name(file) + ": error: cannot read the source file");
+            problems.push_back(ErrorLine(file, 0, 0, "cannot read the source file"));
             fileError = true;
             return std::nullopt;
         }
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         parser.Assemble([&](int line, int column, const std::string& message) {
-            problems.push_back(Utf8Name(file) + ":" + std::to_string(line + 1) + ":" +
-                               std::to_string(column + 1) + ": error: " + message);
+            problems.push_back(ErrorLine(file, line + 1, column + 1, message));
         });
         if (!problems.empty())
             return std::nullopt;
