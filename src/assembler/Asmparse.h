@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -274,7 +273,15 @@ private:
     TToken* NewToken();
     void ClassifyWord(TToken& t) const;
     void EvaluateNumber(TToken& t) const;
-    TLabels* FindLabel(const TToken* token) const;
+    struct TLabelSlot {
+        std::size_t Hash = 0;
+        TLabels* Entry = nullptr;
+    };
+    // The slot of the token's name: the one holding its entry, or the free
+    // one for a new entry (the table grown first, so that it has one).
+    TLabelSlot& LabelSlot(const TToken* token);
+    // The first slot from the hash on that holds the name, or the first free one.
+    TLabelSlot& Probe(std::string_view name, std::size_t hash);
     // A new entry for the token's name, at the end of the table.
     TLabels* NewLabel(const TToken* token);
     void Report(int line, int column, const std::string& message);
@@ -301,10 +308,15 @@ private:
     std::deque<TToken> pool_; // tokens of the current line
     std::size_t poolUsed_ = 0;
 
-    TLabels* labels_ = nullptr; // in order of first appearance, as reported
+    std::deque<TLabels> labelStore_; // the entries, in order of first appearance
+    TLabels* labels_ = nullptr;      // the same, linked in that order, as reported
     TLabels* lastLabel_ = nullptr;
-    // The same entries by name (views of their Name), for lookups in O(1).
-    std::unordered_map<std::string_view, TLabels*> labelIndex_;
+    // The same entries by name, for lookups in O(1): a table of entries with
+    // the hashes of their names, a power of two in size and at most half full,
+    // each name in the first free slot from its hash on. (A node-based map
+    // costs a few cache misses a lookup: labels then took 3x the time of the
+    // lines they are on.)
+    std::vector<TLabelSlot> labelSlots_;
 
     TAsmErrorEvent onError_;
     int locationCounter_ = 0;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "assembler/Asmparse.h"
 
 namespace {
@@ -9,32 +12,54 @@ void FreeRefs(TLabels& entry)
     }
     entry.LastRef = nullptr;
 }
+
 } // namespace
 
-TLabels* TAsmParser::FindLabel(const TToken* token) const
+TAsmParser::TLabelSlot& TAsmParser::Probe(std::string_view name, std::size_t hash)
 {
-    const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
-    const auto found = labelIndex_.find(std::string_view(line_ + token->Start, length));
-    return found == labelIndex_.end() ? nullptr : found->second;
+    const std::size_t mask = labelSlots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (labelSlots_[i].Entry &&
+           (labelSlots_[i].Hash != hash || labelSlots_[i].Entry->Name != name))
+        i = (i + 1) & mask;
+    return labelSlots_[i];
+}
+
+TAsmParser::TLabelSlot& TAsmParser::LabelSlot(const TToken* token)
+{
+    if (2 * (labelStore_.size() + 1) > labelSlots_.size()) {
+        // Twice the size, every entry placed anew.
+        labelSlots_.assign(std::max<std::size_t>(64, 2 * labelSlots_.size()), TLabelSlot{});
+        for (TLabels& e : labelStore_) {
+            const std::size_t hash = std::hash<std::string_view>{}(e.Name);
+            Probe(e.Name, hash) = {hash, &e};
+        }
+    }
+    const std::string_view name(line_ + token->Start,
+                                static_cast<std::size_t>(token->End - token->Start));
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    TLabelSlot& slot = Probe(name, hash);
+    slot.Hash = hash;
+    return slot;
 }
 
 TLabels* TAsmParser::NewLabel(const TToken* token)
 {
-    auto* e = new TLabels;
+    TLabels* e = &labelStore_.emplace_back();
     e->Name = TokenText(token);
     e->Line = LineNumber;
     e->Column = token->End;
     (lastLabel_ ? lastLabel_->Next : labels_) = e;
     lastLabel_ = e;
-    labelIndex_.emplace(std::string_view(e->Name), e);
     return e;
 }
 
 bool TAsmParser::DefineLabel(const TToken* token, int address)
 {
-    TLabels* e = FindLabel(token);
+    TLabelSlot& slot = LabelSlot(token);
+    TLabels* e = slot.Entry;
     if (!e) {
-        e = NewLabel(token);
+        e = slot.Entry = NewLabel(token);
         e->Value = static_cast<std::uint8_t>(address & 0xFF);
         return true;
     }
@@ -59,11 +84,12 @@ bool TAsmParser::DefineLabel(const TToken* token, int address)
 
 bool TAsmParser::UseLabel(const TToken* token, int address)
 {
-    TLabels* e = FindLabel(token);
+    TLabelSlot& slot = LabelSlot(token);
+    TLabels* e = slot.Entry;
     if (e && e->Defined())
         return Emit(address, e->Value);
     if (!e)
-        e = NewLabel(token);
+        e = slot.Entry = NewLabel(token);
     auto* r = new TLabelRef;
     r->Address = address;
     (e->LastRef ? e->LastRef->Next : e->Refs) = r;
@@ -73,13 +99,11 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 
 void TAsmParser::FreeLabels()
 {
-    labelIndex_.clear();
-    while (TLabels* e = labels_) {
-        labels_ = e->Next;
-        FreeRefs(*e);
-        delete e;
-    }
-    lastLabel_ = nullptr;
+    std::fill(labelSlots_.begin(), labelSlots_.end(), TLabelSlot{});
+    for (TLabels& e : labelStore_)
+        FreeRefs(e);
+    labelStore_.clear();
+    labels_ = lastLabel_ = nullptr;
 }
 
 void TAsmParser::ReportUndefinedLabels()
