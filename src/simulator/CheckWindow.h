@@ -67,5 +67,6 @@ private:
     QLabel* Stopped = nullptr;
     QTableWidget* Comparison = nullptr;
     QPushButton* LoadSetupButton = nullptr;
+    QPushButton* HelpButton = nullptr;
     QPushButton* CloseButton = nullptr;
 };

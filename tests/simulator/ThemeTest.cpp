@@ -1,6 +1,7 @@
 // Light and Dark over every window: the colours painted, switched at once,
 // and the contrast of every text against its background.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -167,6 +168,30 @@ TEST_F(ThemeTest, TheEditorAndItsHighlightingFollowTheTheme)
     EXPECT_EQ(keywordColour(), QColor(0, 0, 0));
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 255));
     delete editor;
+}
+
+TEST_F(ThemeTest, ANewThemeLeavesEveryOpenSourceUnmodified)
+{
+    QPointer<TAssemblerEditor> editors[2];
+    for (auto& e : editors) {
+        e = new TAssemblerEditor(win.get(), win.get());
+        e->show();
+        e->LoadSourceLines({QStringLiteral("  load R1,5 ;five"), QStringLiteral("  halt")});
+        ASSERT_EQ(e->StatusText(1), "");
+    }
+    for (TTheme theme : {TTheme::Dark, TTheme::Light}) {
+        Use(theme);
+        for (auto& e : editors) {
+            EXPECT_EQ(e->StatusText(1), "");
+            EXPECT_FALSE(e->FileModified());
+        }
+    }
+    // So closing asks nothing; typing still marks the source modified.
+    editors[0]->close();
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
+    QTest::keyClicks(editors[1]->Editor(), "x");
+    EXPECT_EQ(editors[1]->StatusText(1), "Modified");
+    delete editors[1];
 }
 
 TEST_F(ThemeTest, HelpWindowsUseTheTooltipColoursOfTheTheme)
