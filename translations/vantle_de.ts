@@ -1216,6 +1216,10 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>differs</source>
         <translation>weicht ab</translation>
     </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Klicken Sie auf ein Element, um seine Hilfe zu lesen</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>
@@ -1790,6 +1794,37 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Vorzeichenlos</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Gleitkomma (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1857,10 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (zu groß für diesen Bildschirm)</translation>
     </message>
 </context>
 <context>

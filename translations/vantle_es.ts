@@ -1216,6 +1216,10 @@ Do you want to save before you overwrite the memory?</source>
         <source>differs</source>
         <translation>difiere</translation>
     </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Haga clic en un control para leer su ayuda</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>
@@ -1790,6 +1794,37 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carácter de control</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sin signo</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Con signo</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Coma flotante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1857,10 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>El zoom al %1 % se aplicará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (demasiado grande para esta pantalla)</translation>
     </message>
 </context>
 <context>

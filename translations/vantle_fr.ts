@@ -1216,6 +1216,10 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <source>differs</source>
         <translation>diffère</translation>
     </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Cliquez sur un élément pour lire son aide</translation>
+    </message>
 </context>
 <context>
     <name>TClearDialog</name>
@@ -1790,6 +1794,37 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Flottant (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1857,10 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Le zoom à %1 % s’applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (trop grand pour cet écran)</translation>
     </message>
 </context>
 <context>
