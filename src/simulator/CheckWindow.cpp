@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
@@ -119,7 +121,7 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CheckWindow"));
-    outcome_ = CheckImage(*checks_, image_, ToUtf8(tr("current program")));
+    outcome_.file = ToUtf8(tr("current program"));
 
     const QString title = FromUtf8(checks_->title.empty() ? checks_->fileName : checks_->title);
     setWindowTitle(tr("Check Program - %1").arg(title));
@@ -127,28 +129,27 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     auto* layout = new QVBoxLayout(this);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("CheckSummary"));
-    size_t passed = 0;
-    for (const TCaseOutcome& c : outcome_.cases)
-        passed += c.Passed();
-    Summary->setText(
-        tr("%1: %2 points, %3 of %4 cases passed")
-            .arg(FromUtf8(checks_->fileName), Points(outcome_.Score(), outcome_.MaxScore()))
-            .arg(passed)
-            .arg(outcome_.cases.size()));
     Summary->setWordWrap(true);
     layout->addWidget(Summary);
+
+    // While the cases run: how far, and a way to stop a long or hostile check.
+    auto* progressRow = new QHBoxLayout;
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("CheckProgress"));
+    Progress->setRange(0, static_cast<int>(checks_->cases.size()));
+    Progress->setValue(0);
+    progressRow->addWidget(Progress, 1);
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CheckCancelButton"));
+    CancelButton->setToolTip(tr("Stops the check; the cases checked so far stay in the report"));
+    progressRow->addWidget(CancelButton);
+    layout->addLayout(progressRow);
+    connect(CancelButton, &QPushButton::clicked, this, &TCheckWindow::CancelClick);
 
     Cases = new QTreeWidget(this);
     Cases->setObjectName(QStringLiteral("CheckCases"));
     Cases->setRootIsDecorated(false);
     Cases->setHeaderLabels({tr("Result"), tr("Case"), tr("Points")});
-    for (const TCaseOutcome& c : outcome_.cases) {
-        auto* item = new QTreeWidgetItem(Cases);
-        item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
-        item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
-        item->setText(1, FromUtf8(c.checkCase->name));
-        item->setText(2, Points(c.Score(), c.checkCase->points));
-    }
     Cases->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     Cases->header()->setStretchLastSection(false);
     layout->addWidget(Cases, 2);
@@ -209,10 +210,80 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     connect(Cases, &QTreeWidget::currentItemChanged, this, [this] { ShowCase(CurrentCase()); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison,
-                                                      LoadSetupButton, HelpButton, CloseButton})
+                                                      LoadSetupButton, HelpButton, CloseButton,
+                                                      Progress, CancelButton})
         SetHelpContext(w, HelpId::CheckProgram);
 
     resize(560, 460);
+    ShowSummary();
+    ShowCase(-1);
+    if (checks_->cases.empty()) {
+        CheckDone();
+        return;
+    }
+    // The cases run on plain copies off the GUI thread; each outcome comes
+    // back through the event queue, which drops it once the window is gone.
+    worker_ = std::thread([this, checks = checks_.get(), image = image_] {
+        for (const TCheckCase& c : checks->cases) {
+            if (cancel_.load())
+                break;
+            TCaseOutcome outcome = CheckCase(image, c, &cancel_);
+            if (cancel_.load())
+                break;
+            QMetaObject::invokeMethod(
+                this, [this, o = std::move(outcome)]() mutable { AddCase(std::move(o)); },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this, [this] { CheckDone(); }, Qt::QueuedConnection);
+    });
+}
+
+TCheckWindow::~TCheckWindow()
+{
+    StopWorker();
+}
+
+void TCheckWindow::StopWorker()
+{
+    cancel_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void TCheckWindow::CancelClick()
+{
+    if (finished_)
+        return;
+    StopWorker();
+    cancelled_ = true;
+    CheckDone();
+}
+
+void TCheckWindow::AddCase(TCaseOutcome c)
+{
+    if (finished_)
+        return;
+    auto* item = new QTreeWidgetItem(Cases);
+    item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
+    item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
+    item->setText(1, FromUtf8(c.checkCase->name));
+    item->setText(2, Points(c.Score(), c.checkCase->points));
+    outcome_.cases.push_back(std::move(c));
+    Progress->setValue(static_cast<int>(outcome_.cases.size()));
+    ShowSummary();
+}
+
+void TCheckWindow::CheckDone()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    if (worker_.joinable())
+        worker_.join();
+    Progress->hide();
+    CancelButton->hide();
+    ShowSummary();
     // The first failed case is the one a student wants to see.
     int first = 0;
     for (size_t i = 0; i < outcome_.cases.size(); ++i)
@@ -222,6 +293,30 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
         }
     SelectCase(outcome_.cases.empty() ? -1 : first);
     ShowCase(CurrentCase());
+}
+
+void TCheckWindow::ShowSummary()
+{
+    size_t passed = 0;
+    for (const TCaseOutcome& c : outcome_.cases)
+        passed += c.Passed();
+    const size_t all = checks_->cases.size();
+    if (!finished_) {
+        Summary->setText(tr("%1: checking case %2 of %3...")
+                             .arg(FromUtf8(checks_->fileName))
+                             .arg(std::min(outcome_.cases.size() + 1, all))
+                             .arg(all));
+        return;
+    }
+    QString text =
+        tr("%1: %2 points, %3 of %4 cases passed")
+            .arg(FromUtf8(checks_->fileName), Points(outcome_.Score(), checks_->MaxScore()))
+            .arg(passed)
+            .arg(all);
+    if (cancelled_)
+        text += QLatin1Char(' ') +
+                tr("(cancelled after %1 of %2 cases)").arg(outcome_.cases.size()).arg(all);
+    Summary->setText(text);
 }
 
 bool TCheckWindow::event(QEvent* e)

@@ -138,9 +138,9 @@ void TFileCommands::SaveAs()
 
 void TFileCommands::ShowListing(int pc)
 {
-    // ListFileName takes UTF-8; a narrow path would be in the ANSI code page on Windows.
+    // ListFilePath takes UTF-8; a narrow path would be in the ANSI code page on Windows.
     const std::filesystem::path file =
-        ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
+        ListFilePath(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
     WriteListingFile(memory_, pc, file);
     // Where the system has no viewer for text files nothing would show:
     // say where the listing is.

@@ -49,7 +49,7 @@ int ZoomThatFitsAtStart(int wanted);
 // The flags of this build.
 unsigned BuildVersionFlags();
 
-// A settings value that is present but not a text.
+// The settings could not be written.
 class ESettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

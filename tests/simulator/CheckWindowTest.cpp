@@ -3,10 +3,12 @@
 #include "MainWinFixture.h"
 
 #include "controls/HelpIds.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -49,7 +51,16 @@ protected:
         Action("MenuCheckProgram")->trigger();
         return Report();
     }
-    TCheckWindow* Report() const { return win->findChild<TCheckWindow*>("CheckWindow"); }
+    // The report window, once its cases (run on a worker thread) are all in.
+    TCheckWindow* Report() const
+    {
+        TCheckWindow* report = win->findChild<TCheckWindow*>("CheckWindow");
+        QDeadlineTimer deadline(20000);
+        while (report && !report->Finished() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(!report || report->Finished());
+        return report;
+    }
     template <class T> T* In(TCheckWindow* w, const char* name) const
     {
         T* child = w->findChild<T*>(QString::fromLatin1(name));
@@ -140,6 +151,72 @@ TEST_F(CheckWindowTest, AnEndlessProgramIsNamedSo)
     EXPECT_TRUE(In<QLabel>(report, "CheckStopped")
                     ->text()
                     .startsWith("Run: endless loop: the state at step 2 repeats every 2 steps"));
+}
+
+// Counts through R1-R4 (four billion steps) and never repeats a state.
+const char Counter[] = R"(        load R5,1
+next:   addi R1,R1,R5
+        jmpEQ R1=R0,c2
+        jmpEQ R0=R0,next
+c2:     addi R2,R2,R5
+        jmpEQ R2=R0,c3
+        jmpEQ R0=R0,next
+c3:     addi R3,R3,R5
+        jmpEQ R3=R0,c4
+        jmpEQ R0=R0,next
+c4:     addi R4,R4,R5
+        jmpEQ R0=R0,next
+)";
+
+TEST_F(CheckWindowTest, ALongCheckRunsBesideTheWindowAndCancelStopsIt)
+{
+    LoadProgram(Counter);
+    const std::vector<int> before = State();
+    Dialogs::QueueFileName(WriteChecks("long.toml", R"([[case]]
+name = "quick"
+step_limit = 10
+expect = { result = "any" }
+[[case]]
+name = "very long"
+step_limit = 4000000000
+[[case]]
+name = "after"
+)"));
+    Action("MenuCheckProgram")->trigger();
+    auto* report = win->findChild<TCheckWindow*>("CheckWindow");
+    ASSERT_NE(report, nullptr);
+    // The window answers while the long case runs: the first case shows up.
+    QDeadlineTimer deadline(20000);
+    while (report->Outcome().cases.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(report->Outcome().cases.size(), 1u);
+    EXPECT_FALSE(report->Finished());
+    EXPECT_TRUE(In<QProgressBar>(report, "CheckProgress")->isVisible());
+    EXPECT_TRUE(In<QLabel>(report, "CheckSummary")->text().endsWith("checking case 2 of 3..."));
+
+    QTest::mouseClick(In<QPushButton>(report, "CheckCancelButton"), Qt::LeftButton);
+    EXPECT_TRUE(report->Finished());
+    EXPECT_TRUE(report->Cancelled());
+    EXPECT_FALSE(In<QPushButton>(report, "CheckCancelButton")->isVisible());
+    EXPECT_TRUE(In<QLabel>(report, "CheckSummary")
+                    ->text()
+                    .endsWith(": 1/3 points, 1 of 3 cases passed (cancelled after 1 of 3 cases)"));
+    EXPECT_EQ(In<QTreeWidget>(report, "CheckCases")->topLevelItemCount(), 1);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(CheckWindowTest, ClosingTheWindowDuringACheckStopsIt)
+{
+    LoadProgram(Counter);
+    Dialogs::QueueFileName(WriteChecks("long.toml", "[[case]]\nname = \"very long\"\n"
+                                                    "step_limit = 4000000000\n"));
+    Action("MenuCheckProgram")->trigger();
+    auto* report = win->findChild<TCheckWindow*>("CheckWindow");
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->Finished());
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(win->findChild<TCheckWindow*>("CheckWindow"), nullptr);
 }
 
 TEST_F(CheckWindowTest, LoadSetUpPutsTheCaseIntoTheSimulator)
