@@ -209,9 +209,9 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     });
     connect(Cases, &QTreeWidget::currentItemChanged, this, [this] { ShowCase(CurrentCase()); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison,
-                                                      LoadSetupButton, HelpButton, CloseButton,
-                                                      Progress, CancelButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison, LoadSetupButton,
+                                         HelpButton, CloseButton, Progress, CancelButton})
         SetHelpContext(w, HelpId::CheckProgram);
 
     resize(560, 460);
