@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Ungültiger Datentyp für „%1“</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Die Einstellungen konnten nicht geschrieben werden</translation>
     </message>
@@ -1761,6 +1757,12 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 Befehle zurück nach %2</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>

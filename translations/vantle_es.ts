@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de datos no válido para «%1»</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>No se pudo escribir la configuración</translation>
     </message>
@@ -1761,6 +1757,12 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instrucciones hasta %2</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+¿Desea guardar el programa con otro nombre?</translation>
     </message>
 </context>
 <context>

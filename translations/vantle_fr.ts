@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Impossible d’écrire les paramètres</translation>
     </message>
@@ -1761,6 +1757,12 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 instructions annulées, retour à %2</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     </message>
 </context>
 <context>

@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de dados inválido para &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Não foi possível gravar as configurações</translation>
     </message>
@@ -1761,6 +1757,12 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     <message>
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instruções até %2</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Deseja salvar o programa com outro nome?</translation>
     </message>
 </context>
 <context>

@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>“%1”的数据类型无效</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>无法写入设置</translation>
     </message>
@@ -1761,6 +1757,12 @@ No program is set up to show text files.</source>
     <message>
         <source>Stepped back %1 instructions to %2</source>
         <translation>已后退 %1 条指令到 %2</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+要以其他名称保存程序吗？</translation>
     </message>
 </context>
 <context>
