@@ -1221,6 +1221,10 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <translation>weicht ab</translation>
     </message>
     <message>
+        <source>Click a control to read its help</source>
+        <translation>Klicken Sie auf ein Element, um seine Hilfe zu lesen</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1816,6 +1820,37 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Vorzeichenlos</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Gleitkomma (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1848,6 +1883,10 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (zu groß für diesen Bildschirm)</translation>
     </message>
 </context>
 <context>

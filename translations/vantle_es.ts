@@ -1221,6 +1221,10 @@ Do you want to save before you overwrite the memory?</source>
         <translation>difiere</translation>
     </message>
     <message>
+        <source>Click a control to read its help</source>
+        <translation>Haga clic en un control para leer su ayuda</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1816,6 +1820,37 @@ Do you want to save the program under another name?</source>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carácter de control</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sin signo</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Con signo</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Coma flotante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1848,6 +1883,10 @@ Do you want to save the program under another name?</source>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>El zoom al %1 % se aplicará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (demasiado grande para esta pantalla)</translation>
     </message>
 </context>
 <context>

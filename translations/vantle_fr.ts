@@ -1221,6 +1221,10 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <translation>diffère</translation>
     </message>
     <message>
+        <source>Click a control to read its help</source>
+        <translation>Cliquez sur un élément pour lire son aide</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1816,6 +1820,37 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Flottant (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1848,6 +1883,10 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Le zoom à %1 % s’applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (trop grand pour cet écran)</translation>
     </message>
 </context>
 <context>

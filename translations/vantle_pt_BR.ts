@@ -1221,6 +1221,10 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <translation>difere</translation>
     </message>
     <message>
+        <source>Click a control to read its help</source>
+        <translation>Clique em um controle para ler sua ajuda</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1816,6 +1820,37 @@ Deseja salvar o programa com outro nome?</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractere de controle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sem sinal</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Com sinal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Ponto flutuante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractere</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1848,6 +1883,10 @@ Deseja salvar o programa com outro nome?</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>O zoom de %1 % vale a partir da próxima inicialização</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (grande demais para esta tela)</translation>
     </message>
 </context>
 <context>

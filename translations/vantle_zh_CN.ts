@@ -1221,6 +1221,10 @@ Do you want to save before you overwrite the memory?</source>
         <translation>不同</translation>
     </message>
     <message>
+        <source>Click a control to read its help</source>
+        <translation>单击一个控件以阅读其帮助</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1816,6 +1820,37 @@ Do you want to save the program under another name?</source>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>控制字符</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>无符号</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>有符号</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>浮点数 (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>字符</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1848,6 +1883,10 @@ Do you want to save the program under another name?</source>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>缩放 %1% 将在下次启动时生效</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 %（超出此屏幕）</translation>
     </message>
 </context>
 <context>
