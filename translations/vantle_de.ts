@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Ungültiger Datentyp für „%1“</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Die Einstellungen konnten nicht geschrieben werden</translation>
     </message>
@@ -1223,6 +1219,10 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>differs</source>
         <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Klicken Sie auf ein Element, um seine Hilfe zu lesen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1758,6 +1758,12 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 Befehle zurück nach %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1814,6 +1820,37 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Vorzeichenlos</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Gleitkomma (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1846,6 +1883,10 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (zu groß für diesen Bildschirm)</translation>
     </message>
 </context>
 <context>

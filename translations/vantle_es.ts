@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de datos no válido para «%1»</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>No se pudo escribir la configuración</translation>
     </message>
@@ -1223,6 +1219,10 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>differs</source>
         <translation>difiere</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Haga clic en un control para leer su ayuda</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1758,6 +1758,12 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instrucciones hasta %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+¿Desea guardar el programa con otro nombre?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1814,6 +1820,37 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carácter de control</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sin signo</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Con signo</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Coma flotante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1846,6 +1883,10 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>El zoom al %1 % se aplicará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (demasiado grande para esta pantalla)</translation>
     </message>
 </context>
 <context>

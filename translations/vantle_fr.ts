@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Impossible d’écrire les paramètres</translation>
     </message>
@@ -1223,6 +1219,10 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <message>
         <source>differs</source>
         <translation>diffère</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Cliquez sur un élément pour lire son aide</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1758,6 +1758,12 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 instructions annulées, retour à %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1814,6 +1820,37 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Flottant (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1846,6 +1883,10 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Le zoom à %1 % s’applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (trop grand pour cet écran)</translation>
     </message>
 </context>
 <context>

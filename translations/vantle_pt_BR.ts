@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de dados inválido para &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>Não foi possível gravar as configurações</translation>
     </message>
@@ -1223,6 +1219,10 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>differs</source>
         <translation>difere</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Clique em um controle para ler sua ajuda</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1758,6 +1758,12 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instruções até %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Deseja salvar o programa com outro nome?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1814,6 +1820,37 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractere de controle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sem sinal</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Com sinal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Ponto flutuante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractere</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1846,6 +1883,10 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>O zoom de %1 % vale a partir da próxima inicialização</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (grande demais para esta tela)</translation>
     </message>
 </context>
 <context>

@@ -862,10 +862,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>“%1”的数据类型无效</translation>
-    </message>
-    <message>
         <source>Failed to write the settings</source>
         <translation>无法写入设置</translation>
     </message>
@@ -1223,6 +1219,10 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>differs</source>
         <translation>不同</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>单击一个控件以阅读其帮助</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1758,6 +1758,12 @@ No program is set up to show text files.</source>
         <source>Stepped back %1 instructions to %2</source>
         <translation>已后退 %1 条指令到 %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+要以其他名称保存程序吗？</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1814,6 +1820,37 @@ No program is set up to show text files.</source>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>控制字符</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>无符号</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>有符号</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>浮点数 (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>字符</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1846,6 +1883,10 @@ No program is set up to show text files.</source>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>缩放 %1% 将在下次启动时生效</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 %（超出此屏幕）</translation>
     </message>
 </context>
 <context>

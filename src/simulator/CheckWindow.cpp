@@ -1,6 +1,7 @@
 #include "simulator/CheckWindow.h"
 
 #include "controls/HelpIds.h"
+#include <QAction>
 #include <QBrush>
 #include <QColor>
 #include <QDialogButtonBox>
@@ -21,7 +22,6 @@
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "help/WhatsThis.h"
-#include "help/topics/Topics.h"
 #include "machine/CellStore.h"
 #include "simulator/Startup.h"
 
@@ -95,7 +95,16 @@ TCheckWindow* CheckProgram(TCheckHost& host, QWidget* parent)
     TCellStore& memory = host.MainMemory();
     for (int a = 0; a < 256; ++a)
         image[static_cast<size_t>(a)] = memory.GetContents(a);
+    // One report window: a new check takes the place of the one shown.
+    QRect place;
+    if (auto* shown =
+            parent ? parent->findChild<TCheckWindow*>(QStringLiteral("CheckWindow")) : nullptr) {
+        place = shown->geometry();
+        delete shown;
+    }
     auto* window = new TCheckWindow(host, std::move(checks), std::move(image), parent);
+    if (place.isValid())
+        window->setGeometry(place);
     window->show();
     window->raise();
     window->activateWindow();
@@ -174,16 +183,34 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     LoadSetupButton->setObjectName(QStringLiteral("LoadSetupButton"));
     LoadSetupButton->setToolTip(
         tr("Puts this case's program, registers and PC into the simulator to step through it"));
+    HelpButton = new QPushButton(QStringLiteral("?"), this);
+    HelpButton->setObjectName(QStringLiteral("CheckHelpButton"));
+    HelpButton->setCheckable(true);
+    HelpButton->setToolTip(tr("Click a control to read its help"));
+    buttons->addButton(HelpButton, QDialogButtonBox::HelpRole);
     CloseButton = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     CloseButton->setObjectName(QStringLiteral("CheckCloseButton"));
     layout->addWidget(buttons);
     connect(LoadSetupButton, &QPushButton::clicked, this, &TCheckWindow::LoadSetupClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    // F1: the help of the focused control; Shift+F1 and "?": click a control.
+    AddFocusHelpKey(this);
+    connect(HelpButton, &QPushButton::clicked, this,
+            [this] { StartWhatsThisMode(this, HelpButton); });
+    auto* whatsThisKey = new QAction(this);
+    whatsThisKey->setObjectName(QStringLiteral("CheckWhatsThisKey"));
+    whatsThisKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    whatsThisKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(whatsThisKey);
+    connect(whatsThisKey, &QAction::triggered, this, [this] {
+        HelpButton->setChecked(true);
+        StartWhatsThisMode(this, HelpButton);
+    });
     connect(Cases, &QTreeWidget::currentItemChanged, this, [this] { ShowCase(CurrentCase()); });
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison, LoadSetupButton,
-                                         CloseButton, Progress, CancelButton})
+                                         HelpButton, CloseButton, Progress, CancelButton})
         SetHelpContext(w, HelpId::CheckProgram);
 
     resize(560, 460);

@@ -83,6 +83,7 @@ private:
     QLabel* Stopped = nullptr;
     QTableWidget* Comparison = nullptr;
     QPushButton* LoadSetupButton = nullptr;
+    QPushButton* HelpButton = nullptr;
     QPushButton* CloseButton = nullptr;
     QProgressBar* Progress = nullptr;
     QPushButton* CancelButton = nullptr;

@@ -11,12 +11,14 @@
 #include "controls/Dialogs.h"
 #include "simulator/Language.h"
 #include "simulator/CommandLine.h"
+#include "simulator/MainLayout.h"
 #include "simulator/MainWin.h"
 #include "simulator/RunLoop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <atomic>
@@ -58,6 +60,20 @@ QString ComputeTempDir()
 QString VersionText(const QString& fileVersion, unsigned versionFlags)
 {
     return QString::fromStdString(::VersionText(fileVersion.toStdString(), versionFlags));
+}
+
+int ZoomThatFitsAtStart(int wanted)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (wanted == Appearance::DefaultZoom || !screen)
+        return wanted;
+    // The main window before it exists: its client area and a menu bar.
+    const qreal at100 = screen->devicePixelRatio() / Appearance::ZoomFactor();
+    const QSize client =
+        (QSizeF(MainClientWidth, MainClientHeight + MainMenuBarHeight) * at100).toSize();
+    const QSize available =
+        (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize();
+    return Appearance::LargestZoomThatFits(wanted, client, Appearance::TypicalFrame(), available);
 }
 
 int StoredZoom()
@@ -336,9 +352,19 @@ int VantleStart(int& argc, char** argv, std::ostream& out, std::ostream& err,
     }
     std::optional<TApplication> app;
     if (!QCoreApplication::instance()) {
-        Appearance::ApplyZoomAtStart(StoredZoom());
+        const int stored = StoredZoom();
+        Appearance::ApplyZoomAtStart(stored);
         app.emplace(argc, argv);
         Appearance::RestoreEnvironment();
+        // The screen is known only now: a zoom it has no room for (a smaller
+        // screen than when it was chosen) starts at the largest that fits.
+        const int fits = ZoomThatFitsAtStart(stored);
+        if (fits != stored) {
+            app.reset();
+            Appearance::ApplyZoomAtStart(fits);
+            app.emplace(argc, argv);
+            Appearance::RestoreEnvironment();
+        }
     }
     return VantleMain(command.files, hooks);
 }

@@ -42,6 +42,9 @@ QString VersionText(const QString& fileVersion, unsigned versionFlags);
 
 // View > Zoom as stored (read before the application object exists).
 int StoredZoom();
+// The zoom to start at: wanted, or the largest smaller one whose main window
+// fits the primary screen (needs the application object).
+int ZoomThatFitsAtStart(int wanted);
 
 // The flags of this build.
 unsigned BuildVersionFlags();

@@ -18,7 +18,6 @@
 #include "editor/AsmEdit.h"
 #include "help/HelpTopics.h"
 #include "help/WhatsThis.h"
-#include "help/topics/Topics.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Startup.h"
 
@@ -77,15 +76,15 @@ protected:
     }
 };
 
-TEST_F(CheckWindowTest, FileMenuEndsWithCheckProgramAfterASeparator)
+TEST_F(CheckWindowTest, CheckProgramStandsAboveExitInTheFileMenu)
 {
     QMenu* file = win->findChild<QMenu*>("FileMenu");
     ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* a : file->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit", "-",
-                                  "&Check Program..."}));
+    EXPECT_EQ(items, (QStringList{"&Open...", "&Save", "Save &As...", "-", "&Check Program...", "-",
+                                  "E&xit"}));
 }
 
 TEST_F(CheckWindowTest, ACorrectProgramPassesEveryCaseAndTheWindowIsUntouched)
@@ -317,6 +316,64 @@ TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
     }
     EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), HelpId::CheckProgram);
     EXPECT_TRUE(HasHelpTopic(HelpId::CheckProgram));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckWindowTest, FOneShiftFOneAndTheQuestionButtonGiveTheReportsHelp)
+{
+    QList<int> asked;
+    SetAppHelpHandler([&](int, int data) {
+        asked << data;
+        return true;
+    });
+    LoadProgram(SumWrong);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    QApplication::setActiveWindow(report);
+    auto* cases = In<QTreeWidget>(report, "CheckCases");
+    cases->setFocus();
+    QTest::keyClick(cases, Qt::Key_F1);
+    EXPECT_EQ(asked, QList<int>({HelpId::CheckProgram}));
+
+    // Shift+F1, then a click on a control: that control's help.
+    QTest::keyClick(cases, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(WhatsThisModeActive());
+    auto* table = In<QTableWidget>(report, "CheckComparison");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(WhatsThisModeActive());
+    EXPECT_EQ(asked.size(), 2);
+
+    auto* help = In<QPushButton>(report, "CheckHelpButton");
+    EXPECT_EQ(help->text(), "?");
+    Click(help);
+    EXPECT_TRUE(WhatsThisModeActive());
+    QTest::mouseClick(In<QPushButton>(report, "LoadSetupButton"), Qt::LeftButton);
+    EXPECT_FALSE(WhatsThisModeActive());
+    EXPECT_EQ(asked,
+              QList<int>({HelpId::CheckProgram, HelpId::CheckProgram, HelpId::CheckProgram}));
+    EXPECT_EQ(Memory()->Values(), AssembleImage(SumWrong)) << "the help click loaded nothing";
+    SetAppHelpHandler(nullptr);
+}
+
+TEST_F(CheckWindowTest, ANewCheckReusesTheOneReportWindow)
+{
+    LoadProgram(SumWrong);
+    const QString checks = WriteChecks("sum.toml", SumChecks);
+    TCheckWindow* first = CheckWith(checks);
+    ASSERT_NE(first, nullptr);
+    first->move(first->pos() + QPoint(30, 20));
+    const QRect place = first->geometry();
+    LoadProgram(SumCorrect);
+    TCheckWindow* second = CheckWith(checks);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(win->findChildren<TCheckWindow*>().size(), 1);
+    EXPECT_EQ(second->geometry(), place);
+    EXPECT_TRUE(
+        In<QLabel>(second, "CheckSummary")->text().endsWith(": 8/8 points, 5 of 5 cases passed"));
 }
 
 } // namespace
