@@ -402,8 +402,8 @@ QStringList SampleLines(const std::vector<TSampleLine>& sample)
 {
     QStringList lines;
     for (const TSampleLine& line : sample)
-        lines << QString::fromUtf8(line.Code) +
-                     (line.Comment ? TMainWin::tr(line.Comment) : QString());
+        lines << QString::fromStdString(SampleLineText(
+            line, [](const char* text) { return TMainWin::tr(text).toStdString(); }));
     return lines;
 }
 } // namespace
