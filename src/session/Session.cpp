@@ -503,7 +503,7 @@ void TSession::StartRun()
     runStart_ = Now();
 }
 
-void TSession::StopRun(TStop stop)
+void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
     switch (stop.kind) {
