@@ -1,5 +1,6 @@
 #include "checks/CheckFile.h"
 
+#include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "assembler/ErrorLine.h"
 
 #define TOML_HEADER_ONLY 1
 #define TOML_ENABLE_FORMATTERS 0
@@ -156,10 +157,7 @@ std::string ErrorLines(const std::string& fileName, const std::vector<TCheckFile
     for (const TCheckFileError& e : errors) {
         if (!text.empty())
             text += '\n';
-        text += fileName;
-        if (e.line > 0)
-            text += ':' + std::to_string(e.line) + ':' + std::to_string(e.column);
-        text += ": error: " + e.message;
+        AppendErrorLine(text, fileName, e.line, e.column, e.message);
     }
     return text;
 }
@@ -676,14 +674,15 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file)
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw ECheckFileError(name, {{0, 0, "is a folder, not a check file"}});
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
-    return ParseCheckFile(text.str(), name);
+    std::string problem;
+    const std::optional<std::string> text = ReadInputFile(file, problem);
+    if (!text)
+        throw ECheckFileError(name,
+                              {{0, 0,
+                                problem == "cannot be read" || !std::filesystem::exists(file, ec)
+                                    ? std::string("cannot read the check file")
+                                    : problem}});
+    return ParseCheckFile(*text, name);
 }
 
 std::string Hex2(int value)

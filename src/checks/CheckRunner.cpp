@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "assembler/ErrorLine.h"
+#include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
@@ -42,11 +45,6 @@ std::string RangesText(const std::vector<TAddressRange>& ranges)
     return text.empty() ? "nowhere" : text;
 }
 
-std::string Utf8Name(const std::string& file)
-{
-    return file;
-}
-
 bool EndsWithAsm(const std::string& file)
 {
     if (file.size() < 4)
@@ -57,21 +55,19 @@ bool EndsWithAsm(const std::string& file)
     return tail == ".asm";
 }
 
-bool ReadText(const std::string& file, std::string& text)
+std::filesystem::path PathOf(const std::string& file)
 {
-    const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
+bool EndsWithPrg(const std::string& file)
+{
+    if (file.size() < 4)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = content.str();
-    return true;
+    std::string tail = file.substr(file.size() - 4);
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".prg";
 }
 
 } // namespace
@@ -98,7 +94,7 @@ bool TSubmissionOutcome::AllPassed() const
                                            [](const TCaseOutcome& c) { return c.Passed(); });
 }
 
-std::string Quoted(const std::string& bytes)
+std::string Quoted(const std::string& bytes, TQuoting quoting)
 {
     std::string text = "\"";
     for (unsigned char c : bytes) {
@@ -109,11 +105,12 @@ std::string Quoted(const std::string& bytes)
         case '\r': text += "\\r"; break;
         case '\t': text += "\\t"; break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
+            if (c >= 0x20 && (c < 0x7F || quoting == TQuoting::Json)) {
                 text += static_cast<char>(c);
             } else {
                 char esc[8];
-                std::snprintf(esc, sizeof esc, "\\x%02X", c);
+                std::snprintf(esc, sizeof esc,
+                              quoting == TQuoting::Readable ? "\\x%02X" : "\\u%04X", c);
                 text += esc;
             }
         }
@@ -121,7 +118,8 @@ std::string Quoted(const std::string& bytes)
     return text + "\"";
 }
 
-TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
+                 const std::atomic<bool>* cancel)
 {
     TCaseRun run;
     TArrayStore memory(256), registers(16), sysRegs(2);
@@ -152,6 +150,8 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
     TLoopDetector detector(memory, registers, sysRegs);
     try {
         while (run.steps < checkCase.stepLimit) {
+            if (cancel && (run.steps & 0xFFF) == 0 && cancel->load(std::memory_order_relaxed))
+                throw std::runtime_error("cancelled");
             ++run.steps;
             const int result = machine.ExecInstruction();
             if (result == ExecHalted) {
@@ -250,18 +250,25 @@ std::string StopText(const TCaseRun& run, const TCheckCase& checkCase)
 std::optional<TProgramImage> LoadSubmission(const std::string& file,
                                             std::vector<std::string>& problems, bool& fileError)
 {
+    if (auto why = InputFileProblem(PathOf(file))) {
+        problems.push_back(ErrorLine(file, 0, 0, *why));
+        fileError = true;
+        return std::nullopt;
+    }
     if (EndsWithAsm(file)) {
-        std::string text;
-        if (!ReadText(file, text)) {
-            problems.push_back(Utf8Name(file) + ": error: cannot read the source file");
+        std::string problem;
+        std::optional<std::string> source = ReadInputFile(PathOf(file), problem);
+        if (!source) {
+            problems.push_back(ErrorLine(
+                file, 0, 0, problem == "cannot be read" ? "cannot read the source file" : problem));
             fileError = true;
             return std::nullopt;
         }
+        std::string text = std::move(*source);
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         parser.Assemble([&](int line, int column, const std::string& message) {
-            problems.push_back(Utf8Name(file) + ":" + std::to_string(line + 1) + ":" +
-                               std::to_string(column + 1) + ": error: " + message);
+            problems.push_back(ErrorLine(file, line + 1, column + 1, message));
         });
         if (!problems.empty())
             return std::nullopt;
@@ -272,10 +279,15 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
     }
     try {
         TArrayStore memory(256);
-        LoadMemoryFile(memory, std::filesystem::path(std::u8string(file.begin(), file.end())));
+        LoadMemoryFile(memory, PathOf(file));
         return memory.Values();
     } catch (const std::exception& e) {
-        problems.push_back(std::string(e.what()));
+        std::string problem = e.what();
+        // A source under another name is read as an image and found short.
+        if (!EndsWithPrg(file) && problem.find("a memory image holds") != std::string::npos)
+            problem += " Sources must end in .asm to be assembled; anything else is read as a "
+                       ".prg memory image.";
+        problems.push_back(problem);
         fileError = true;
         return std::nullopt;
     }
@@ -286,13 +298,27 @@ TSubmissionOutcome CheckImage(const TCheckFile& checks, const TProgramImage& ima
 {
     TSubmissionOutcome outcome;
     outcome.file = name;
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.run = RunCase(image, c);
-        caseOutcome.failures = Judge(c, caseOutcome.run);
-        caseOutcome.ran = true;
-        outcome.cases.push_back(std::move(caseOutcome));
+    for (const TCheckCase& c : checks.cases)
+        outcome.cases.push_back(CheckCase(image, c));
+    return outcome;
+}
+
+TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
+                       const std::atomic<bool>* cancel)
+{
+    TCaseOutcome outcome;
+    outcome.checkCase = &checkCase;
+    try {
+        outcome.run = RunCase(image, checkCase, cancel);
+        outcome.failures = Judge(checkCase, outcome.run);
+        outcome.ran = true;
+    } catch (const std::exception& e) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {
+            {"check", "a case that can be checked", std::string("the check failed: ") + e.what()}};
+    } catch (...) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
     return outcome;
 }
@@ -349,6 +375,34 @@ std::vector<TComparisonRow> ComparisonRows(const TCaseOutcome& outcome)
     return rows;
 }
 
+namespace {
+
+// Every case fails with the first problem.
+void FailEveryCase(const TCheckFile& checks, TSubmissionOutcome& outcome, const char* expected)
+{
+    outcome.cases.clear();
+    for (const TCheckCase& c : checks.cases) {
+        TCaseOutcome caseOutcome;
+        caseOutcome.checkCase = &c;
+        caseOutcome.failures.push_back(
+            {"program", expected,
+             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
+        outcome.cases.push_back(std::move(caseOutcome));
+    }
+}
+
+TSubmissionOutcome FailedSubmission(const TCheckFile& checks, const std::string& file,
+                                    const std::string& problem)
+{
+    TSubmissionOutcome outcome;
+    outcome.file = file;
+    outcome.problems = {problem};
+    FailEveryCase(checks, outcome, "a program that can be checked");
+    return outcome;
+}
+
+} // namespace
+
 TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file)
 {
     TSubmissionOutcome outcome;
@@ -357,16 +411,27 @@ TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& 
         LoadSubmission(file, outcome.problems, outcome.fileError);
     if (image)
         return CheckImage(checks, *image, file);
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.failures.push_back(
-            {"program", outcome.fileError ? "a readable program" : "a program that assembles",
-             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
-        outcome.cases.push_back(std::move(caseOutcome));
-    }
+    FailEveryCase(checks, outcome,
+                  outcome.fileError ? "a readable program" : "a program that assembles");
     return outcome;
 }
+
+namespace {
+
+// A submission that makes anything throw (even running out of memory) fails
+// its own cases and leaves the others' alone; a thread never ends the batch.
+TSubmissionOutcome CheckSubmissionAlone(const TCheckFile& checks, const std::string& file)
+{
+    try {
+        return CheckSubmission(checks, file);
+    } catch (const std::exception& e) {
+        return FailedSubmission(checks, file, ErrorLine(file, 0, 0, e.what()));
+    } catch (...) {
+        return FailedSubmission(checks, file, ErrorLine(file, 0, 0, "the check failed"));
+    }
+}
+
+} // namespace
 
 std::vector<TSubmissionOutcome>
 CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files, unsigned jobs)
@@ -378,7 +443,7 @@ CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < files.size();)
-            outcomes[i] = CheckSubmission(checks, files[i]);
+            outcomes[i] = CheckSubmissionAlone(checks, files[i]);
     };
     if (jobs <= 1) {
         work();

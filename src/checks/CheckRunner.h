@@ -1,6 +1,7 @@
 #pragma once
 // Runs a check file's cases on submissions, on plain stores, never on a
 // window's grids. Many submissions are checked on all cores at once.
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,14 @@ struct TSubmissionOutcome {
 };
 
 // Sets up a copy of the image, runs it (with loop detection) and returns
-// what happened; the image is never changed.
-TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase);
+// what happened; the image is never changed. A cancel flag set from another
+// thread stops the run within a few thousand steps (TStop::Error, "cancelled").
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
+                 const std::atomic<bool>* cancel = nullptr);
+// Runs and judges one case; never throws: whatever goes wrong fails this
+// case alone, with a message.
+TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
+                       const std::atomic<bool>* cancel = nullptr);
 // The expectations the run did not meet.
 std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run);
 
@@ -86,5 +93,10 @@ std::vector<TSubmissionOutcome> CheckSubmissions(const TCheckFile& checks,
 
 // "halted after 12 steps", "step limit 1000 reached", the loop message, ...
 std::string StopText(const TCaseRun& run, const TCheckCase& checkCase);
-// A byte text shown in quotes with C-style escapes for what is not printable.
-std::string Quoted(const std::string& bytes);
+// How Quoted escapes the bytes it does not show as they are (a quote, a
+// backslash, \n, \r and \t always have their own escapes): Readable as
+// \xHH, the control bytes and those from 7F up; Json as \u00HH, the control
+// bytes only; Toml as \u00HH, both (JSON and TOML read these alike).
+enum class TQuoting { Readable, Json, Toml };
+// A byte text in double quotes with backslash escapes.
+std::string Quoted(const std::string& bytes, TQuoting quoting = TQuoting::Readable);

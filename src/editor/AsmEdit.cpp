@@ -1,8 +1,6 @@
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
 
-#include "help/topics/Topics.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -117,6 +115,8 @@ TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
     lineSource_ = std::make_unique<TDocumentLineSource>(*TextEditor->document());
     parser_ = std::make_unique<TAsmParser>(*lineSource_);
     highlighter_ = new TAsmHighlighter(*parser_, TextEditor->document());
+    // New colours are formats only: the text stays unmodified.
+    Theme::OnChange(this, [this] { ReformatAll(); });
 
     errorPositions_.clear();
     trackChanges_ = true;
