@@ -287,7 +287,6 @@ private:
     TRunState state_ = TRunState::Idle;
     TRunStop lastStop_;
     bool firstOfRun_ = true;
-    bool breakRequested_ = false;
 
     THistory history_;
     TInstructionRecorder recorder_;
