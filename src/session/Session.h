@@ -61,7 +61,7 @@ enum class TStopKind : std::uint8_t {
     Cursor,
 };
 
-struct TStop {
+struct TRunStop {
     TStopKind kind = TStopKind::None;
     int address = -1; // the breakpoint's or cursor's address, the watched cell's
     // A watchpoint's cell and its write.
@@ -86,7 +86,7 @@ struct TWatchpoint {
 // A stop as the status bar of a plain front end says it ("Breakpoint at 08",
 // "Watchpoint: [80] 00->41", "Watchpoint: R2 00->41", "Cursor at 0C");
 // empty for the kinds it does not describe.
-std::string StopText(const TStop& stop);
+std::string StopText(const TRunStop& stop);
 // A watchable cell as the window writes it: "[80]", "R2".
 std::string WatchCellName(TStoreId store, int address);
 
@@ -98,7 +98,7 @@ struct TBudget {
 };
 
 struct TSliceResult {
-    TStop stop;
+    TRunStop stop;
     std::uint64_t executed = 0;
     // The run has been in an endless loop for LoopNoticeDelay: the front end
     // offers to break it (BreakLoop); asked once per run.
@@ -109,7 +109,7 @@ struct TSliceResult {
 
 struct TStepResult {
     int result = ExecOk; // ExecOk, ExecHalted or ExecInvalid
-    TStop stop;
+    TRunStop stop;
 };
 
 struct TRunBackResult {
@@ -214,7 +214,7 @@ public:
     // ---- Running ------------------------------------------------------------
     TRunState State() const { return state_; }
     bool Running() const { return state_ == TRunState::Running; }
-    const TStop& LastStop() const { return lastStop_; }
+    const TRunStop& LastStop() const { return lastStop_; }
     void StartRun();
     // A run that also stops before the instruction at address (a breakpoint on
     // the way stops it first); the address is forgotten at any stop.
@@ -235,6 +235,8 @@ public:
     const THistory& History() const { return history_; }
     // For the benchmark: the history can be switched off.
     void SetRecording(bool on);
+    // Empties the history (the next instruction starts a new one).
+    void ResetHistory();
     // Instructions the current run has executed: from its start, with the steps
     // after it and less the ones stepped back (a new program starts at 0).
     std::uint64_t RunCount() const { return runCount_; }
@@ -275,6 +277,8 @@ public:
 
     // ---- Output terminal ------------------------------------------------------------
     const TTerminal& Terminal() const { return terminal_; }
+    // For the view that measures it (ResizeTerminal); writes belong to the machine.
+    TTerminal& Terminal() { return terminal_; }
     // The view's size in characters.
     void ResizeTerminal(int columns, int rows) { terminal_.Resize(columns, rows); }
     void ClearTerminal();
@@ -303,13 +307,12 @@ private:
     void StoreWritten(TStoreId store, int address, int oldValue, int value);
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
-    void ResetHistory();
     int ExecuteWatched(bool& first);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);
     bool AtBreakpoint(bool first);
     void NoteWatched(TStoreId store, int address, int oldValue, int value);
     void IndexWatchpoints();
-    void StopRun(TStop stop);
+    void StopRun(TRunStop stop);
     void StartLoopWatch();
     std::chrono::nanoseconds Now() const { return clock_(); }
     void NoteOutput(int value);
@@ -336,7 +339,7 @@ private:
     enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo };
     TMode mode_ = TMode::Quiet;
     TRunState state_ = TRunState::Idle;
-    TStop lastStop_;
+    TRunStop lastStop_;
     bool firstOfRun_ = true;
 
     THistory history_;
@@ -356,7 +359,7 @@ private:
     std::array<std::uint16_t, MemoryCells> memoryWatch_{};
     std::array<std::uint16_t, RegisterCells> registerWatch_{};
     bool watchHit_ = false; // the instruction running wrote a watched cell
-    TStop watchStop_;
+    TRunStop watchStop_;
 
     std::uint64_t runCount_ = 0;
 

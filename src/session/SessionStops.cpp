@@ -22,7 +22,7 @@ std::string WatchCellName(TStoreId store, int address)
     return "[" + Hex2(address) + "]";
 }
 
-std::string StopText(const TStop& stop)
+std::string StopText(const TRunStop& stop)
 {
     switch (stop.kind) {
     case TStopKind::Breakpoint: return "Breakpoint at " + Hex2(stop.address);

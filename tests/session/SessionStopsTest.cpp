@@ -316,7 +316,7 @@ TEST(SessionStops, WatchpointRequestsAreCheckedAndOnePerCell)
 TEST(SessionStops, StopTexts)
 {
     struct TCase {
-        TStop stop;
+        TRunStop stop;
         const char* text;
     } cases[] = {
         {{TStopKind::Breakpoint, 0x08}, "Breakpoint at 08"},
