@@ -19,6 +19,7 @@
 #include "machine/Machine.h"
 #include "simulator/Assembler.h"
 #include "simulator/DisasmAccessible.h"
+#include "simulator/StatusAccessible.h"
 #include "simulator/DisasmFollower.h"
 #include "simulator/RunLoop.h"
 
@@ -75,6 +76,7 @@ void TMainWin::CreateComponents()
     SetHelpContext(this, HelpId::MainWindow);
     InstallGridAccessibility();
     InstallDisasmAccessibility();
+    InstallStatusAccessibility();
     InstallAccessibleNames();
 
     SetUpComponents(this);
@@ -254,6 +256,7 @@ void TMainWin::RunSimulator()
     BreakButton->setEnabled(false);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(runLoop_->Speed() != 0);
 }
 
 void TMainWin::ReportResult(int result)
@@ -292,6 +295,7 @@ void TMainWin::StepSimulator()
     SetStatus(tr("Running..."), StatusGreen);
     ReportResult(runLoop_->Step());
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::BreakSimulator()
@@ -303,6 +307,7 @@ void TMainWin::BreakSimulator()
 
 void TMainWin::ClearSimulator()
 {
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TClearDialog(*this, this);
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
@@ -328,6 +333,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     if (line < 0)
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
     dialog->SetAddress(disasm_->AddressOfLine(line));
     dialog->exec();
@@ -442,6 +448,7 @@ bool TMainWin::FormHelp(int command, int context)
 
 void TMainWin::MenuOptionsClick()
 {
+    const Dialogs::TFocusReturn focus;
     TOptionsDialog dialog(this);
     dialog.exec();
 }

@@ -182,6 +182,9 @@ private:
     void ShowWatched(const TExecuted& executed);
     void ShowSourceLine();
     void EndSourceMapping();
+    // Tells a screen reader what a command did (with narration the debug
+    // bar's text, then the status) without moving the focus.
+    void AnnounceResult(bool narration);
 
     void MainMemoryCellChanged(int AAdr, int OldValue, int Value);
     void SysRegsCellChanged(int AAdr, int OldValue, int Value);

@@ -20,6 +20,7 @@
 #include "simulator/DisasmFollower.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 #include "simulator/Startup.h"
 
 namespace {
@@ -135,6 +136,15 @@ void TMainWin::ShowWatched(const TExecuted& executed)
     ShowSourceLine();
 }
 
+void TMainWin::AnnounceResult(bool narration)
+{
+    QStringList parts;
+    if (narration && !Narration->text().isEmpty())
+        parts << Narration->text();
+    parts << StatusText();
+    AnnounceStatus(StatusPanels, parts.join(QStringLiteral(". ")));
+}
+
 void TMainWin::ShowSourceLine()
 {
     if (sourceEditor_)
@@ -176,6 +186,7 @@ void TMainWin::StepBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::RunBackSimulator()
@@ -192,6 +203,7 @@ void TMainWin::RunBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::ToggleBreakpointClick()
@@ -208,6 +220,7 @@ void TMainWin::ToggleBreakpointClick()
     SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
                                             : tr("No breakpoint at %1").arg(HexByte(address)),
               StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::ClearBreakpointsClick()
@@ -217,6 +230,7 @@ void TMainWin::ClearBreakpointsClick()
         if (auto* editor = qobject_cast<TAssemblerEditor*>(e.data()))
             editor->SourceDebug().ClearBreakpoints();
     SetStatus(tr("All breakpoints cleared"), StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::SetRunSpeed(int perSecond)
