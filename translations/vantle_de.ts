@@ -60,10 +60,6 @@
         <translation>Der Einstieg: Lesen Sie die Hilfethemen „Befehle“ und „Assemblersyntax“ im Menü Hilfe, öffnen Sie dann mit der Schaltfläche Asm den Assembler-Editor und probieren Sie die Beispiele aus dem Menü Hilfe aus.</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation>Copyright (C) 2026 Quorbel-Trainer-Team</translation>
-    </message>
-    <message>
         <source>Author: the Quorbel Trainer team</source>
         <translation>Autor: das Quorbel-Trainer-Team</translation>
     </message>
@@ -831,6 +827,18 @@
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Tastatur.&lt;/b&gt; Tab und Umschalt+Tab wechseln zwischen den Bedienelementen eines Fensters: Speicher, Register, PC, Disassemblierliste, Ausgabefenster und Schaltflächen. In einem Gitter bewegen die Pfeiltasten die aktuelle Zelle; Hexadezimalziffern ändern sie, Eingabe übernimmt, Esc bricht ab. In der Disassemblierliste setzt Eingabe PC auf die aktuelle Zeile, und die Kontextmenütaste (oder Umschalt+F10) öffnet den Befehlsdialog. Alt mit dem unterstrichenen Buchstaben öffnet ein Menü oder drückt eine Schaltfläche; F1 zeigt die Hilfe zum Bedienelement mit dem Fokus.</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
+        <translation>Copyright (C) 2026 die Autoren von Quorbel Trainer</translation>
+    </message>
+    <message>
+        <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
+        <translation>Lizenz: MIT-Lizenz. Das Programm darf frei benutzt, kopiert, verändert und weitergegeben werden, zusammen mit diesem Copyright-Vermerk und der Lizenz; es kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
+        <translation>Die Lizenzen der verwendeten Bestandteile (Qt, toml++, RE2) stehen in der Datei copyright bei der Dokumentation des Programms.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -853,10 +861,6 @@
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Ungültiger Datentyp für „%1“</translation>
-    </message>
     <message>
         <source>Failed to write the settings</source>
         <translation>Die Einstellungen konnten nicht geschrieben werden</translation>
@@ -1215,6 +1219,26 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>differs</source>
         <translation>weicht ab</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Klicken Sie auf ein Element, um seine Hilfe zu lesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Beendet die Prüfung; die bisher geprüften Fälle bleiben im Bericht</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: Fall %2 von %3 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(abgebrochen nach %1 von %2 Fällen)</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1758,12 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 Befehle zurück nach %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1790,6 +1820,37 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Vorzeichenlos</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Gleitkomma (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1883,10 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (zu groß für diesen Bildschirm)</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>Por dónde empezar: lea los temas de ayuda «Instrucciones» y «Sintaxis del ensamblador» del menú Ayuda, pulse después el botón Asm para abrir el editor del ensamblador y pruebe los ejemplos del menú Ayuda.</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation>Copyright (C) 2026 equipo de Quorbel Trainer</translation>
-    </message>
-    <message>
         <source>Author: the Quorbel Trainer team</source>
         <translation>Autor: el equipo de Quorbel Trainer</translation>
     </message>
@@ -831,6 +827,18 @@
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab y Mayús+Tab pasan de un control a otro de una ventana: memoria, registros, PC, lista de desensamblado, ventana de salida y botones. En una cuadrícula, las flechas mueven la celda actual; al teclear cifras hexadecimales se cambia, Intro confirma, Esc cancela. En la lista de desensamblado, Intro pone PC en la línea actual y la tecla de menú contextual (o Mayús+F10) abre el cuadro de instrucción. Alt con la letra subrayada abre un menú o pulsa un botón; F1 muestra la ayuda del control que tiene el foco.</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
+        <translation>Copyright (C) 2026 los autores de Quorbel Trainer</translation>
+    </message>
+    <message>
+        <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
+        <translation>Licencia: licencia MIT. El programa puede usarse, copiarse, modificarse y redistribuirse libremente, junto con este aviso de copyright y la licencia; se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
+        <translation>Las licencias de los componentes que usa (Qt, toml++, RE2) figuran en el archivo copyright de la documentación del programa.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -853,10 +861,6 @@
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de datos no válido para «%1»</translation>
-    </message>
     <message>
         <source>Failed to write the settings</source>
         <translation>No se pudo escribir la configuración</translation>
@@ -1215,6 +1219,26 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>differs</source>
         <translation>difiere</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Haga clic en un control para leer su ayuda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Detiene la comprobación; los casos ya comprobados quedan en el informe</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: comprobando el caso %2 de %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(cancelado tras %1 de %2 casos)</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1758,12 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instrucciones hasta %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+¿Desea guardar el programa con otro nombre?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1790,6 +1820,37 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carácter de control</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sin signo</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Con signo</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Coma flotante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1883,10 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>El zoom al %1 % se aplicará en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (demasiado grande para esta pantalla)</translation>
     </message>
 </context>
 <context>

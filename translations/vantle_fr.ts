@@ -60,10 +60,6 @@
         <translation>Pour commencer : lisez les rubriques d’aide « Instructions » et « Syntaxe de l’assembleur » du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation>Copyright (C) 2026 l’équipe Quorbel Trainer</translation>
-    </message>
-    <message>
         <source>Author: the Quorbel Trainer team</source>
         <translation>Auteur : l’équipe Quorbel Trainer</translation>
     </message>
@@ -831,6 +827,18 @@
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre : mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante ; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton ; F1 affiche l’aide du contrôle qui a le focus.</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
+        <translation>Copyright (C) 2026 les auteurs de Quorbel Trainer</translation>
+    </message>
+    <message>
+        <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
+        <translation>Licence : licence MIT. Le programme peut être librement utilisé, copié, modifié et redistribué, accompagné de cette mention de copyright et de la licence ; il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
+        <translation>Les licences des composants utilisés (Qt, toml++, RE2) figurent dans le fichier copyright de la documentation du programme.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -853,10 +861,6 @@
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
-    </message>
     <message>
         <source>Failed to write the settings</source>
         <translation>Impossible d’écrire les paramètres</translation>
@@ -1215,6 +1219,26 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <message>
         <source>differs</source>
         <translation>diffère</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Cliquez sur un élément pour lire son aide</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Arrête la vérification ; les cas déjà vérifiés restent dans le rapport</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1 : vérification du cas %2 sur %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(annulé après %1 cas sur %2)</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1758,12 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <source>Stepped back %1 instructions to %2</source>
         <translation>%1 instructions annulées, retour à %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1790,6 +1820,37 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Flottant (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1883,10 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>Le zoom à %1 % s’applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (trop grand pour cet écran)</translation>
     </message>
 </context>
 <context>

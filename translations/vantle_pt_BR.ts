@@ -60,10 +60,6 @@
         <translation>Por onde começar: leia os tópicos de ajuda &quot;Instruções&quot; e &quot;Sintaxe do montador&quot; no menu Ajuda, depois clique no botão Asm para abrir o editor do montador e experimente os exemplos do menu Ajuda.</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation>Copyright (C) 2026 equipe do Quorbel Trainer</translation>
-    </message>
-    <message>
         <source>Author: the Quorbel Trainer team</source>
         <translation>Autor: a equipe do Quorbel Trainer</translation>
     </message>
@@ -831,6 +827,18 @@
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab e Shift+Tab passam de um controle a outro de uma janela: memória, registradores, PC, lista de desmontagem, janela de saída e botões. Em uma grade, as setas movem a célula atual; digitar dígitos hexadecimais a altera, Enter confirma, Esc cancela. Na lista de desmontagem, Enter põe o PC na linha atual e a tecla de menu de contexto (ou Shift+F10) abre a caixa de instrução. Alt com a letra sublinhada abre um menu ou aciona um botão; F1 mostra a ajuda do controle que tem o foco.</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
+        <translation>Copyright (C) 2026 os autores do Quorbel Trainer</translation>
+    </message>
+    <message>
+        <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
+        <translation>Licença: licença MIT. O programa pode ser usado, copiado, modificado e redistribuído livremente, junto com este aviso de copyright e a licença; ele é fornecido sem nenhuma garantia.</translation>
+    </message>
+    <message>
+        <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
+        <translation>As licenças dos componentes que ele usa (Qt, toml++, RE2) estão no arquivo copyright da documentação do programa.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -853,10 +861,6 @@
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Tipo de dados inválido para &quot;%1&quot;</translation>
-    </message>
     <message>
         <source>Failed to write the settings</source>
         <translation>Não foi possível gravar as configurações</translation>
@@ -1215,6 +1219,26 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>differs</source>
         <translation>difere</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>Clique em um controle para ler sua ajuda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>Interrompe a verificação; os casos já verificados ficam no relatório</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1: verificando o caso %2 de %3...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>(cancelado após %1 de %2 casos)</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1758,12 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <source>Stepped back %1 instructions to %2</source>
         <translation>Retrocedidas %1 instruções até %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+Deseja salvar o programa com outro nome?</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1790,6 +1820,37 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractere de controle</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Sem sinal</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Com sinal</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>Ponto flutuante (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractere</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1883,10 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>O zoom de %1 % vale a partir da próxima inicialização</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 % (grande demais para esta tela)</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>入门：先阅读帮助菜单中的“指令”和“汇编语法”帮助主题，然后按 Asm 按钮打开汇编编辑器，试一试帮助菜单中的示例。</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026 Quorbel Trainer team</source>
-        <translation>版权所有 (C) 2026 Quorbel Trainer 团队</translation>
-    </message>
-    <message>
         <source>Author: the Quorbel Trainer team</source>
         <translation>作者：Quorbel Trainer 团队</translation>
     </message>
@@ -831,6 +827,18 @@
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;键盘。&lt;/b&gt;Tab 和 Shift+Tab 在窗口的各个控件之间切换：存储器、寄存器、PC、反汇编列表、输出窗口和按钮。在网格中，方向键移动当前单元；输入十六进制数字修改它，Enter 确认，Esc 取消。在反汇编列表中，Enter 把 PC 设为当前行，快捷菜单键（或 Shift+F10）打开指令对话框。Alt 加带下划线的字母打开菜单或按下按钮；F1 显示拥有焦点的控件的帮助。</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
+        <translation>版权所有 (C) 2026 Quorbel Trainer 作者</translation>
+    </message>
+    <message>
+        <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
+        <translation>许可证：MIT 许可证。本程序可以自由使用、复制、修改和再分发，但须附带本版权声明和许可证；本程序不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
+        <translation>所用组件（Qt、toml++、RE2）的许可证列在程序文档中的 copyright 文件里。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -853,10 +861,6 @@
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>“%1”的数据类型无效</translation>
-    </message>
     <message>
         <source>Failed to write the settings</source>
         <translation>无法写入设置</translation>
@@ -1215,6 +1219,26 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>differs</source>
         <translation>不同</translation>
+    </message>
+    <message>
+        <source>Click a control to read its help</source>
+        <translation>单击一个控件以阅读其帮助</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stops the check; the cases checked so far stay in the report</source>
+        <translation>停止检查；已检查的用例保留在报告中</translation>
+    </message>
+    <message>
+        <source>%1: checking case %2 of %3...</source>
+        <translation>%1：正在检查第 %2 个用例（共 %3 个）...</translation>
+    </message>
+    <message>
+        <source>(cancelled after %1 of %2 cases)</source>
+        <translation>（在 %2 个用例中的 %1 个之后取消）</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1758,12 @@ No program is set up to show text files.</source>
         <source>Stepped back %1 instructions to %2</source>
         <translation>已后退 %1 条指令到 %2</translation>
     </message>
+    <message>
+        <source>%1
+Do you want to save the program under another name?</source>
+        <translation>%1
+要以其他名称保存程序吗？</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog</name>
@@ -1790,6 +1820,37 @@ No program is set up to show text files.</source>
     </message>
 </context>
 <context>
+    <name>TValueInspector</name>
+    <message>
+        <source>%1 × 2^%2</source>
+        <translation>%1 × 2^%2</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>控制字符</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>无符号</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>有符号</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Float (addf)</source>
+        <translation>浮点数 (addf)</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>字符</translation>
+    </message>
+</context>
+<context>
     <name>TViewMenu</name>
     <message>
         <source>&amp;Dark</source>
@@ -1822,6 +1883,10 @@ No program is set up to show text files.</source>
     <message>
         <source>Zoom %1 % applies at the next start</source>
         <translation>缩放 %1% 将在下次启动时生效</translation>
+    </message>
+    <message>
+        <source>%1 % (too large for this screen)</source>
+        <translation>%1 %（超出此屏幕）</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "checks/CheckFile.h"
 
+#include "checks/InputFiles.h"
+#include "checks/OutputPattern.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -7,9 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <cstdio>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #define TOML_HEADER_ONLY 1
 #define TOML_ENABLE_FORMATTERS 0
@@ -471,18 +471,12 @@ private:
                 expect.outputContains = Bytes(value, "output_contains");
             } else if (name == "output_matches") {
                 expect.outputMatches = Bytes(value, "output_matches");
-                // The regular expression compiler recurses: a bound keeps a
-                // hostile pattern from exhausting the stack.
                 if (expect.outputMatches && expect.outputMatches->size() > MaxPatternLength) {
                     Error(value.source(), "output_matches is longer than " +
                                               std::to_string(MaxPatternLength) + " characters");
                 } else if (expect.outputMatches) {
-                    try {
-                        std::regex check(*expect.outputMatches, std::regex::ECMAScript);
-                    } catch (const std::regex_error& e) {
-                        Error(value.source(),
-                              std::string("output_matches is no regular expression: ") + e.what());
-                    }
+                    if (auto problem = PatternProblem(*expect.outputMatches))
+                        Error(value.source(), "output_matches: " + *problem);
                 }
             } else if (name == "steps_at_most") {
                 const auto v = Integer(value, "steps_at_most");
@@ -681,14 +675,15 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file)
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw ECheckFileError(name, {{0, 0, "is a folder, not a check file"}});
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw ECheckFileError(name, {{0, 0, "cannot read the check file"}});
-    return ParseCheckFile(text.str(), name);
+    std::string problem;
+    const std::optional<std::string> text = ReadInputFile(file, problem);
+    if (!text)
+        throw ECheckFileError(name,
+                              {{0, 0,
+                                problem == "cannot be read" || !std::filesystem::exists(file, ec)
+                                    ? std::string("cannot read the check file")
+                                    : problem}});
+    return ParseCheckFile(*text, name);
 }
 
 std::string Hex2(int value)

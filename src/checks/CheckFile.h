@@ -35,7 +35,7 @@ struct TExpectation {
     std::optional<TExpectedResult> result; // halted when not given
     std::optional<std::string> output;
     std::optional<std::string> outputContains;
-    std::optional<std::string> outputMatches; // ECMAScript regular expression, searched
+    std::optional<std::string> outputMatches; // RE2 regular expression, searched
     TCellValues registers;
     TCellValues memory;
     std::optional<int> pc;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -98,8 +99,13 @@ std::string Xml(const std::string& text)
     return out;
 }
 
-std::string Csv(const std::string& text)
+// A cell a spreadsheet would run as a formula (a file named
+// "=HYPERLINK(...).asm") starts with an apostrophe: it shows as text.
+std::string Csv(const std::string& given)
 {
+    const bool formula =
+        !given.empty() && std::string_view("=+-@\t\r").find(given[0]) != std::string_view::npos;
+    const std::string text = formula ? "'" + given : given;
     if (text.find_first_of(",\"\n\r") == std::string::npos)
         return text;
     std::string out = "\"";

@@ -5,11 +5,13 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "checks/InputFiles.h"
+#include "checks/OutputPattern.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -57,21 +59,19 @@ bool EndsWithAsm(const std::string& file)
     return tail == ".asm";
 }
 
-bool ReadText(const std::string& file, std::string& text)
+std::filesystem::path PathOf(const std::string& file)
 {
-    const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
+bool EndsWithPrg(const std::string& file)
+{
+    if (file.size() < 4)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = content.str();
-    return true;
+    std::string tail = file.substr(file.size() - 4);
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".prg";
 }
 
 } // namespace
@@ -121,7 +121,8 @@ std::string Quoted(const std::string& bytes)
     return text + "\"";
 }
 
-TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
+                 const std::atomic<bool>* cancel)
 {
     TCaseRun run;
     TArrayStore memory(256), registers(16), sysRegs(2);
@@ -152,6 +153,8 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase)
     TLoopDetector detector(memory, registers, sysRegs);
     try {
         while (run.steps < checkCase.stepLimit) {
+            if (cancel && (run.steps & 0xFFF) == 0 && cancel->load(std::memory_order_relaxed))
+                throw std::runtime_error("cancelled");
             ++run.steps;
             const int result = machine.ExecInstruction();
             if (result == ExecHalted) {
@@ -201,12 +204,7 @@ std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
         failures.push_back(
             {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
     if (e.outputMatches) {
-        bool matches = false;
-        try {
-            matches = std::regex_search(run.output, std::regex(*e.outputMatches));
-        } catch (const std::regex_error&) {
-            matches = false; // too complex for this output: no match
-        }
+        const bool matches = PatternFound(*e.outputMatches, run.output);
         if (!matches)
             failures.push_back(
                 {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
@@ -255,13 +253,23 @@ std::string StopText(const TCaseRun& run, const TCheckCase& checkCase)
 std::optional<TProgramImage> LoadSubmission(const std::string& file,
                                             std::vector<std::string>& problems, bool& fileError)
 {
+    if (auto why = InputFileProblem(PathOf(file))) {
+        problems.push_back(Utf8Name(file) + ": error: " + *why);
+        fileError = true;
+        return std::nullopt;
+    }
     if (EndsWithAsm(file)) {
-        std::string text;
-        if (!ReadText(file, text)) {
-            problems.push_back(Utf8Name(file) + ": error: cannot read the source file");
+        std::string problem;
+        std::optional<std::string> source = ReadInputFile(PathOf(file), problem);
+        if (!source) {
+            problems.push_back(Utf8Name(file) + ": error: " +
+                               (problem == "cannot be read"
+                                    ? std::string("cannot read the source file")
+                                    : problem));
             fileError = true;
             return std::nullopt;
         }
+        std::string text = std::move(*source);
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         parser.Assemble([&](int line, int column, const std::string& message) {
@@ -277,10 +285,15 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
     }
     try {
         TArrayStore memory(256);
-        LoadMemoryFile(memory, std::filesystem::path(std::u8string(file.begin(), file.end())));
+        LoadMemoryFile(memory, PathOf(file));
         return memory.Values();
     } catch (const std::exception& e) {
-        problems.push_back(std::string(e.what()));
+        std::string problem = e.what();
+        // A source under another name is read as an image and found short.
+        if (!EndsWithPrg(file) && problem.find("a memory image holds") != std::string::npos)
+            problem += " Sources must end in .asm to be assembled; anything else is read as a "
+                       ".prg memory image.";
+        problems.push_back(problem);
         fileError = true;
         return std::nullopt;
     }
@@ -291,13 +304,27 @@ TSubmissionOutcome CheckImage(const TCheckFile& checks, const TProgramImage& ima
 {
     TSubmissionOutcome outcome;
     outcome.file = name;
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.run = RunCase(image, c);
-        caseOutcome.failures = Judge(c, caseOutcome.run);
-        caseOutcome.ran = true;
-        outcome.cases.push_back(std::move(caseOutcome));
+    for (const TCheckCase& c : checks.cases)
+        outcome.cases.push_back(CheckCase(image, c));
+    return outcome;
+}
+
+TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
+                       const std::atomic<bool>* cancel)
+{
+    TCaseOutcome outcome;
+    outcome.checkCase = &checkCase;
+    try {
+        outcome.run = RunCase(image, checkCase, cancel);
+        outcome.failures = Judge(checkCase, outcome.run);
+        outcome.ran = true;
+    } catch (const std::exception& e) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {
+            {"check", "a case that can be checked", std::string("the check failed: ") + e.what()}};
+    } catch (...) {
+        outcome.run = TCaseRun{};
+        outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
     return outcome;
 }
@@ -354,6 +381,34 @@ std::vector<TComparisonRow> ComparisonRows(const TCaseOutcome& outcome)
     return rows;
 }
 
+namespace {
+
+// Every case fails with the first problem.
+void FailEveryCase(const TCheckFile& checks, TSubmissionOutcome& outcome, const char* expected)
+{
+    outcome.cases.clear();
+    for (const TCheckCase& c : checks.cases) {
+        TCaseOutcome caseOutcome;
+        caseOutcome.checkCase = &c;
+        caseOutcome.failures.push_back(
+            {"program", expected,
+             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
+        outcome.cases.push_back(std::move(caseOutcome));
+    }
+}
+
+TSubmissionOutcome FailedSubmission(const TCheckFile& checks, const std::string& file,
+                                    const std::string& problem)
+{
+    TSubmissionOutcome outcome;
+    outcome.file = file;
+    outcome.problems = {problem};
+    FailEveryCase(checks, outcome, "a program that can be checked");
+    return outcome;
+}
+
+} // namespace
+
 TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& file)
 {
     TSubmissionOutcome outcome;
@@ -362,16 +417,27 @@ TSubmissionOutcome CheckSubmission(const TCheckFile& checks, const std::string& 
         LoadSubmission(file, outcome.problems, outcome.fileError);
     if (image)
         return CheckImage(checks, *image, file);
-    for (const TCheckCase& c : checks.cases) {
-        TCaseOutcome caseOutcome;
-        caseOutcome.checkCase = &c;
-        caseOutcome.failures.push_back(
-            {"program", outcome.fileError ? "a readable program" : "a program that assembles",
-             outcome.problems.empty() ? std::string("nothing") : outcome.problems.front()});
-        outcome.cases.push_back(std::move(caseOutcome));
-    }
+    FailEveryCase(checks, outcome,
+                  outcome.fileError ? "a readable program" : "a program that assembles");
     return outcome;
 }
+
+namespace {
+
+// A submission that makes anything throw (even running out of memory) fails
+// its own cases and leaves the others' alone; a thread never ends the batch.
+TSubmissionOutcome CheckSubmissionAlone(const TCheckFile& checks, const std::string& file)
+{
+    try {
+        return CheckSubmission(checks, file);
+    } catch (const std::exception& e) {
+        return FailedSubmission(checks, file, Utf8Name(file) + ": error: " + e.what());
+    } catch (...) {
+        return FailedSubmission(checks, file, Utf8Name(file) + ": error: the check failed");
+    }
+}
+
+} // namespace
 
 std::vector<TSubmissionOutcome>
 CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files, unsigned jobs)
@@ -383,7 +449,7 @@ CheckSubmissions(const TCheckFile& checks, const std::vector<std::string>& files
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < files.size();)
-            outcomes[i] = CheckSubmission(checks, files[i]);
+            outcomes[i] = CheckSubmissionAlone(checks, files[i]);
     };
     if (jobs <= 1) {
         work();

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a check file's cases on submissions, on plain stores, never on a
 // window's grids. Many submissions are checked on all cores at once.
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,14 @@ struct TSubmissionOutcome {
 };
 
 // Sets up a copy of the image, runs it (with loop detection) and returns
-// what happened; the image is never changed.
-TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase);
+// what happened; the image is never changed. A cancel flag set from another
+// thread stops the run within a few thousand steps (TStop::Error, "cancelled").
+TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
+                 const std::atomic<bool>* cancel = nullptr);
+// Runs and judges one case; never throws: whatever goes wrong fails this
+// case alone, with a message.
+TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
+                       const std::atomic<bool>* cancel = nullptr);
 // The expectations the run did not meet.
 std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run);
 

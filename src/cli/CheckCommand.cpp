@@ -11,8 +11,7 @@
 #include "machine/SaveFile.h"
 
 const char CheckHelpText[] =
-    "Usage: vantle-cli check CHECKS.toml SUBMISSION... [--format FORMAT]\n"
-    "                        [--summary FILE.csv] [--jobs N]\n"
+    "Usage: vantle-cli check CHECKS.toml [OPTIONS] [--] SUBMISSION...\n"
     "       vantle-cli check --init MODEL [CHECKS.toml]\n"
     "Runs every case of a check file on each submission (.asm is assembled\n"
     "first, anything else is read as a .prg image), submissions in parallel.\n"
@@ -20,8 +19,11 @@ const char CheckHelpText[] =
     "  --format FORMAT    human (default), json, junit, tap or gradescope\n"
     "                     (gradescope: results.json for one submission)\n"
     "  --summary FILE     also writes a CSV: submission, score, max_score and\n"
-    "                     the points of each case\n"
+    "                     the points of each case (FILE -: to standard output,\n"
+    "                     instead of the report)\n"
     "  --jobs N           checks N submissions at once (default: one per core)\n"
+    "  --                 ends the options: every word after it is a file, even\n"
+    "                     one that starts with - (check sum.toml -- *.asm)\n"
     "  --init MODEL       writes a check file of MODEL's own results to standard\n"
     "                     output; with CHECKS.toml, one case per case of it\n"
     "\n"
@@ -34,7 +36,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class TFormat { Human, Json, Junit, Tap, Gradescope };
+enum class TFormat { Human, Json, Junit, Tap, Gradescope, Csv };
 
 struct TCheckLine {
     std::vector<std::string> files;
@@ -63,9 +65,19 @@ TFormat ParseFormat(const std::string& text)
 TCheckLine Parse(const std::vector<std::string>& args)
 {
     TCheckLine line;
-    bool formatSeen = false, jobsSeen = false;
+    bool formatSeen = false, jobsSeen = false, optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string word = args[i];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true; // every word after it is a file, however it starts
+            continue;
+        }
+        if (optionsEnded) {
+            if (word.empty())
+                throw EUsage("a file name is empty");
+            line.files.push_back(word);
+            continue;
+        }
         std::optional<std::string> attached;
         if (word.rfind("--", 0) == 0 && word.find('=') != std::string::npos) {
             attached = word.substr(word.find('=') + 1);
@@ -78,7 +90,7 @@ TCheckLine Parse(const std::vector<std::string>& args)
                 throw EUsage(word + " needs a value");
             return args[++i];
         };
-        if (word == "--help" && !attached) {
+        if ((word == "--help" || word == "-h") && !attached) {
             line.help = true;
         } else if (word == "--format") {
             if (formatSeen)
@@ -127,6 +139,9 @@ TCheckLine Parse(const std::vector<std::string>& args)
             throw EUsage("check needs a CHECKS.toml file and at least one submission");
         if (line.files.size() < 2)
             throw EUsage("check needs at least one submission after " + line.files[0]);
+        if (line.summary && *line.summary == "-" && formatSeen)
+            throw EUsage("--summary - writes the CSV to standard output instead of a report: "
+                         "no --format");
         if (line.format == TFormat::Gradescope && line.files.size() != 2)
             throw EUsage("--format gradescope reports one submission");
     }
@@ -144,6 +159,18 @@ bool SamePath(const std::string& a, const std::string& b)
 std::filesystem::path PathOf(const std::string& utf8)
 {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// Until the run has finished, the summary says so: a batch that cannot
+// finish never leaves an older CSV behind looking like this run's grades.
+// Only a regular file (or none yet) gets this; a FIFO or device is left alone.
+void MarkSummaryUnfinished(const std::string& summary)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(PathOf(summary), ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return;
+    SaveFileContents(PathOf(summary), "vantle-cli check has not finished: no grades yet\n");
 }
 
 int Init(const TCheckLine& line, std::ostream& out, std::ostream& err)
@@ -167,15 +194,19 @@ int Check(const TCheckLine& line, std::ostream& out, std::ostream& err)
 {
     const std::string& checksName = line.files[0];
     const std::vector<std::string> submissions(line.files.begin() + 1, line.files.end());
-    if (line.summary) {
+    const bool summaryOut = line.summary && *line.summary == "-";
+    if (line.summary && !summaryOut) {
         for (const std::string& f : line.files)
             if (SamePath(*line.summary, f))
                 throw EUsage("--summary " + *line.summary + " would overwrite " + f);
     }
+    if (line.summary && !summaryOut)
+        MarkSummaryUnfinished(*line.summary);
     const TCheckFile checks = ReadCheckFile(PathOf(checksName));
     const TOutcomes outcomes = CheckSubmissions(checks, submissions, line.jobs);
 
-    switch (line.format) {
+    switch (summaryOut ? TFormat::Csv : line.format) {
+    case TFormat::Csv: out << CsvSummary(checks, outcomes); break;
     case TFormat::Human: out << HumanReport(checks, outcomes); break;
     case TFormat::Json: out << JsonReport(checks, outcomes); break;
     case TFormat::Junit: out << JunitReport(checks, outcomes); break;
@@ -193,7 +224,7 @@ int Check(const TCheckLine& line, std::ostream& out, std::ostream& err)
             status = CheckSomeFailed;
         }
     }
-    if (line.summary) {
+    if (line.summary && !summaryOut) {
         try {
             SaveFileContents(PathOf(*line.summary), CsvSummary(checks, outcomes));
         } catch (const std::exception& e) {

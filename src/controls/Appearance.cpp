@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSize>
 #include <algorithm>
 #include <optional>
 
@@ -97,6 +98,30 @@ int ActiveZoom()
 double ZoomFactor()
 {
     return activeZoom / 100.0;
+}
+
+bool ZoomFits(int percent, const QSize& clientAt100, const QSize& frame, const QSize& available)
+{
+    const auto scaled = [percent](int v) {
+        return (static_cast<long long>(v) * percent + 99) / 100;
+    };
+    return scaled(clientAt100.width()) + frame.width() <= available.width() &&
+           scaled(clientAt100.height()) + frame.height() <= available.height();
+}
+
+int LargestZoomThatFits(int wanted, const QSize& clientAt100, const QSize& frame,
+                        const QSize& available)
+{
+    int best = ZoomSteps.front();
+    for (int percent : ZoomSteps)
+        if (percent <= wanted && ZoomFits(percent, clientAt100, frame, available))
+            best = percent;
+    return best;
+}
+
+QSize TypicalFrame()
+{
+    return QSize(8, 32); // borders and a title bar
 }
 
 QPixmap DrawnPixmap(const QSize& size, const std::function<void(QPainter&)>& draw)

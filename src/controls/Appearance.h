@@ -44,6 +44,17 @@ void RestoreEnvironment();
 int ActiveZoom();
 double ZoomFactor();
 
+// Whether a window fits an area at a zoom. Sizes in device pixels: the
+// window's client area at 100 %, the window manager's frame (which no zoom
+// scales) and the screen's available area.
+bool ZoomFits(int percent, const QSize& clientAt100, const QSize& frame, const QSize& available);
+// The wanted step if it fits, else the largest smaller one that does (100 %
+// at least).
+int LargestZoomThatFits(int wanted, const QSize& clientAt100, const QSize& frame,
+                        const QSize& available);
+// A frame's size while the window manager has not told it yet.
+QSize TypicalFrame();
+
 // A picture of the given size in window pixels, drawn (in those
 // coordinates) at the screen's pixel density, so a zoomed window shows it
 // sharp rather than stretched.

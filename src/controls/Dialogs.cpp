@@ -154,6 +154,8 @@ QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)
     QFileDialog dialog(parent, spec.title, spec.initialDir, filterString(spec));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!spec.fileName.isEmpty())
+        dialog.selectFile(spec.fileName);
     if (spec.filterIndex >= 1 && spec.filterIndex <= spec.filters.size())
         dialog.selectNameFilter(spec.filters.at(spec.filterIndex - 1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -44,7 +44,7 @@ struct FileDialogSpec {
     QStringList filters; // e.g. {"Program Files (*.prg)", "Assembly Files (*.asm)"}
     int filterIndex = 1; // 1-based, in and out
     QString initialDir;
-    QString fileName;      // proposed bare name (save) or empty
+    QString fileName;      // proposed bare name (save), file to select (open), or empty
     QString defaultSuffix; // without the dot, e.g. "prg" (save only)
 };
 

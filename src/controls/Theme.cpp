@@ -284,7 +284,9 @@ QPalette DarkPalette()
         p.setColor(g, QPalette::Button, QColor(60, 60, 64));
         p.setColor(g, QPalette::ButtonText, off ? disabledText : text);
         p.setColor(g, QPalette::BrightText, QColor(255, 120, 120));
-        p.setColor(g, QPalette::Light, QColor(90, 90, 96));
+        // Disabled text is etched with Light one pixel lower right: on a dark
+        // ground that shadow shows as a second copy, so it gets none.
+        p.setColor(g, QPalette::Light, off ? QColor(0, 0, 0, 0) : QColor(90, 90, 96));
         p.setColor(g, QPalette::Midlight, QColor(72, 72, 78));
         p.setColor(g, QPalette::Mid, QColor(52, 52, 56));
         p.setColor(g, QPalette::Dark, QColor(25, 25, 28));

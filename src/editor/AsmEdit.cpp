@@ -117,6 +117,8 @@ TAssemblerEditor::TAssemblerEditor(TEditorHost* host, QWidget* parent)
     lineSource_ = std::make_unique<TDocumentLineSource>(*TextEditor->document());
     parser_ = std::make_unique<TAsmParser>(*lineSource_);
     highlighter_ = new TAsmHighlighter(*parser_, TextEditor->document());
+    // New colours are formats only: the text stays unmodified.
+    Theme::OnChange(this, [this] { ReformatAll(); });
 
     errorPositions_.clear();
     trackChanges_ = true;

@@ -52,7 +52,6 @@ const QTextCharFormat& QtFormatOf(const TCharFormat* format)
 TAsmHighlighter::TAsmHighlighter(TAsmParser& parser, QTextDocument* document)
     : QSyntaxHighlighter(document), parser_(parser)
 {
-    Theme::OnChange(this, [this] { rehighlight(); });
 }
 
 void TAsmHighlighter::highlightBlock(const QString& text)

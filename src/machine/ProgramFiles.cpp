@@ -165,6 +165,14 @@ fs::path ListFileName(const std::string& tempDir, const std::string& tempLstFile
     return FromUtf8(tempDir + tempLstFile);
 }
 
+fs::path ListFilePath(const std::string& tempDir, const std::string& tempLstFile)
+{
+    const fs::path named = ListFileName(tempDir, tempLstFile);
+    if (tempLstFile.find_first_of("\\/") != std::string::npos)
+        return named;
+    return PrivateFolder(FromUtf8(tempDir), "vantle") / named.filename();
+}
+
 void WriteListingFile(TCellStore& memory, int pc, const fs::path& fileName)
 {
     SaveFileContents(fileName, ListingText(memory, pc));

@@ -30,5 +30,11 @@ std::string ListingText(TCellStore& memory, int pc);
 // separator, else tempDir (ending with a separator) followed by it.
 std::filesystem::path ListFileName(const std::string& tempDir, const std::string& tempLstFile);
 
+// Where the listing is written: tempLstFile unchanged when it holds a
+// directory separator, else in the user's own folder under tempDir
+// (PrivateFolder "vantle"), never one that another user can reach. Throws
+// EFileError.
+std::filesystem::path ListFilePath(const std::string& tempDir, const std::string& tempLstFile);
+
 // Writes ListingText to the file with SaveFileContents; throws EFileError.
 void WriteListingFile(TCellStore& memory, int pc, const std::filesystem::path& fileName);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -13,6 +15,8 @@
 #include <sys/stat.h>
 #else
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,10 +56,20 @@ fs::path TempName(const fs::path& folder, std::mt19937& random)
 
 } // namespace
 
+const char* const ReadOnlyReason = "it is read-only";
+const char* const NoReaderReason = "it is a pipe that no program reads from";
+const char* const ForeignLinkReason =
+    "it is another user's symbolic link in a shared folder, which is not followed";
+
 ESaveError::ESaveError(std::string action, fs::path name, std::string reason)
     : EFileError("Cannot " + action + " file \"" + DisplayName(name) + "\": " + reason + "."),
       Action(std::move(action)), Name(std::move(name)), Reason(std::move(reason))
 {
+}
+
+bool ESaveError::ReadOnly() const
+{
+    return Reason == ReadOnlyReason;
 }
 
 #ifdef _WIN32
@@ -93,6 +107,10 @@ void SaveFileContents(const fs::path& name, std::string_view bytes)
     }
     if (fs::is_directory(target, ec))
         throw ESaveError("create", name, "it is a folder");
+    const fs::file_status current = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(current) &&
+        (current.permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw ESaveError("write", name, ReadOnlyReason);
 
     std::random_device seed;
     std::mt19937 random(seed());
@@ -131,6 +149,12 @@ void SaveFileContents(const fs::path& name, std::string_view bytes)
         fs::remove(tempName, ignored);
         throw ESaveError("write", name, ec.message());
     }
+}
+
+fs::path PrivateFolder(const fs::path& parent, const std::string&)
+{
+    // The temporary folder is the user's own here.
+    return parent;
 }
 
 #else
@@ -187,6 +211,14 @@ fs::path FollowLinks(const fs::path& name)
         struct stat st;
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
+        // Anyone may plant a link in a sticky world-writable folder: only
+        // ours and the folder owner's lead anywhere.
+        const fs::path folder =
+            current.parent_path().empty() ? fs::path(".") : current.parent_path();
+        struct stat dir;
+        if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
+            (dir.st_mode & S_IWOTH) && st.st_uid != ::geteuid() && st.st_uid != dir.st_uid)
+            throw ESaveError("write", name, ForeignLinkReason);
         char buffer[PATH_MAX + 1];
         const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer);
         if (n < 0)
@@ -200,11 +232,22 @@ fs::path FollowLinks(const fs::path& name)
 }
 
 // A device, FIFO or socket: only ever opened and written.
-void WriteToNode(const fs::path& target, const fs::path& name, std::string_view bytes)
+void WriteToNode(const fs::path& target, const fs::path& name, std::string_view bytes, bool fifo)
 {
-    TDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0)
+    // A FIFO's open would wait for a reader for ever: without waiting it
+    // fails at once when there is none, and then the writes may block.
+    TDescriptor fd(
+        ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo ? O_NONBLOCK : 0)));
+    if (fd.Get() < 0) {
+        if (fifo && errno == ENXIO)
+            throw ESaveError("write", name, NoReaderReason);
         Fail("write", name, errno);
+    }
+    if (fifo) {
+        const int flags = ::fcntl(fd.Get(), F_GETFL);
+        if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+            Fail("write", name, errno);
+    }
     if (const int error = WriteAll(fd.Get(), bytes))
         Fail("write", name, error);
     if (const int error = fd.Close())
@@ -217,8 +260,21 @@ void WriteInPlace(const fs::path& target, const fs::path& name, std::string_view
     TDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         Fail("write", name, errno);
-    // Written over the old bytes, then cut to length: the old blocks are reused,
-    // so a full disk fails before the file is emptied.
+    // The new size reserved first: where the disk has no room for it, the
+    // old bytes stay as they were (the size too). Then written over the old
+    // bytes and cut to length.
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0)
+        Fail("write", name, errno);
+    if (static_cast<off_t>(bytes.size()) > st.st_size) {
+        const int reserve = ::posix_fallocate(fd.Get(), 0, static_cast<off_t>(bytes.size()));
+        if (reserve != 0 && reserve != EINVAL && reserve != EOPNOTSUPP) {
+            if (::ftruncate(fd.Get(), st.st_size) != 0) {
+                // The size could not be restored either; the bytes still are the old ones.
+            }
+            Fail("write", name, reserve);
+        }
+    }
     int error = WriteAll(fd.Get(), bytes);
     if (!error && ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0)
         error = errno;
@@ -286,6 +342,52 @@ bool ReplaceThroughTemp(const fs::path& target, const fs::path& name, std::strin
     return true;
 }
 
+// How old a temporary file of ours must be before it counts as left behind
+// by a save that was killed: no save takes this long.
+constexpr time_t StaleAfterSeconds = 3600;
+
+// The temporary names of TempName: ".qtb", eight hexadecimal digits, ".tmp".
+bool IsTempName(const char* name)
+{
+    if (std::strlen(name) != 16 || std::strncmp(name, ".qtb", 4) != 0 ||
+        std::strcmp(name + 12, ".tmp") != 0)
+        return false;
+    for (int i = 4; i < 12; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Removes the temporary files of killed saves from the folder: ours, plain
+// files with one link, an hour old. A failure is no reason to stop the save.
+void RemoveStaleTempFiles(const fs::path& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name))
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+            now - st.st_mtime >= StaleAfterSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Marked read-only: our own file without its owner's write bit, or any file
+// without a write bit at all (root too, whom the bits do not bind). Other
+// files we may not write fail as the system refuses them.
+bool IsReadOnly(const struct stat& st)
+{
+    if (st.st_uid == ::geteuid() && ::geteuid() != 0)
+        return (st.st_mode & S_IWUSR) == 0;
+    return (st.st_mode & 0222) == 0;
+}
+
 } // namespace
 
 void SaveFileContents(const fs::path& name, std::string_view bytes)
@@ -295,17 +397,59 @@ void SaveFileContents(const fs::path& name, std::string_view bytes)
     if (::lstat(target.c_str(), &st) != 0) {
         if (errno != ENOENT)
             Fail("create", name, errno);
+        RemoveStaleTempFiles(target.parent_path().empty() ? fs::path(".") : target.parent_path());
         ReplaceThroughTemp(target, name, bytes, nullptr);
         return;
     }
     if (S_ISDIR(st.st_mode))
         throw ESaveError("create", name, "it is a folder");
     if (!S_ISREG(st.st_mode)) {
-        WriteToNode(target, name, bytes);
+        WriteToNode(target, name, bytes, S_ISFIFO(st.st_mode));
         return;
     }
+    if (IsReadOnly(st))
+        throw ESaveError("write", name, ReadOnlyReason);
+    RemoveStaleTempFiles(target.parent_path().empty() ? fs::path(".") : target.parent_path());
     if (st.st_nlink > 1 || !ReplaceThroughTemp(target, name, bytes, &st))
         WriteInPlace(target, name, bytes);
+}
+
+namespace {
+
+// A real folder (no link), ours, that no one else may write into; one that
+// is ours with a wider mode is narrowed to 0700.
+bool IsPrivateFolder(const fs::path& folder)
+{
+    TDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::fchmod(fd.Get(), 0700) == 0;
+}
+
+} // namespace
+
+fs::path PrivateFolder(const fs::path& parent, const std::string& name)
+{
+    const std::string prefix = name + "-" + std::to_string(::geteuid());
+    const fs::path folder = parent / prefix;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        Fail("create", folder, errno);
+    if (IsPrivateFolder(folder))
+        return folder;
+    // The name is someone else's (or not a folder): one of a random name,
+    // made once per process and parent while it stays ours.
+    static std::mutex lock;
+    static std::map<fs::path, fs::path> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = made.find(parent);
+    if (found != made.end() && IsPrivateFolder(found->second))
+        return found->second;
+    std::string pattern = (parent / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        Fail("create", folder, errno);
+    return made[parent] = fs::path(pattern);
 }
 
 #endif

@@ -20,7 +20,14 @@ public:
     std::string Action;
     std::filesystem::path Name;
     std::string Reason;
+    // The file is marked read-only: saving under another name may still work.
+    bool ReadOnly() const;
 };
+
+// The reasons of the refusals this file makes itself.
+extern const char* const ReadOnlyReason;    // no write permission bit for us (root too)
+extern const char* const NoReaderReason;    // a FIFO nobody reads from
+extern const char* const ForeignLinkReason; // another user's link in a shared folder
 
 // Writes bytes as the whole content of the file name, choosing per target so
 // that saving never harms what is there:
@@ -33,6 +40,20 @@ public:
 //   a folder we cannot write: written in place (truncated to the new size), so
 //   links, owner and permissions stay;
 // - a symbolic link: the file it leads to is written by these same rules and
-//   the link stays a link.
-// Throws ESaveError.
+//   the link stays a link; a link in a shared sticky folder (such as /tmp) is
+//   followed only if it is ours or the folder owner's, as the kernel's
+//   protected_symlinks rule has it.
+// A file without a write permission bit for us is refused, even for root; a
+// FIFO without a reader is refused instead of waiting for one. Writing in
+// place reserves the new size first, so a full disk leaves the old bytes.
+// Temporary files that a killed save left in the folder (ours, an hour old)
+// are removed. Throws ESaveError.
 void SaveFileContents(const std::filesystem::path& name, std::string_view bytes);
+
+// A folder of the user's own under parent, for files that other users must
+// not reach (the listing in the shared temporary folder): parent/NAME-UID,
+// made with mode 0700, used only while it is a real folder (no link) owned by
+// us that no one else may write. Where that name is taken by someone else, a
+// new folder of a random name beside it. Returns parent itself on systems
+// without users' ids. Throws ESaveError.
+std::filesystem::path PrivateFolder(const std::filesystem::path& parent, const std::string& name);

@@ -1,16 +1,19 @@
 #include "simulator/CheckWindow.h"
 
 #include "controls/HelpIds.h"
+#include <QAction>
 #include <QBrush>
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
@@ -93,7 +96,16 @@ TCheckWindow* CheckProgram(TCheckHost& host, QWidget* parent)
     TCellStore& memory = host.MainMemory();
     for (int a = 0; a < 256; ++a)
         image[static_cast<size_t>(a)] = memory.GetContents(a);
+    // One report window: a new check takes the place of the one shown.
+    QRect place;
+    if (auto* shown =
+            parent ? parent->findChild<TCheckWindow*>(QStringLiteral("CheckWindow")) : nullptr) {
+        place = shown->geometry();
+        delete shown;
+    }
     auto* window = new TCheckWindow(host, std::move(checks), std::move(image), parent);
+    if (place.isValid())
+        window->setGeometry(place);
     window->show();
     window->raise();
     window->activateWindow();
@@ -109,7 +121,7 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CheckWindow"));
-    outcome_ = CheckImage(*checks_, image_, ToUtf8(tr("current program")));
+    outcome_.file = ToUtf8(tr("current program"));
 
     const QString title = FromUtf8(checks_->title.empty() ? checks_->fileName : checks_->title);
     setWindowTitle(tr("Check Program - %1").arg(title));
@@ -117,28 +129,27 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     auto* layout = new QVBoxLayout(this);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("CheckSummary"));
-    size_t passed = 0;
-    for (const TCaseOutcome& c : outcome_.cases)
-        passed += c.Passed();
-    Summary->setText(
-        tr("%1: %2 points, %3 of %4 cases passed")
-            .arg(FromUtf8(checks_->fileName), Points(outcome_.Score(), outcome_.MaxScore()))
-            .arg(passed)
-            .arg(outcome_.cases.size()));
     Summary->setWordWrap(true);
     layout->addWidget(Summary);
+
+    // While the cases run: how far, and a way to stop a long or hostile check.
+    auto* progressRow = new QHBoxLayout;
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("CheckProgress"));
+    Progress->setRange(0, static_cast<int>(checks_->cases.size()));
+    Progress->setValue(0);
+    progressRow->addWidget(Progress, 1);
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CheckCancelButton"));
+    CancelButton->setToolTip(tr("Stops the check; the cases checked so far stay in the report"));
+    progressRow->addWidget(CancelButton);
+    layout->addLayout(progressRow);
+    connect(CancelButton, &QPushButton::clicked, this, &TCheckWindow::CancelClick);
 
     Cases = new QTreeWidget(this);
     Cases->setObjectName(QStringLiteral("CheckCases"));
     Cases->setRootIsDecorated(false);
     Cases->setHeaderLabels({tr("Result"), tr("Case"), tr("Points")});
-    for (const TCaseOutcome& c : outcome_.cases) {
-        auto* item = new QTreeWidgetItem(Cases);
-        item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
-        item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
-        item->setText(1, FromUtf8(c.checkCase->name));
-        item->setText(2, Points(c.Score(), c.checkCase->points));
-    }
     Cases->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     Cases->header()->setStretchLastSection(false);
     layout->addWidget(Cases, 2);
@@ -173,18 +184,106 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
     LoadSetupButton->setObjectName(QStringLiteral("LoadSetupButton"));
     LoadSetupButton->setToolTip(
         tr("Puts this case's program, registers and PC into the simulator to step through it"));
+    HelpButton = new QPushButton(QStringLiteral("?"), this);
+    HelpButton->setObjectName(QStringLiteral("CheckHelpButton"));
+    HelpButton->setCheckable(true);
+    HelpButton->setToolTip(tr("Click a control to read its help"));
+    buttons->addButton(HelpButton, QDialogButtonBox::HelpRole);
     CloseButton = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     CloseButton->setObjectName(QStringLiteral("CheckCloseButton"));
     layout->addWidget(buttons);
     connect(LoadSetupButton, &QPushButton::clicked, this, &TCheckWindow::LoadSetupClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    // F1: the help of the focused control; Shift+F1 and "?": click a control.
+    AddFocusHelpKey(this);
+    connect(HelpButton, &QPushButton::clicked, this,
+            [this] { StartWhatsThisMode(this, HelpButton); });
+    auto* whatsThisKey = new QAction(this);
+    whatsThisKey->setObjectName(QStringLiteral("CheckWhatsThisKey"));
+    whatsThisKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    whatsThisKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(whatsThisKey);
+    connect(whatsThisKey, &QAction::triggered, this, [this] {
+        HelpButton->setChecked(true);
+        StartWhatsThisMode(this, HelpButton);
+    });
     connect(Cases, &QTreeWidget::currentItemChanged, this, [this] { ShowCase(CurrentCase()); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison,
-                                                      LoadSetupButton, CloseButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, Summary, Cases, Stopped, Comparison, LoadSetupButton,
+                                         HelpButton, CloseButton, Progress, CancelButton})
         SetHelpContext(w, HelpId::CheckProgram);
 
     resize(560, 460);
+    ShowSummary();
+    ShowCase(-1);
+    if (checks_->cases.empty()) {
+        CheckDone();
+        return;
+    }
+    // The cases run on plain copies off the GUI thread; each outcome comes
+    // back through the event queue, which drops it once the window is gone.
+    worker_ = std::thread([this, checks = checks_.get(), image = image_] {
+        for (const TCheckCase& c : checks->cases) {
+            if (cancel_.load())
+                break;
+            TCaseOutcome outcome = CheckCase(image, c, &cancel_);
+            if (cancel_.load())
+                break;
+            QMetaObject::invokeMethod(
+                this, [this, o = std::move(outcome)]() mutable { AddCase(std::move(o)); },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this, [this] { CheckDone(); }, Qt::QueuedConnection);
+    });
+}
+
+TCheckWindow::~TCheckWindow()
+{
+    StopWorker();
+}
+
+void TCheckWindow::StopWorker()
+{
+    cancel_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void TCheckWindow::CancelClick()
+{
+    if (finished_)
+        return;
+    StopWorker();
+    cancelled_ = true;
+    CheckDone();
+}
+
+void TCheckWindow::AddCase(TCaseOutcome c)
+{
+    if (finished_)
+        return;
+    auto* item = new QTreeWidgetItem(Cases);
+    item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
+    item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
+    item->setText(1, FromUtf8(c.checkCase->name));
+    item->setText(2, Points(c.Score(), c.checkCase->points));
+    outcome_.cases.push_back(std::move(c));
+    Progress->setValue(static_cast<int>(outcome_.cases.size()));
+    ShowSummary();
+}
+
+void TCheckWindow::CheckDone()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    if (worker_.joinable())
+        worker_.join();
+    Progress->hide();
+    CancelButton->hide();
+    ShowSummary();
     // The first failed case is the one a student wants to see.
     int first = 0;
     for (size_t i = 0; i < outcome_.cases.size(); ++i)
@@ -194,6 +293,30 @@ TCheckWindow::TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage im
         }
     SelectCase(outcome_.cases.empty() ? -1 : first);
     ShowCase(CurrentCase());
+}
+
+void TCheckWindow::ShowSummary()
+{
+    size_t passed = 0;
+    for (const TCaseOutcome& c : outcome_.cases)
+        passed += c.Passed();
+    const size_t all = checks_->cases.size();
+    if (!finished_) {
+        Summary->setText(tr("%1: checking case %2 of %3...")
+                             .arg(FromUtf8(checks_->fileName))
+                             .arg(std::min(outcome_.cases.size() + 1, all))
+                             .arg(all));
+        return;
+    }
+    QString text =
+        tr("%1: %2 points, %3 of %4 cases passed")
+            .arg(FromUtf8(checks_->fileName), Points(outcome_.Score(), checks_->MaxScore()))
+            .arg(passed)
+            .arg(all);
+    if (cancelled_)
+        text += QLatin1Char(' ') +
+                tr("(cancelled after %1 of %2 cases)").arg(outcome_.cases.size()).arg(all);
+    Summary->setText(text);
 }
 
 bool TCheckWindow::event(QEvent* e)

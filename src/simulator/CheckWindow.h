@@ -3,13 +3,16 @@
 // program in the main window's memory and shows the report, case by case.
 #include <QDialog>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "checks/CheckFile.h"
 #include "checks/CheckRunner.h"
 #include "controls/Zform.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
@@ -31,7 +34,8 @@ public:
 extern const char CheckFileSetting[];
 
 // Chooses a check file (starting at the one chosen last), runs it on a copy
-// of the host's memory and opens the report window; a check file that cannot
+// of the host's memory (on a worker thread, with progress and Cancel) and
+// opens the report window; a check file that cannot
 // be read or has errors gets a message box and nothing runs. The window's
 // memory, registers and output stay as they are. Returns the report window
 // (it frees itself when closed), or null.
@@ -43,8 +47,15 @@ class TCheckWindow : public TZForm<QDialog> {
     Q_DISABLE_COPY(TCheckWindow)
 public:
     TCheckWindow(TCheckHost& host, TCheckFile checks, TProgramImage image, QWidget* parent);
+    ~TCheckWindow() override;
 
+    // The cases checked so far; all of them once Finished().
     const TSubmissionOutcome& Outcome() const { return outcome_; }
+    // True once every case has been checked or Cancel stopped the check.
+    bool Finished() const { return finished_; }
+    bool Cancelled() const { return cancelled_; }
+    // Stops the check; the cases checked so far stay in the report.
+    void CancelClick();
     int CurrentCase() const;
     void SelectCase(int index);
     // Puts the chosen case's set-up into the simulator: the checked program,
@@ -56,6 +67,11 @@ protected:
 
 private:
     void ShowCase(int index);
+    // On the GUI thread, as each case is checked.
+    void AddCase(TCaseOutcome outcome);
+    void CheckDone();
+    void ShowSummary();
+    void StopWorker();
 
     TCheckHost& host_;
     std::unique_ptr<TCheckFile> checks_; // the outcome points into it
@@ -67,5 +83,13 @@ private:
     QLabel* Stopped = nullptr;
     QTableWidget* Comparison = nullptr;
     QPushButton* LoadSetupButton = nullptr;
+    QPushButton* HelpButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    QProgressBar* Progress = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    std::atomic<bool> cancel_{false};
+    std::thread worker_;
+    bool finished_ = false;
+    bool cancelled_ = false;
 };

@@ -12,6 +12,7 @@
 #include "controls/ScopedPause.h"
 #include "machine/CellStore.h"
 #include "machine/ProgramFiles.h"
+#include "machine/SaveFile.h"
 
 // The texts are the main window's (their translation context).
 
@@ -101,6 +102,21 @@ bool TFileCommands::SaveMemoryFile(const QString& fileName)
 {
     try {
         SaveMemoryImage(memory_, ToPath(fileName));
+    } catch (const ESaveError& e) {
+        // A read-only file is kept, as the shell keeps it; another name may do.
+        if (!e.ReadOnly()) {
+            Dialogs::ShowException(window_, e);
+            return false;
+        }
+        if (Dialogs::MessageBox(
+                window_,
+                QCoreApplication::translate(
+                    "TMainWin", "%1\nDo you want to save the program under another name?")
+                    .arg(QString::fromUtf8(e.what())),
+                QCoreApplication::translate("TMainWin", "Save?"), Dialogs::Icon::Exclamation,
+                Dialogs::Buttons::YesNo) == Dialogs::IdYes)
+            SaveAs();
+        return false;
     } catch (const std::exception& e) {
         Dialogs::ShowException(window_, e);
         return false;
@@ -138,9 +154,9 @@ void TFileCommands::SaveAs()
 
 void TFileCommands::ShowListing(int pc)
 {
-    // ListFileName takes UTF-8; a narrow path would be in the ANSI code page on Windows.
+    // ListFilePath takes UTF-8; a narrow path would be in the ANSI code page on Windows.
     const std::filesystem::path file =
-        ListFileName(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
+        ListFilePath(AppSettings.TempDir.toStdString(), AppSettings.TempLstFile.toStdString());
     WriteListingFile(memory_, pc, file);
     // Where the system has no viewer for text files nothing would show:
     // say where the listing is.

@@ -20,6 +20,7 @@
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
 #include "simulator/MainLayout.h"
+#include "simulator/ValueInspector.h"
 
 namespace {
 
@@ -185,6 +186,12 @@ void TMainComponents::SetUpComponents(QMainWindow* window)
         return a == 0 ? QStringLiteral("PC") : QStringLiteral("IR");
     };
     SysRegsGrid->AccessibleReadOnlyCell = [](int a) { return a == 1; };
+    // IR holds an instruction word, not a byte: it has no reading.
+    new TValueInspector(MainMemoryGrid,
+                        [](int a) { return QStringLiteral("[%1]").arg(THexGrid::HexText(a, 2)); });
+    new TValueInspector(RegistersGrid, RegistersGrid->AccessibleCellLabel);
+    new TValueInspector(SysRegsGrid,
+                        [](int a) { return a == 0 ? QStringLiteral("PC") : QString(); });
     OutputBox->setFocusPolicy(Qt::TabFocus);
     // F1: the help of the control with the focus, as "What's this?" gives it.
     AddFocusHelpKey(window);

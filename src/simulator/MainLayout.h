@@ -25,3 +25,5 @@ const TComponentPlace* FindMainPlace(const char* name);
 constexpr int MainClientWidth = 632;
 constexpr int MainClientHeight = 426;
 constexpr int MainStatusBarHeight = 19;
+// About the height of the menu bar above it (the font decides).
+constexpr int MainMenuBarHeight = 20;

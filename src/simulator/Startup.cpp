@@ -11,15 +11,18 @@
 #include "controls/Dialogs.h"
 #include "simulator/Language.h"
 #include "simulator/CommandLine.h"
+#include "simulator/MainLayout.h"
 #include "simulator/MainWin.h"
 #include "simulator/RunLoop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -59,6 +62,20 @@ QString VersionText(const QString& fileVersion, unsigned versionFlags)
     return QString::fromStdString(::VersionText(fileVersion.toStdString(), versionFlags));
 }
 
+int ZoomThatFitsAtStart(int wanted)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (wanted == Appearance::DefaultZoom || !screen)
+        return wanted;
+    // The main window before it exists: its client area and a menu bar.
+    const qreal at100 = screen->devicePixelRatio() / Appearance::ZoomFactor();
+    const QSize client =
+        (QSizeF(MainClientWidth, MainClientHeight + MainMenuBarHeight) * at100).toSize();
+    const QSize available =
+        (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize();
+    return Appearance::LargestZoomThatFits(wanted, client, Appearance::TypicalFrame(), available);
+}
+
 int StoredZoom()
 {
     return Appearance::ZoomFromSetting(
@@ -68,7 +85,7 @@ int StoredZoom()
 unsigned BuildVersionFlags()
 {
     unsigned flags = 0;
-#ifndef NDEBUG
+#if QUORBEL_DEBUG_VERSION
     flags |= VersionFlagDebug;
 #endif
 #if QUORBEL_PRERELEASE
@@ -83,25 +100,48 @@ namespace {
 
 using namespace Startup;
 
-// The value's text; a value of another type is an error, a missing one
-// leaves the field as it is.
-void ReadString(QSettings& settings, const QString& name, QString& field)
+// Tells on stderr that a stored value was passed over and removes it: the
+// program goes on with the default, the next start finds none (or the usable
+// value written at exit) and says nothing.
+void ReportUnusable(QSettings& settings, const QString& name)
+{
+    std::fprintf(stderr,
+                 "Vantle: the setting \"%s\" in %s cannot be used; it is replaced by its "
+                 "default.\n",
+                 name.toLocal8Bit().constData(),
+                 QDir::toNativeSeparators(settings.fileName()).toLocal8Bit().constData());
+    settings.remove(name);
+}
+
+// The value's text; a missing one leaves the field as it is, and so does one
+// of another type (a list, a byte array, a variant), told once with report.
+void ReadString(QSettings& settings, const QString& name, QString& field, bool report = false)
 {
     if (!settings.contains(name))
         return;
     const QVariant value = settings.value(name);
-    if (value.typeId() != QMetaType::QString)
-        throw ESettingsError(QCoreApplication::translate("Startup", "Invalid data type for '%1'")
-                                 .arg(name)
-                                 .toStdString());
+    if (value.typeId() != QMetaType::QString) {
+        if (report)
+            ReportUnusable(settings, name);
+        return;
+    }
     field = value.toString();
 }
 
-QString ReadVersion(QSettings& settings)
+QString ReadVersion(QSettings& settings, bool report = false)
 {
     QString stored;
-    ReadString(settings, QStringLiteral("Version"), stored);
+    ReadString(settings, QStringLiteral("Version"), stored, report);
     return stored;
+}
+
+// A stored value that is present but does not say what was read from it.
+void ReportUnless(QSettings& settings, const QString& name, const QString& used)
+{
+    const QVariant stored = settings.value(name);
+    if (stored.isValid() &&
+        (stored.typeId() == QMetaType::QStringList || stored.toString().trimmed() != used))
+        ReportUnusable(settings, name);
 }
 
 void CheckWritten(QSettings& settings)
@@ -140,7 +180,7 @@ void StoreSettings(QSettings& settings, const TAppSettings& s)
     }
     for (const auto& [key, value] : SessionValues(s)) {
         const QVariant stored = settings.value(key);
-        if (!stored.isValid() || stored.toString() != value)
+        if (stored.typeId() != QMetaType::QString || stored.toString() != value)
             settings.setValue(key, value);
     }
 }
@@ -236,18 +276,30 @@ int VantleMain(const QStringList& files, const TEntryHooks& hooks)
         {
             const auto key = OpenSettingsKey();
             QSettings& settings = *key;
-            ReadString(settings, QStringLiteral("CurrentMemFile"), s.CurrentMemFile);
-            ReadString(settings, QStringLiteral("CurrentAsmFile"), s.CurrentAsmFile);
-            ReadString(settings, QStringLiteral("WebHelpAddress"), s.WebHelpAddress);
-            ReadString(settings, QStringLiteral("DefaultWebHelpAddress"), s.DefaultWebHelpAddress);
-            ReadString(settings, QStringLiteral("TempLstFile"), s.TempLstFile);
-            s.Zoom = Appearance::ZoomFromSetting(
-                settings.value(QString::fromLatin1(Appearance::ZoomSetting)));
-            s.Theme = Appearance::ThemeFromSetting(
-                settings.value(QString::fromLatin1(Appearance::ThemeSetting)));
+            // A value that cannot be used keeps the default: the program
+            // always starts.
+            for (const auto& [name, field] :
+                 {std::pair{QStringLiteral("CurrentMemFile"), &s.CurrentMemFile},
+                  std::pair{QStringLiteral("CurrentAsmFile"), &s.CurrentAsmFile},
+                  std::pair{QStringLiteral("WebHelpAddress"), &s.WebHelpAddress},
+                  std::pair{QStringLiteral("DefaultWebHelpAddress"), &s.DefaultWebHelpAddress},
+                  std::pair{QStringLiteral("TempLstFile"), &s.TempLstFile}})
+                ReadString(settings, name, *field, true);
+            const QString zoomKey = QString::fromLatin1(Appearance::ZoomSetting);
+            s.Zoom = Appearance::ZoomFromSetting(settings.value(zoomKey));
+            ReportUnless(settings, zoomKey, QString::number(s.Zoom));
+            const QString themeKey = QString::fromLatin1(Appearance::ThemeSetting);
+            s.Theme = Appearance::ThemeFromSetting(settings.value(themeKey));
+            ReportUnless(settings, themeKey, Appearance::ThemeSettingValue(s.Theme));
             Theme::Apply(s.Theme);
-            s.RunSpeed = TRunLoop::SpeedFromSetting(settings.value(QStringLiteral("RunSpeed")));
-            newVersion = ReadVersion(settings) != s.Version;
+            const QString speedKey = QStringLiteral("RunSpeed");
+            s.RunSpeed = TRunLoop::SpeedFromSetting(settings.value(speedKey));
+            ReportUnless(settings, speedKey, QString::number(s.RunSpeed));
+            const QString languageKey = QString::fromLatin1(Language::SettingsKey);
+            if (settings.contains(languageKey) &&
+                settings.value(languageKey).typeId() != QMetaType::QString)
+                ReportUnusable(settings, languageKey);
+            newVersion = ReadVersion(settings, true) != s.Version;
             if (newVersion)
                 AppHelpCommand(HelpContextPopup, HelpId::Startup);
         }
@@ -300,9 +352,19 @@ int VantleStart(int& argc, char** argv, std::ostream& out, std::ostream& err,
     }
     std::optional<TApplication> app;
     if (!QCoreApplication::instance()) {
-        Appearance::ApplyZoomAtStart(StoredZoom());
+        const int stored = StoredZoom();
+        Appearance::ApplyZoomAtStart(stored);
         app.emplace(argc, argv);
         Appearance::RestoreEnvironment();
+        // The screen is known only now: a zoom it has no room for (a smaller
+        // screen than when it was chosen) starts at the largest that fits.
+        const int fits = ZoomThatFitsAtStart(stored);
+        if (fits != stored) {
+            app.reset();
+            Appearance::ApplyZoomAtStart(fits);
+            app.emplace(argc, argv);
+            Appearance::RestoreEnvironment();
+        }
     }
     return VantleMain(command.files, hooks);
 }

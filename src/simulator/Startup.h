@@ -42,11 +42,14 @@ QString VersionText(const QString& fileVersion, unsigned versionFlags);
 
 // View > Zoom as stored (read before the application object exists).
 int StoredZoom();
+// The zoom to start at: wanted, or the largest smaller one whose main window
+// fits the primary screen (needs the application object).
+int ZoomThatFitsAtStart(int wanted);
 
 // The flags of this build.
 unsigned BuildVersionFlags();
 
-// A settings value that is present but not a text.
+// The settings could not be written.
 class ESettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 
 using Appearance::TTheme;
@@ -38,6 +39,20 @@ QString ThemeCaption(TTheme theme)
 }
 
 } // namespace
+
+bool TViewMenu::ZoomFitsScreen(const QWidget* window, int percent)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return true;
+    const qreal dpr = screen->devicePixelRatio();
+    const QSize client = (QSizeF(window->size()) * (dpr / Appearance::ZoomFactor())).toSize();
+    QSize frame = (QSizeF(window->frameGeometry().size() - window->size()) * dpr).toSize();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        frame = Appearance::TypicalFrame(); // not told yet
+    const QSize available = (QSizeF(screen->availableGeometry().size()) * dpr).toSize();
+    return Appearance::ZoomFits(percent, client, frame, available);
+}
 
 TViewMenu::TViewMenu(QMenuBar* bar, std::function<void(const QString&)> report)
     : QObject(bar), report_(std::move(report))
@@ -80,8 +95,17 @@ TViewMenu::TViewMenu(QMenuBar* bar, std::function<void(const QString&)> report)
 
 void TViewMenu::ShowCurrent()
 {
-    for (QAction* a : zoomMenu_->actions())
-        a->setChecked(a->data().toInt() == AppSettings.Zoom);
+    // Only a zoom whose window fits the screen is offered; the others say why.
+    const QWidget* window = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
+    for (QAction* a : zoomMenu_->actions()) {
+        const int percent = a->data().toInt();
+        // Until the window is shown its size is not final.
+        const bool fits = !window || !window->isVisible() || ZoomFitsScreen(window, percent);
+        a->setEnabled(fits);
+        a->setText(fits ? tr("%1 %").arg(percent)
+                        : tr("%1 % (too large for this screen)").arg(percent));
+        a->setChecked(percent == AppSettings.Zoom);
+    }
     for (TTheme theme : Appearance::Themes) {
         const QString name = QStringLiteral("MenuTheme") + Appearance::ThemeSettingValue(theme);
         if (QAction* a = themeMenu_->findChild<QAction*>(name))

@@ -7,6 +7,7 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 class TViewMenu : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     QMenu* Menu() const { return menu_; }
     // Checks the items of the values in the settings record.
     void ShowCurrent();
+    // Whether the window, drawn at percent, fits its screen's available area.
+    static bool ZoomFitsScreen(const QWidget* window, int percent);
 
 private:
     void ZoomChosen(int percent);

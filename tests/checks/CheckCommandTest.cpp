@@ -7,6 +7,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
+
+#include "checks/InputFiles.h"
 
 #include "cli/CheckCommand.h"
 #include "cli/Cli.h"
@@ -134,6 +137,97 @@ TEST_F(CheckCommandTest, SummaryHasOneRowPerSubmissionAndAColumnPerCase)
     EXPECT_EQ(ReadAll(csv), "submission,score,max_score,small sum,digits above 9 [1],digits above "
                             "9 [2],digits above 9 [3],\"writes no memory, in few steps\"\n" +
                                 good + ",8,8,1,2,2,2,1\n" + wrong + ",4,8,1,0,2,0,1\n");
+}
+
+TEST_F(CheckCommandTest, ARunThatCannotFinishLeavesNoOldGradesBehind)
+{
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string csv = Write("grades.csv", "submission,score,max_score\nold.asm,8,8\n");
+    const std::string broken = Write("broken.toml", "[[case]]\nname = 3\n");
+    EXPECT_EQ(Run({broken, good, "--summary", csv}), CheckUsageOrFileError);
+    EXPECT_EQ(ReadAll(csv), "vantle-cli check has not finished: no grades yet\n");
+    // An unwritable summary is found before anything is checked.
+    EXPECT_EQ(
+        Run({Write("sum.toml", SumChecks), good, "--summary", (Dir / "no" / "g.csv").string()}),
+        CheckUsageOrFileError);
+    EXPECT_EQ(Out, "");
+}
+
+// Submissions named or made to trip the grader: each is graded or refused
+// with a message, the others are checked, and nothing blocks.
+TEST_F(CheckCommandTest, HostileSubmissionsAreGradedOrRefusedAndNeverStopTheBatch)
+{
+    const std::string checks = Write("sum.toml", SumChecks);
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string fifo = (Dir / "fifo.asm").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string fifoPrg = (Dir / "fifo.prg").string();
+    ASSERT_EQ(mkfifo(fifoPrg.c_str(), 0600), 0);
+    std::string big(MaxInputFileSize + 1, ';');
+    struct THostile {
+        std::string file;
+        std::string said; // in the report or on stderr
+    } const hostile[] = {
+        {Write("--summary=planted.asm", SumCorrect), "--summary=planted.asm: 8/8 points"},
+        {Write("-x.asm", SumCorrect), "-x.asm: 8/8 points"},
+        {fifo, "fifo.asm: error: is a FIFO, not a regular file: not read"},
+        {fifoPrg, "fifo.prg: error: is a FIFO, not a regular file: not read"},
+        {Write("big.asm", big), "big.asm: error: is larger than 16 MB"},
+        {(Dir / "none.asm").string(), "none.asm: error: cannot read the source file"},
+        {Dir.string(), "error: is a folder, not a file"},
+        {Write("sum.txt", SumCorrect),
+         "Sources must end in .asm to be assembled; anything else is read as a .prg memory "
+         "image."},
+    };
+    std::vector<std::string> line = {checks, "--summary", (Dir / "grades.csv").string(), "--",
+                                     good};
+    for (const THostile& h : hostile)
+        line.push_back(h.file);
+    EXPECT_EQ(Run(line), CheckUsageOrFileError);
+    for (const THostile& h : hostile) {
+        SCOPED_TRACE(h.file);
+        EXPECT_NE((Out + Err).find(h.said), std::string::npos) << Out << Err;
+    }
+    EXPECT_NE(Out.find("good.asm: 8/8 points"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Dir / "planted.asm"));
+    EXPECT_FALSE(fs::exists("planted.asm"));
+    const std::string csv = ReadAll((Dir / "grades.csv").string());
+    EXPECT_NE(csv.find("--summary=planted.asm,8,8"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("-x.asm,8,8"), std::string::npos) << csv;
+}
+
+TEST_F(CheckCommandTest, CheckFilesThatAreNoRegularFilesAreRefused)
+{
+    const std::string good = Write("good.asm", SumCorrect);
+    const std::string fifo = (Dir / "fifo.toml").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Run({fifo, good}), CheckUsageOrFileError);
+    EXPECT_EQ(Err, fifo + ": error: is a FIFO, not a regular file: not read\n");
+    EXPECT_EQ(Run({Write("big.toml", std::string(MaxInputFileSize + 1, '#')), good}),
+              CheckUsageOrFileError);
+    EXPECT_NE(Err.find("big.toml: error: is larger than 16 MB"), std::string::npos) << Err;
+}
+
+TEST_F(CheckCommandTest, CsvCellsNeverRunAsFormulas)
+{
+    const std::string checks =
+        Write("f.toml", "[[case]]\nname = \"=1+1\"\n[[case]]\nname = \"@SUM(A1)\"\n");
+    Write("=HYPERLINK(\"x\").asm", "halt\n");
+    Write("+1.asm", "halt\n");
+    // Named as a shell's *.asm names them, from the folder they are in.
+    const fs::path before = fs::current_path();
+    fs::current_path(Dir);
+    const int status = Run({checks, "--summary", "-", "--", "=HYPERLINK(\"x\").asm", "+1.asm"});
+    fs::current_path(before);
+    EXPECT_EQ(status, CheckAllPassed) << Err;
+    std::istringstream rows(Out);
+    std::string header, first, second;
+    std::getline(rows, header);
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_EQ(header, "submission,score,max_score,'=1+1,'@SUM(A1)");
+    EXPECT_EQ(first, "\"'=HYPERLINK(\"\"x\"\").asm\",2,2,1,1");
+    EXPECT_EQ(second, "'+1.asm,2,2,1,1");
 }
 
 TEST_F(CheckCommandTest, TapHasOneLinePerCaseAndYamlForFailures)

@@ -82,6 +82,44 @@ TEST(CheckRunner, EveryExpectationKindPassesAndFails)
     }
 }
 
+// Patterns and outputs that crash or stall a backtracking matcher: each is
+// judged at once, in time linear in the output.
+struct THostileMatch {
+    const char* pattern;
+    std::string output;
+    bool passes;
+};
+
+TEST(CheckRunner, HostilePatternsAreJudgedWithoutCrashOrStall)
+{
+    const std::string letters(25000, 'a');
+    const THostileMatch cases[] = {
+        {"^([a-z]| )+!?$", letters, true},
+        {"^([a-z]| )+!?$", letters + "#", false},
+        {"^(a|b)*!$", std::string(100000, 'a') + "!", true},
+        {"(a+)+$", std::string(28, 'a') + "!", false},
+        {"^(a+)+$", std::string(40, 'a') + "!", false},
+        {"^(a|aa)+$", std::string(1 << 20, 'a'), true},
+        {"^(.*)*x$", std::string(5000, 'y'), false},
+        {"a{,3}", "a{,3}", true},  // not a repeat: plain text, as in other engines
+        {"^\\xFF$", "\xFF", true}, // bytes, not UTF-8
+        {"^[\\x80-\\xFF]+$", "\x80\xC3\xA9", true},
+        {"^.$", "\xC3\xA9", false}, // two bytes, two characters
+    };
+    for (const THostileMatch& h : cases) {
+        SCOPED_TRACE(h.pattern);
+        std::string toml = "[[case]]\nname = \"m\"\nexpect = { result = \"any\", "
+                           "output_matches = '";
+        toml += h.pattern;
+        toml += "' }\n";
+        const TCheckFile checks = ParseCheckFile(toml, "m.toml");
+        TCaseRun run;
+        run.stop = TStop::Halted;
+        run.output = h.output;
+        EXPECT_EQ(Judge(checks.cases[0], run).empty(), h.passes);
+    }
+}
+
 TEST(CheckRunner, FailuresSayWhatWasExpectedAndWhatHappened)
 {
     const TCheckFile checks = ParseCheckFile(R"([[case]]

@@ -158,6 +158,13 @@ void ResetTestState()
     responder.Reset();
 }
 
+void WithRealDialogs(const std::function<void()>& f)
+{
+    SetResponder(nullptr);
+    f();
+    SetResponder(&responder);
+}
+
 void InstallTestResponder()
 {
     SetResponder(&responder);

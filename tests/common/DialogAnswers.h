@@ -34,6 +34,10 @@ QList<FileDialogSpec> FileDialogsShown();
 // Fails the running test for answers nobody took, then forgets everything.
 void ResetTestState();
 
+// Runs f with the real dialogs (no responder), for tests of the dialogs
+// themselves; f must close every dialog it opens.
+void WithRealDialogs(const std::function<void()>& f);
+
 // Installs the responder and the per-test checks; called once by the GUI
 // suites' main.
 void InstallTestResponder();

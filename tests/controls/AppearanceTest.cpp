@@ -1,4 +1,5 @@
 // Zoom and theme values as the settings store holds them.
+#include <QSize>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,28 @@ TEST(AppearanceZoom, KnownStepsAreKeptEverythingElseIsTheDefault)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
         EXPECT_EQ(Appearance::ZoomFromSetting(c.stored), c.zoom);
+    }
+}
+
+TEST(AppearanceZoom, TheLargestStepWhoseWindowFitsTheScreen)
+{
+    const QSize window(631, 444); // the main window's client area at 100 %
+    const QSize frame(8, 32);
+    const struct {
+        QSize available;
+        int wanted, zoom;
+    } cases[] = {
+        {{1280, 994}, 250, 200}, // 1280 x 1024 with a panel: 1578 x 1110 does not fit
+        {{1280, 994}, 175, 175},  {{1920, 1050}, 250, 200}, // 1110 + the title is too high
+        {{2560, 1400}, 250, 250}, {{800, 600}, 250, 125},
+        {{640, 480}, 150, 100},   {{320, 240}, 200, 100}, // never below 100 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        SCOPED_TRACE(c.wanted);
+        EXPECT_EQ(Appearance::LargestZoomThatFits(c.wanted, window, frame, c.available), c.zoom);
+        EXPECT_EQ(Appearance::ZoomFits(c.zoom, window, frame, c.available),
+                  c.zoom > 100 || c.available.width() >= 639);
     }
 }
 

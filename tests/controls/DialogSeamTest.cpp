@@ -2,7 +2,12 @@
 // answer blocks, and nothing it queues goes unnoticed.
 #include "common/DialogAnswers.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -79,6 +84,30 @@ TEST(DialogSeamTest, ConfirmingDialogAndUrlOpenNeedAnAnswer)
     EXPECT_TRUE(Dialogs::ExecConfirmDialog(dialog));
     EXPECT_NONFATAL_FAILURE(Dialogs::OpenUrl(QUrl(QStringLiteral("https://example.org/"))),
                             "https://example.org/");
+}
+
+TEST(DialogSeamTest, AnOpenDialogProposesTheNamedFileInItsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("sum.toml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Dialogs::FileDialogSpec spec;
+    spec.title = QStringLiteral("Choose");
+    spec.initialDir = dir.path();
+    spec.fileName = QStringLiteral("sum.toml");
+    QStringList proposed;
+    Dialogs::WithRealDialogs([&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            proposed = dialog->selectedFiles();
+            dialog->reject();
+        });
+        EXPECT_EQ(Dialogs::GetOpenFileName(nullptr, spec), QString());
+    });
+    EXPECT_EQ(proposed, QStringList{file.fileName()});
 }
 
 } // namespace

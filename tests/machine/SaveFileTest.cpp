@@ -14,6 +14,12 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <csignal>
+#include <ctime>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -317,8 +323,6 @@ TEST_F(SaveFileTest, ACharacterDeviceIsWrittenNeverReplaced)
 
 TEST_F(SaveFileTest, ReadOnlyFileInReadOnlyFolderFailsAndKeepsTheOldBytes)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "permissions do not bind root";
     fs::create_directories(Dir / "ro");
     const fs::path file = Dir / "ro" / "f.prg";
     WriteAll(file, "old");
@@ -328,7 +332,7 @@ TEST_F(SaveFileTest, ReadOnlyFileInReadOnlyFolderFailsAndKeepsTheOldBytes)
         SaveFileContents(file, Bytes);
         FAIL() << "saved";
     } catch (const ESaveError& e) {
-        EXPECT_EQ(e.Reason, "permission denied");
+        EXPECT_EQ(e.Reason, ReadOnlyReason);
     }
     EXPECT_EQ(ReadAll(file), "old");
 }
@@ -345,6 +349,253 @@ TEST_F(SaveFileTest, ALoopOfLinksIsRefused)
     }
     EXPECT_TRUE(fs::is_symlink(Dir / "a"));
     EXPECT_TRUE(fs::is_symlink(Dir / "b"));
+}
+
+// Runs body in a child process as a throwaway user (root only), or as we are;
+// true when the child's body returned true.
+bool InChild(std::function<bool()> body, uid_t asUser = 0)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (asUser != 0 && (::setgid(asUser) != 0 || ::setuid(asUser) != 0))
+            ::_exit(3);
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr uid_t OtherUser = 54321; // no real user's id
+
+// What a save refuses, and that the refusal changes nothing.
+TEST_F(SaveFileTest, ARefusedSaveSaysWhyAndChangesNothing)
+{
+    struct TCase {
+        const char* name;
+        bool rootOnly;
+        std::function<fs::path(const fs::path&)> make;
+        const char* reason;
+        std::function<void(const fs::path&)> check;
+    };
+    const auto unchanged = [](const fs::path& d) {
+        EXPECT_EQ(ReadAll(d / "f.prg"), "old");
+        EXPECT_EQ(Lstat(d / "f.prg").st.st_mode & 07777, 0444u);
+    };
+    const TCase cases[] = {
+        {"read-only file", false,
+         [](const fs::path& d) {
+             WriteAll(d / "f.prg", "old");
+             ::chmod((d / "f.prg").c_str(), 0444);
+             return d / "f.prg";
+         },
+         ReadOnlyReason, unchanged},
+        {"link to a read-only file", false,
+         [](const fs::path& d) {
+             WriteAll(d / "f.prg", "old");
+             ::chmod((d / "f.prg").c_str(), 0444);
+             fs::create_symlink("f.prg", d / "l.prg");
+             return d / "l.prg";
+         },
+         ReadOnlyReason, unchanged},
+        {"read-only hard link", false,
+         [](const fs::path& d) {
+             WriteAll(d / "f.prg", "old");
+             ::chmod((d / "f.prg").c_str(), 0444);
+             fs::create_hard_link(d / "f.prg", d / "g.prg");
+             return d / "g.prg";
+         },
+         ReadOnlyReason, unchanged},
+        {"FIFO without a reader", false,
+         [](const fs::path& d) {
+             EXPECT_EQ(::mkfifo((d / "pipe").c_str(), 0600), 0);
+             return d / "pipe";
+         },
+         NoReaderReason,
+         [](const fs::path& d) { EXPECT_TRUE(S_ISFIFO(Lstat(d / "pipe").st.st_mode)); }},
+        {"another user's link in a shared folder", true,
+         [](const fs::path& d) {
+             fs::create_directories(d / "victim");
+             WriteAll(d / "victim" / "homework.asm", "homework");
+             fs::create_directories(d / "shared");
+             ::chmod((d / "shared").c_str(), 01777);
+             EXPECT_TRUE(InChild(
+                 [&] {
+                     return ::symlink((d / "victim" / "homework.asm").c_str(),
+                                      (d / "shared" / "ZKasm.lst").c_str()) == 0;
+                 },
+                 OtherUser));
+             return d / "shared" / "ZKasm.lst";
+         },
+         ForeignLinkReason,
+         [](const fs::path& d) {
+             EXPECT_EQ(ReadAll(d / "victim" / "homework.asm"), "homework");
+             EXPECT_TRUE(fs::is_symlink(d / "shared" / "ZKasm.lst"));
+         }},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rootOnly && !RunningAsRoot())
+            continue;
+        const fs::path folder = Dir / std::to_string(n++);
+        fs::create_directories(folder);
+        const fs::path target = c.make(folder);
+        try {
+            SaveFileContents(target, Bytes);
+            ADD_FAILURE() << "saved";
+        } catch (const ESaveError& e) {
+            EXPECT_EQ(e.Reason, c.reason);
+            EXPECT_EQ(e.ReadOnly(), c.reason == ReadOnlyReason);
+        }
+        c.check(folder);
+    }
+}
+
+// A save into a folder removes what killed saves left there: our own
+// temporary files, once they are old; nothing else.
+TEST_F(SaveFileTest, TemporaryFilesOfKilledSavesAreRemovedWhenOldAndOurs)
+{
+    const auto make = [&](const char* name, int ageSeconds) {
+        WriteAll(Dir / name, "left behind");
+        const timespec times[2] = {{std::time(nullptr) - ageSeconds, 0},
+                                   {std::time(nullptr) - ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, (Dir / name).c_str(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    make(".qtbDEADBEEF.tmp", 7200);
+    make(".qtb0badf00d.tmp", 7200);
+    make(".qtb12345678.tmp", 10); // a save under way
+    make(".qtbNOTAHEX0.tmp", 7200);
+    make("notes.tmp", 7200);
+    std::vector<std::string> kept = {".qtb12345678.tmp", ".qtbNOTAHEX0.tmp", "f.prg", "notes.tmp"};
+    if (RunningAsRoot()) {
+        make(".qtbCAFE0000.tmp", 7200);
+        ASSERT_EQ(::chown((Dir / ".qtbCAFE0000.tmp").c_str(), OtherUser, OtherUser), 0);
+        kept.push_back(".qtbCAFE0000.tmp");
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_NO_THROW(SaveFileContents(Dir / "f.prg", Bytes));
+    EXPECT_EQ(Entries(Dir), kept);
+}
+
+// Writing in place (a hard link) where the disk has no room for the new
+// content: nothing of it arrives, the old bytes and size stay. A small tmpfs
+// in a mount namespace of the child's own where root may mount one; a file
+// size limit (RLIMIT_FSIZE), which fails writes the same way, everywhere.
+TEST_F(SaveFileTest, WritingInPlaceWithoutRoomKeepsTheOldBytes)
+{
+    const std::string old(3000, 'o');
+    const std::string bigger(64 * 1024, 'n');
+    const auto saveFails = [&](const fs::path& folder) {
+        WriteAll(folder / "a.prg", old);
+        fs::create_hard_link(folder / "a.prg", folder / "b.prg");
+        try {
+            SaveFileContents(folder / "a.prg", bigger);
+            return false;
+        } catch (const ESaveError&) {
+        }
+        return ReadAll(folder / "a.prg") == old && ReadAll(folder / "b.prg") == old;
+    };
+    {
+        SCOPED_TRACE("file size limit");
+        fs::create_directories(Dir / "limit");
+        EXPECT_TRUE(InChild([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16 * 1024, 16 * 1024};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && saveFails(Dir / "limit");
+        }));
+    }
+    if (!RunningAsRoot())
+        return;
+    SCOPED_TRACE("full tmpfs");
+    const fs::path small = Dir / "small";
+    fs::create_directories(small);
+    // 0: refused as expected; 2: this system lets no one mount here.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("quorbel-test", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(2);
+        // Filled to the last block, but for the old file.
+        {
+            std::ofstream filler(small / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+                filler.flush();
+        }
+        std::error_code ec;
+        fs::resize_file(small / "filler", 64 * 1024 - 8192, ec);
+        bool ok = false;
+        try {
+            ok = saveFails(small);
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no tmpfs could be mounted; the file size limit stood in";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The listing's folder in a shared temporary folder: the user's own, and
+// another user's link or folder of that name leads nowhere.
+TEST_F(SaveFileTest, APrivateFolderIsOursAndNoOneElsesPlantedOne)
+{
+    const fs::path shared = Dir / "shared";
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    const fs::path own = shared / ("vantle-" + std::to_string(::geteuid()));
+    {
+        SCOPED_TRACE("first use");
+        EXPECT_EQ(PrivateFolder(shared, "vantle"), own);
+        const TNode n = Lstat(own);
+        EXPECT_TRUE(S_ISDIR(n.st.st_mode));
+        EXPECT_EQ(n.st.st_uid, ::geteuid());
+        EXPECT_EQ(n.st.st_mode & 07777, 0700u);
+    }
+    {
+        SCOPED_TRACE("a folder of ours made wider");
+        ::chmod(own.c_str(), 0777);
+        EXPECT_EQ(PrivateFolder(shared, "vantle"), own);
+        EXPECT_EQ(Lstat(own).st.st_mode & 07777, 0700u);
+    }
+    if (!RunningAsRoot())
+        return;
+    fs::remove_all(own);
+    const fs::path victim = Dir / "victim";
+    fs::create_directories(victim);
+    WriteAll(victim / "homework.asm", "homework");
+    // The other user plants a link of our folder's name, then saves a
+    // listing of their own.
+    EXPECT_TRUE(InChild(
+        [&] {
+            if (::symlink(victim.c_str(), own.c_str()) != 0)
+                return false;
+            const fs::path theirs = PrivateFolder(shared, "vantle");
+            SaveFileContents(theirs / "ZKasm.lst", "their listing");
+            return theirs == shared / ("vantle-" + std::to_string(OtherUser)) &&
+                   ReadAll(theirs / "ZKasm.lst") == "their listing";
+        },
+        OtherUser));
+    const fs::path ours = PrivateFolder(shared, "vantle");
+    EXPECT_NE(ours, own);
+    EXPECT_EQ(ours.parent_path(), shared);
+    EXPECT_EQ(Lstat(ours).st.st_uid, ::geteuid());
+    EXPECT_EQ(Lstat(ours).st.st_mode & 07777, 0700u);
+    ASSERT_NO_THROW(SaveFileContents(ours / "ZKasm.lst", "our listing"));
+    EXPECT_EQ(ReadAll(ours / "ZKasm.lst"), "our listing");
+    EXPECT_EQ(Entries(victim), std::vector<std::string>{"homework.asm"});
+    EXPECT_EQ(ReadAll(victim / "homework.asm"), "homework");
+    EXPECT_EQ(PrivateFolder(shared, "vantle"), ours) << "one folder per process";
 }
 
 #endif

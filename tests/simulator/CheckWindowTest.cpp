@@ -3,10 +3,12 @@
 #include "MainWinFixture.h"
 
 #include "controls/HelpIds.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -49,7 +51,16 @@ protected:
         Action("MenuCheckProgram")->trigger();
         return Report();
     }
-    TCheckWindow* Report() const { return win->findChild<TCheckWindow*>("CheckWindow"); }
+    // The report window, once its cases (run on a worker thread) are all in.
+    TCheckWindow* Report() const
+    {
+        TCheckWindow* report = win->findChild<TCheckWindow*>("CheckWindow");
+        QDeadlineTimer deadline(20000);
+        while (report && !report->Finished() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(!report || report->Finished());
+        return report;
+    }
     template <class T> T* In(TCheckWindow* w, const char* name) const
     {
         T* child = w->findChild<T*>(QString::fromLatin1(name));
@@ -66,15 +77,15 @@ protected:
     }
 };
 
-TEST_F(CheckWindowTest, FileMenuEndsWithCheckProgramAfterASeparator)
+TEST_F(CheckWindowTest, CheckProgramStandsAboveExitInTheFileMenu)
 {
     QMenu* file = win->findChild<QMenu*>("FileMenu");
     ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* a : file->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit", "-",
-                                  "&Check Program..."}));
+    EXPECT_EQ(items, (QStringList{"&Open...", "&Save", "Save &As...", "-", "&Check Program...", "-",
+                                  "E&xit"}));
 }
 
 TEST_F(CheckWindowTest, ACorrectProgramPassesEveryCaseAndTheWindowIsUntouched)
@@ -140,6 +151,72 @@ TEST_F(CheckWindowTest, AnEndlessProgramIsNamedSo)
     EXPECT_TRUE(In<QLabel>(report, "CheckStopped")
                     ->text()
                     .startsWith("Run: endless loop: the state at step 2 repeats every 2 steps"));
+}
+
+// Counts through R1-R4 (four billion steps) and never repeats a state.
+const char Counter[] = R"(        load R5,1
+next:   addi R1,R1,R5
+        jmpEQ R1=R0,c2
+        jmpEQ R0=R0,next
+c2:     addi R2,R2,R5
+        jmpEQ R2=R0,c3
+        jmpEQ R0=R0,next
+c3:     addi R3,R3,R5
+        jmpEQ R3=R0,c4
+        jmpEQ R0=R0,next
+c4:     addi R4,R4,R5
+        jmpEQ R0=R0,next
+)";
+
+TEST_F(CheckWindowTest, ALongCheckRunsBesideTheWindowAndCancelStopsIt)
+{
+    LoadProgram(Counter);
+    const std::vector<int> before = State();
+    Dialogs::QueueFileName(WriteChecks("long.toml", R"([[case]]
+name = "quick"
+step_limit = 10
+expect = { result = "any" }
+[[case]]
+name = "very long"
+step_limit = 4000000000
+[[case]]
+name = "after"
+)"));
+    Action("MenuCheckProgram")->trigger();
+    auto* report = win->findChild<TCheckWindow*>("CheckWindow");
+    ASSERT_NE(report, nullptr);
+    // The window answers while the long case runs: the first case shows up.
+    QDeadlineTimer deadline(20000);
+    while (report->Outcome().cases.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(report->Outcome().cases.size(), 1u);
+    EXPECT_FALSE(report->Finished());
+    EXPECT_TRUE(In<QProgressBar>(report, "CheckProgress")->isVisible());
+    EXPECT_TRUE(In<QLabel>(report, "CheckSummary")->text().endsWith("checking case 2 of 3..."));
+
+    QTest::mouseClick(In<QPushButton>(report, "CheckCancelButton"), Qt::LeftButton);
+    EXPECT_TRUE(report->Finished());
+    EXPECT_TRUE(report->Cancelled());
+    EXPECT_FALSE(In<QPushButton>(report, "CheckCancelButton")->isVisible());
+    EXPECT_TRUE(In<QLabel>(report, "CheckSummary")
+                    ->text()
+                    .endsWith(": 1/3 points, 1 of 3 cases passed (cancelled after 1 of 3 cases)"));
+    EXPECT_EQ(In<QTreeWidget>(report, "CheckCases")->topLevelItemCount(), 1);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(CheckWindowTest, ClosingTheWindowDuringACheckStopsIt)
+{
+    LoadProgram(Counter);
+    Dialogs::QueueFileName(WriteChecks("long.toml", "[[case]]\nname = \"very long\"\n"
+                                                    "step_limit = 4000000000\n"));
+    Action("MenuCheckProgram")->trigger();
+    auto* report = win->findChild<TCheckWindow*>("CheckWindow");
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->Finished());
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(win->findChild<TCheckWindow*>("CheckWindow"), nullptr);
 }
 
 TEST_F(CheckWindowTest, LoadSetUpPutsTheCaseIntoTheSimulator)
@@ -240,6 +317,64 @@ TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
     }
     EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), HelpId::CheckProgram);
     EXPECT_TRUE(HasHelpTopic(HelpId::CheckProgram));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckWindowTest, FOneShiftFOneAndTheQuestionButtonGiveTheReportsHelp)
+{
+    QList<int> asked;
+    SetAppHelpHandler([&](int, int data) {
+        asked << data;
+        return true;
+    });
+    LoadProgram(SumWrong);
+    TCheckWindow* report = CheckWith(WriteChecks("sum.toml", SumChecks));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    QApplication::setActiveWindow(report);
+    auto* cases = In<QTreeWidget>(report, "CheckCases");
+    cases->setFocus();
+    QTest::keyClick(cases, Qt::Key_F1);
+    EXPECT_EQ(asked, QList<int>({HelpId::CheckProgram}));
+
+    // Shift+F1, then a click on a control: that control's help.
+    QTest::keyClick(cases, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(WhatsThisModeActive());
+    auto* table = In<QTableWidget>(report, "CheckComparison");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(WhatsThisModeActive());
+    EXPECT_EQ(asked.size(), 2);
+
+    auto* help = In<QPushButton>(report, "CheckHelpButton");
+    EXPECT_EQ(help->text(), "?");
+    Click(help);
+    EXPECT_TRUE(WhatsThisModeActive());
+    QTest::mouseClick(In<QPushButton>(report, "LoadSetupButton"), Qt::LeftButton);
+    EXPECT_FALSE(WhatsThisModeActive());
+    EXPECT_EQ(asked,
+              QList<int>({HelpId::CheckProgram, HelpId::CheckProgram, HelpId::CheckProgram}));
+    EXPECT_EQ(Memory()->Values(), AssembleImage(SumWrong)) << "the help click loaded nothing";
+    SetAppHelpHandler(nullptr);
+}
+
+TEST_F(CheckWindowTest, ANewCheckReusesTheOneReportWindow)
+{
+    LoadProgram(SumWrong);
+    const QString checks = WriteChecks("sum.toml", SumChecks);
+    TCheckWindow* first = CheckWith(checks);
+    ASSERT_NE(first, nullptr);
+    first->move(first->pos() + QPoint(30, 20));
+    const QRect place = first->geometry();
+    LoadProgram(SumCorrect);
+    TCheckWindow* second = CheckWith(checks);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(win->findChildren<TCheckWindow*>().size(), 1);
+    EXPECT_EQ(second->geometry(), place);
+    EXPECT_TRUE(
+        In<QLabel>(second, "CheckSummary")->text().endsWith(": 8/8 points, 5 of 5 cases passed"));
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 // step with memory and PC; the listing file of the Disasm button.
 #include "MainWinFixture.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -288,6 +292,15 @@ protected:
             return true;
         });
     }
+    // Where a bare name goes: the user's own folder under the temporary one.
+    static QString Listed(const QString& tempDir, const char* name)
+    {
+#ifdef _WIN32
+        return tempDir + QLatin1String(name);
+#else
+        return tempDir + QStringLiteral("vantle-%1/").arg(::geteuid()) + QLatin1String(name);
+#endif
+    }
     QByteArray Read(const QString& path)
     {
         QFile f(path);
@@ -301,7 +314,7 @@ TEST_F(ListingTest, BareNameGoesToTheTemporaryDirectoryAndIsOpened)
     Poke({0x20, 0x41, 0x2F, 0x48, 0xC0, 0x00});
     AppSettings.TempLstFile = "list.lst";
     Click(Button("ViewAsmButton"));
-    const QString path = File("list.lst");
+    const QString path = Listed(AppSettings.TempDir, "list.lst");
     EXPECT_EQ(Read(path), "00:  20,41  load  R0,41      ;... ($41=65)\r\n"
                           "02:  2F,48  load  RF,48      ;... ($48=72)\r\n"
                           "04:  C0,00  halt             ;...\r\n"
@@ -336,7 +349,7 @@ TEST_F(ListingTest, ATemporaryDirectoryWithANonAsciiNameIsUsedAsItIs)
     AppSettings.TempDir = tmp.filePath(folder) + "/";
     AppSettings.TempLstFile = "list.lst";
     Click(Button("ViewAsmButton"));
-    const QString path = tmp.filePath(folder + "/list.lst");
+    const QString path = Listed(tmp.filePath(folder) + "/", "list.lst");
     EXPECT_TRUE(Read(path).startsWith("00:  00,00  invalid\r\n"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
@@ -352,7 +365,7 @@ TEST_F(ListingTest, WithoutAViewerTheUserLearnsWhereTheListingIs)
     AppSettings.TempLstFile = "list.lst";
     Dialogs::QueueAnswer(Dialogs::IdOk);
     Click(Button("ViewAsmButton"));
-    const QString path = File("list.lst");
+    const QString path = Listed(AppSettings.TempDir, "list.lst");
     EXPECT_TRUE(Read(path).startsWith("00:  00,00  invalid\r\n"));
     ASSERT_EQ(Dialogs::Shown().size(), 1);
     EXPECT_TRUE(Dialogs::Shown()[0].text.contains(QDir::toNativeSeparators(path)))

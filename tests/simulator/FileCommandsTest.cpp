@@ -291,6 +291,45 @@ TEST_F(FileCommandsTest, ASuccessfulSaveRecordsTheNameAndAFailedOneChangesNothin
     EXPECT_FALSE(QFile::exists(good));
 }
 
+// Save over a file marked read-only keeps it, says why and offers Save As:
+// Yes saves under the name chosen then, No leaves the memory unsaved.
+TEST_F(FileCommandsTest, SaveOverAReadOnlyFileSaysWhyAndOffersSaveAs)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool savedElsewhere;
+    } cases[] = {{"Yes: Save As", Dialogs::IdYes, true}, {"No", Dialogs::IdNo, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogs::ResetTestState();
+        const QString locked = File(c.savedElsewhere ? "locked-yes.prg" : "locked-no.prg");
+        const QString other = File("other.prg");
+        QFile::remove(other);
+        Memory()->SetContents(0x10, c.answer);
+        ASSERT_TRUE(win->MemoryModified());
+        Dialogs::QueueFileName(locked);
+        Action("MenuSaveAsFile")->trigger();
+        ASSERT_EQ(Read(locked).size(), 1024);
+        const QByteArray before = Read(locked);
+        ASSERT_TRUE(
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Memory()->SetContents(0x20, c.answer);
+        Dialogs::QueueAnswer(c.answer);
+        if (c.savedElsewhere)
+            Dialogs::QueueFileName(other);
+        Click(Button("SaveButton"));
+        ASSERT_EQ(Dialogs::Shown().size(), 1);
+        const QString text = Dialogs::Shown()[0].text;
+        EXPECT_TRUE(text.contains("it is read-only")) << text.toStdString();
+        EXPECT_TRUE(text.contains(locked)) << text.toStdString();
+        EXPECT_EQ(Read(locked), before);
+        EXPECT_EQ(QFile::exists(other), c.savedElsewhere);
+        EXPECT_EQ(win->MemoryModified(), !c.savedElsewhere);
+        EXPECT_EQ(win->LastSavedMemFile(), c.savedElsewhere ? other : locked);
+    }
+}
+
 TEST_F(FileCommandsTest, SaveWithoutANameAsksForOne)
 {
     MakeModified();

@@ -2,6 +2,8 @@
 // written at exit, the new-version help topic and a broken settings value.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
@@ -91,13 +93,12 @@ TEST(StartupVersion, CutBeforeSecondFullStopWithBuildLetter)
     }
 }
 
-TEST(StartupVersion, BuildFlagsFollowTheBuildType)
+TEST(StartupVersion, BuildFlagsFollowTheConfigurationNotTheBuildType)
 {
-#ifdef NDEBUG
-    EXPECT_FALSE(Startup::BuildVersionFlags() & Startup::VersionFlagDebug);
-#else
-    EXPECT_TRUE(Startup::BuildVersionFlags() & Startup::VersionFlagDebug);
-#endif
+    EXPECT_EQ(bool(Startup::BuildVersionFlags() & Startup::VersionFlagDebug),
+              bool(QUORBEL_DEBUG_VERSION));
+    EXPECT_EQ(bool(Startup::BuildVersionFlags() & Startup::VersionFlagPreRelease),
+              bool(QUORBEL_PRERELEASE));
 }
 
 class StartupRun : public ::testing::Test {
@@ -297,21 +298,79 @@ TEST_F(StartupRun, AnOlderStoredVersionCountsAsNew)
     EXPECT_EQ(Store().value("Author").toString(), Startup::AuthorName);
 }
 
-TEST_F(StartupRun, ANonTextValueIsShownAndNothingRunsOrIsWritten)
+// Settings files as a crash, another program or a hand edit may leave them:
+// each value that cannot be used is told once on stderr with the file's
+// path, the program starts with its default, and the exit writes a usable
+// value over it.
+TEST_F(StartupRun, EveryCorruptedSettingsFileStartsWithTheDefaults)
 {
-    const char* keys[] = {"CurrentMemFile", "TempLstFile", "Version"};
-    for (const char* key : keys) {
-        SCOPED_TRACE(key);
+    struct Case {
+        const char* name;
+        const char* ini;          // the [General] lines
+        const char* key;          // the value passed over
+        const char* defaultValue; // what the session holds instead (a text field)
+    } cases[] = {
+        {"a list where a text belongs", "CurrentMemFile=a, b", "CurrentMemFile", ""},
+        {"a byte array", "CurrentAsmFile=@ByteArray(x.asm)", "CurrentAsmFile", ""},
+        {"a variant", "WebHelpAddress=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)", "WebHelpAddress",
+         Startup::WebHelpAddress},
+        {"a rectangle", "TempLstFile=@Rect(1 2 3 4)", "TempLstFile", "ZKasm.lst"},
+        {"a point", "DefaultWebHelpAddress=@Point(1 2)", "DefaultWebHelpAddress",
+         Startup::WebHelpAddress},
+        {"a list as the version", "Version=2, 4", "Version", nullptr},
+        {"a list as the zoom", "Zoom=150, 200", "Zoom", nullptr},
+        {"a byte array as the theme", "Theme=@ByteArray(Dark)", "Theme", nullptr},
+        {"words as the speed", "RunSpeed=fast", "RunSpeed", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Store().clear();
-        Store().setValue(key, QStringList{"a", "b"});
+        Store().sync();
+        {
+            QDir().mkpath(QFileInfo(Store().fileName()).path());
+            QFile file(Store().fileName());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("[General]\n") + c.ini + "\n");
+        }
         Store().sync();
         Dialogs::ResetTestState();
-        Dialogs::QueueAnswer(Dialogs::IdOk);
-        EXPECT_EQ(Run(), 0);
-        EXPECT_FALSE(loopRan);
-        ASSERT_EQ(Dialogs::Shown().size(), 1);
-        EXPECT_TRUE(Dialogs::Shown()[0].text.contains(key));
-        EXPECT_EQ(StoredKeys(), QStringList({key}));
+        TAppSettings seen;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run([&](TMainWin&) { seen = AppSettings; }), 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(loopRan);
+        EXPECT_TRUE(Dialogs::Shown().isEmpty());
+        const std::string line = std::string("the setting \"") + c.key + "\" in " +
+                                 QDir::toNativeSeparators(Store().fileName()).toStdString();
+        EXPECT_NE(told.find(line), std::string::npos) << told;
+        EXPECT_EQ(told.find(line), told.rfind(line)) << "told more than once: " << told;
+        const TAppSettings defaults = [] {
+            TAppSettings d;
+            d.WebHelpAddress = d.DefaultWebHelpAddress = Startup::WebHelpAddress;
+            return d;
+        }();
+        EXPECT_EQ(seen.CurrentMemFile, defaults.CurrentMemFile);
+        EXPECT_EQ(seen.CurrentAsmFile, defaults.CurrentAsmFile);
+        EXPECT_EQ(seen.WebHelpAddress, defaults.WebHelpAddress);
+        EXPECT_EQ(seen.DefaultWebHelpAddress, defaults.DefaultWebHelpAddress);
+        EXPECT_EQ(seen.TempLstFile, defaults.TempLstFile);
+        EXPECT_EQ(seen.Zoom, defaults.Zoom);
+        EXPECT_EQ(seen.Theme, defaults.Theme);
+        EXPECT_EQ(seen.RunSpeed, defaults.RunSpeed);
+        // The next start finds usable values and says nothing.
+        if (c.defaultValue) {
+            EXPECT_EQ(Store().value(c.key).typeId(), QMetaType::QString);
+            EXPECT_EQ(Store().value(c.key).toString(), c.defaultValue);
+        }
+        if (std::string(c.key) == "Version") {
+            EXPECT_EQ(Store().value(c.key).toString(), RunningVersion());
+        } else if (!c.defaultValue) {
+            EXPECT_FALSE(Store().contains(c.key));
+        }
+        testing::internal::CaptureStderr();
+        Run();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find(line), std::string::npos)
+            << "the text fields are rewritten at exit";
     }
 }
 
@@ -329,7 +388,7 @@ TEST_F(StartupRun, TheWindowIsTheMainFormAndClosingItEndsTheLoop)
 
 } // namespace
 
-TEST_F(StartupRun, ZoomAndThemeAreReadUnknownValuesGiveTheDefaultsSilently)
+TEST_F(StartupRun, ZoomAndThemeAreReadUnknownValuesGiveTheDefaultsWithoutAMessageBox)
 {
     const struct {
         QVariant zoom, theme;

@@ -1,6 +1,8 @@
 // Light and Dark over every window: the colours painted, switched at once,
 // and the contrast of every text against its background.
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -167,6 +169,58 @@ TEST_F(ThemeTest, TheEditorAndItsHighlightingFollowTheTheme)
     EXPECT_EQ(keywordColour(), QColor(0, 0, 0));
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 255));
     delete editor;
+}
+
+TEST_F(ThemeTest, ANewThemeLeavesEveryOpenSourceUnmodified)
+{
+    QPointer<TAssemblerEditor> editors[2];
+    for (auto& e : editors) {
+        e = new TAssemblerEditor(win.get(), win.get());
+        e->show();
+        e->LoadSourceLines({QStringLiteral("  load R1,5 ;five"), QStringLiteral("  halt")});
+        ASSERT_EQ(e->StatusText(1), "");
+    }
+    for (TTheme theme : {TTheme::Dark, TTheme::Light}) {
+        Use(theme);
+        for (auto& e : editors) {
+            EXPECT_EQ(e->StatusText(1), "");
+            EXPECT_FALSE(e->FileModified());
+        }
+    }
+    // So closing asks nothing; typing still marks the source modified.
+    editors[0]->close();
+    EXPECT_TRUE(Dialogs::Shown().isEmpty());
+    QTest::keyClicks(editors[1]->Editor(), "x");
+    EXPECT_EQ(editors[1]->StatusText(1), "Modified");
+    delete editors[1];
+}
+
+TEST_F(ThemeTest, ADisabledMenuItemIsDrawnOnceInDark)
+{
+    Use(TTheme::Dark);
+    auto* file = Child<QMenu>("FileMenu");
+    QAction* save = Child<QAction>("MenuSaveFile");
+    file->popup(win->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    // How many pixels of the item differ from the menu's ground.
+    const auto ink = [&](bool enabled) {
+        save->setEnabled(enabled);
+        file->update();
+        QCoreApplication::processEvents();
+        const QImage image = file->grab(file->actionGeometry(save)).toImage();
+        const QColor ground = image.pixelColor(image.width() - 2, 1);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) != ground;
+        return n;
+    };
+    const int enabled = ink(true);
+    const int disabled = ink(false);
+    file->close();
+    ASSERT_GT(enabled, 50);
+    // An etched copy one pixel away would nearly double the ink.
+    EXPECT_LT(disabled, enabled * 13 / 10) << enabled;
 }
 
 TEST_F(ThemeTest, HelpWindowsUseTheTooltipColoursOfTheTheme)

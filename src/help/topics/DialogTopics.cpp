@@ -46,10 +46,18 @@ void AddDialogTopics(std::vector<THelpTopic>& t)
                 "Where to start: read the help topics Instructions and Assembler Syntax "
                 "in the Help menu, then press the ASM button to open the assembler editor "
                 "and try the examples of the Help menu.")) +
-            EmptyLine() + Paragraph(HelpText::tr("Copyright (C) 2026 Quorbel Trainer team")) +
+            EmptyLine() +
+            Paragraph(HelpText::tr("Copyright (C) 2026 The Quorbel Trainer authors")) +
             Paragraph(HelpText::tr("Author: the Quorbel Trainer team")) +
             Paragraph(HelpText::tr("E-mail: quorbel-trainer@example.org")) + EmptyLine() +
-            Paragraph(HelpText::tr(InfoFileSeparator)) + EmptyLine()));
+            Paragraph(HelpText::tr(
+                "Licence: MIT License. The program may be used, copied, changed and passed on "
+                "freely, together with this copyright notice and the licence; it comes without "
+                "any warranty.")) +
+            Paragraph(HelpText::tr("The licences of the parts it uses (Qt, toml++, RE2) are "
+                                   "listed in the file copyright among the program's "
+                                   "documentation.")) +
+            EmptyLine() + Paragraph(HelpText::tr(InfoFileSeparator)) + EmptyLine()));
 
     t.push_back(
         TitledTopic({HelpId::WebHelpAddress}, 350, HelpText::tr("Additional help address"),

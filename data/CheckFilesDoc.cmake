@@ -1,0 +1,15 @@
+# cmake -DREADME=README.md -DOUT=check-files.md -P CheckFilesDoc.cmake: the
+# README's section on check files as a document of its own.
+file(READ ${README} text)
+string(FIND "${text}" "\n## Checking assignments" start)
+if(start LESS 0)
+  message(FATAL_ERROR "${README} has no section \"Checking assignments\"")
+endif()
+math(EXPR start "${start} + 1")
+string(SUBSTRING "${text}" ${start} -1 section)
+string(FIND "${section}" "\n## " end)
+if(end GREATER 0)
+  string(SUBSTRING "${section}" 0 ${end} section)
+endif()
+string(REGEX REPLACE "^## " "# " section "${section}")
+file(WRITE ${OUT} "${section}\n")

@@ -1,0 +1,813 @@
+#include "session/Session.h"
+
+#include <algorithm>
+
+#include "machine/DisasmLines.h"
+#include "machine/Disassembler.h"
+
+namespace {
+
+// Instructions between two looks at the clock within a slice.
+constexpr int ClockEvery = 256;
+// The terminal is photographed every so many characters of a run.
+constexpr std::uint64_t CheckpointEvery = 1024;
+// The most list positions kept for Step Back; half go when it is full.
+constexpr std::size_t MaxViews = 100'000;
+
+const char* StoreName(TStoreId store)
+{
+    switch (store) {
+    case TStoreId::Memory: return "memory";
+    case TStoreId::Registers: return "register";
+    case TStoreId::SysRegs: return "system register";
+    }
+    return "store";
+}
+
+std::string Hex(int v, int digits)
+{
+    static const char* const digitsOf = "0123456789ABCDEF";
+    std::string s;
+    auto u = static_cast<unsigned>(v);
+    for (int i = digits - 1; i >= 0; --i)
+        s += digitsOf[(u >> (4 * i)) & 15u];
+    return s;
+}
+
+std::string CellName(TStoreId store, int address)
+{
+    if (store == TStoreId::Registers)
+        return "R" + Hex(address, 1);
+    if (store == TStoreId::SysRegs)
+        return address == 0 ? "PC" : "IR";
+    return "memory cell " + Hex(address, 2);
+}
+
+} // namespace
+
+// The stores as the machine's cell-store interface for code that reads and
+// writes through it (files, the clipboard, the disassembler): reads are
+// direct, writes go through Write as loads.
+class TSession::TFace {
+public:
+    class TOne : public TCellStore {
+    public:
+        TOne(TSession& s, TStoreId id) : session_(s), id_(id) {}
+        int CellCount() const override { return TSession::CellCount(id_); }
+        int GetContents(int AAdr) override
+        {
+            if (AAdr < 0 || AAdr >= CellCount())
+                ThrowOutOfBounds("GetContents", AAdr, CellCount());
+            return session_.Get(id_, AAdr);
+        }
+        void SetContents(int AAdr, int Value) override
+        {
+            if (AAdr < 0 || AAdr >= CellCount())
+                ThrowOutOfBounds("SetContents", AAdr, CellCount());
+            const TOutcome done = session_.Write(id_, AAdr, Value, TWriteOrigin::Load);
+            if (!done)
+                throw EInvalidGridOperation(done.error);
+        }
+
+    private:
+        TSession& session_;
+        TStoreId id_;
+    };
+    TFace(TSession& s)
+        : memory(s, TStoreId::Memory), registers(s, TStoreId::Registers), sys(s, TStoreId::SysRegs)
+    {
+    }
+    TOne memory;
+    TOne registers;
+    TOne sys;
+};
+
+TSession::TSession(TClock clock)
+    : clock_(clock ? std::move(clock) : TClock([] {
+          return std::chrono::duration_cast<std::chrono::nanoseconds>(
+              std::chrono::steady_clock::now().time_since_epoch());
+      })),
+      faces_(std::make_unique<TFace>(*this)), memoryFace_(faces_->memory),
+      registersFace_(faces_->registers), sysFace_(faces_->sys)
+{
+    const auto hook = [this](TStoreId id) {
+        return [this, id](TCellStore*, int a, int old, int value) {
+            if (mode_ != TMode::Quiet)
+                StoreWritten(id, a, old, value);
+        };
+    };
+    memory_.OnCellChanged = hook(TStoreId::Memory);
+    registers_.OnCellChanged = hook(TStoreId::Registers);
+    sys_.OnCellChanged = hook(TStoreId::SysRegs);
+    sourceLines_.fill(-1);
+}
+
+TSession::~TSession() = default;
+
+void TSession::SetDisasmSink(TDisasmSink* sink)
+{
+    disasm_ = sink;
+    if (disasm_)
+        RebuildDisasm(disasmBase_);
+}
+
+// ---------------------------------------------------------------------------
+// Stores
+
+TArrayStore& TSession::StoreOf(TStoreId store)
+{
+    return store == TStoreId::Memory ? memory_ : store == TStoreId::Registers ? registers_ : sys_;
+}
+
+const std::vector<int>& TSession::Values(TStoreId store) const
+{
+    return const_cast<TSession*>(this)->StoreOf(store).Values();
+}
+
+int TSession::CellCount(TStoreId store)
+{
+    return store == TStoreId::Memory      ? MemoryCells
+           : store == TStoreId::Registers ? RegisterCells
+                                          : SysRegCells;
+}
+
+int TSession::MaxValue(TStoreId store, int address)
+{
+    return store == TStoreId::SysRegs && address == 1 ? 0xFFFF : 0xFF;
+}
+
+int TSession::Get(TStoreId store, int address) const
+{
+    const std::vector<int>& v = Values(store);
+    if (address < 0 || static_cast<std::size_t>(address) >= v.size())
+        return 0;
+    return v[static_cast<std::size_t>(address)];
+}
+
+TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin origin)
+{
+    const int count = CellCount(store);
+    if (address < 0 || address >= count)
+        return TOutcome::Refused("There is no " + std::string(StoreName(store)) + " " +
+                                 std::to_string(address) + " (valid: 0.." +
+                                 std::to_string(count - 1) + ").");
+    const int max = MaxValue(store, address);
+    if (value < 0 || value > max)
+        return TOutcome::Refused(CellName(store, address) + " holds 0.." +
+                                 Hex(max, max > 255 ? 4 : 2) + " (hexadecimal); " +
+                                 std::to_string(value) + " does not fit.");
+    if (origin == TWriteOrigin::Program)
+        return TOutcome::Refused("Only the running program writes as the program.");
+    TArrayStore& s = StoreOf(store);
+    const int old = s.Values()[static_cast<std::size_t>(address)];
+    s.SetContents(address, value); // the hook is quiet: what follows is the outside's
+    ApplyOutside(store, address, old, value, origin);
+    return {};
+}
+
+void TSession::ApplyOutside(TStoreId store, int address, int oldValue, int value,
+                            TWriteOrigin origin)
+{
+    if (origin != TWriteOrigin::Undo)
+        OutsideChange();
+    if (store == TStoreId::Memory) {
+        changes_.memory.set(static_cast<std::size_t>(address));
+        changes_.lastMemory = address;
+        if (value != oldValue) {
+            if (origin != TWriteOrigin::Undo)
+                EndSourceMap();
+            FollowMemory(address, true);
+        }
+    } else if (store == TStoreId::Registers) {
+        changes_.registers.set(static_cast<std::size_t>(address));
+        changes_.lastRegister = address;
+        // Every value written to RF appears on the terminal, typed ones too.
+        if (address == 15 && origin != TWriteOrigin::Undo)
+            terminal_.Write(static_cast<unsigned char>(value & 0xFF));
+    } else {
+        changes_.sysRegs.set(static_cast<std::size_t>(address));
+        changes_.lastSysReg = address;
+        if (address == 0 && value != oldValue)
+            FollowPC(oldValue, value);
+    }
+    if (observer_)
+        observer_->CellChanged(store, address, oldValue, value, origin);
+}
+
+TOutcome TSession::LoadProgram(const TProgram& program)
+{
+    if (program.image.size() != static_cast<std::size_t>(MemoryCells))
+        return TOutcome::Refused("A program fills all 256 memory cells; this one has " +
+                                 std::to_string(program.image.size()) + ".");
+    for (std::size_t a = 0; a < program.image.size(); ++a)
+        if (program.image[a] < 0 || program.image[a] > 255)
+            return TOutcome::Refused("Cell " + Hex(static_cast<int>(a), 2) + " holds " +
+                                     std::to_string(program.image[a]) +
+                                     "; memory holds bytes 00-FF only.");
+    if (!program.sourceLines.empty() &&
+        program.sourceLines.size() != static_cast<std::size_t>(MemoryCells))
+        return TOutcome::Refused("A source map has one line per memory cell.");
+    for (int b : program.breakpoints)
+        if (b < 0 || b >= MemoryCells)
+            return TOutcome::Refused("There is no memory cell " + std::to_string(b) +
+                                     " for a breakpoint.");
+
+    // The list is rebuilt once below, not line by line.
+    TDisasmSink* sink = disasm_;
+    disasm_ = nullptr;
+    for (int a = 0; a < MemoryCells; ++a) {
+        const int old = memory_.Values()[static_cast<std::size_t>(a)];
+        memory_.SetContents(a, program.image[static_cast<std::size_t>(a)]);
+        ApplyOutside(TStoreId::Memory, a, old, program.image[static_cast<std::size_t>(a)],
+                     TWriteOrigin::Load);
+    }
+    const int oldPc = PC();
+    sys_.SetContents(0, 0);
+    ApplyOutside(TStoreId::SysRegs, 0, oldPc, 0, TWriteOrigin::Load);
+    disasm_ = sink;
+    RebuildDisasm(0);
+    if (disasm_) {
+        disasm_->SelectLine(-1);
+        disasm_->SelectLine(0);
+        disasm_->SetTopLine(0);
+    }
+    for (int b : program.breakpoints)
+        SetBreakpoint(b, true);
+    if (!program.sourceLines.empty()) {
+        std::copy(program.sourceLines.begin(), program.sourceLines.end(), sourceLines_.begin());
+        mapped_ = true;
+    }
+    return {};
+}
+
+// The hooks of the three stores while the machine executes or an undo runs.
+void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
+{
+    if (mode_ == TMode::Slice) {
+        if (store == TStoreId::SysRegs) {
+            // The slice records each fetch itself.
+            changes_.sysRegs.set(static_cast<std::size_t>(address));
+            changes_.lastSysReg = address;
+            return;
+        }
+        if (recording_)
+            history_.RecordNext(store, address, oldValue);
+        if (store == TStoreId::Memory) {
+            changes_.memory.set(static_cast<std::size_t>(address));
+            changes_.lastMemory = address;
+            if (value != oldValue)
+                dirtyMemory_.set(static_cast<std::size_t>(address));
+        } else {
+            changes_.registers.set(static_cast<std::size_t>(address));
+            changes_.lastRegister = address;
+            if (address == 15) {
+                NoteOutput(value);
+                terminal_.Write(static_cast<unsigned char>(value & 0xFF));
+            }
+        }
+        return;
+    }
+    if (mode_ == TMode::Watched) {
+        if (recording_)
+            history_.Record(store, address, oldValue);
+        recorder_.Write(store, address, oldValue, value);
+        if (store == TStoreId::Registers && address == 15) {
+            NoteOutput(value);
+            terminal_.Write(static_cast<unsigned char>(value & 0xFF));
+        }
+    }
+    // Watched and undo: the list and the observer follow write by write.
+    if (store == TStoreId::Memory) {
+        changes_.memory.set(static_cast<std::size_t>(address));
+        changes_.lastMemory = address;
+        if (value != oldValue)
+            FollowMemory(address, mode_ == TMode::Undo);
+    } else if (store == TStoreId::Registers) {
+        changes_.registers.set(static_cast<std::size_t>(address));
+        changes_.lastRegister = address;
+    } else {
+        changes_.sysRegs.set(static_cast<std::size_t>(address));
+        changes_.lastSysReg = address;
+        if (address == 0 && value != oldValue)
+            FollowPC(oldValue, value);
+    }
+    if (observer_)
+        observer_->CellChanged(store, address, oldValue, value,
+                               mode_ == TMode::Undo ? TWriteOrigin::Undo : TWriteOrigin::Program);
+}
+
+TChanges TSession::TakeChanges()
+{
+    TChanges c = changes_;
+    changes_ = {};
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// History
+
+void TSession::OutsideChange()
+{
+    StartLoopWatch();
+    if (!terminalBaseDue_ || !history_.Empty()) {
+        const bool had = !history_.Empty();
+        ResetHistory();
+        if (had && observer_)
+            observer_->HistoryReset();
+    }
+}
+
+void TSession::ResetHistory()
+{
+    history_.Clear();
+    views_.clear();
+    checkpoints_.clear();
+    written_.clear();
+    writtenTotal_ = 0;
+    // The change may echo on the terminal: it is photographed when the next
+    // instruction starts.
+    terminalBaseDue_ = true;
+}
+
+void TSession::SetRecording(bool on)
+{
+    recording_ = on;
+    ResetHistory();
+}
+
+void TSession::NoteOutput(int value)
+{
+    if (!recording_)
+        return;
+    // The snapshot due at a multiple of CheckpointEvery shows the terminal
+    // before this character.
+    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
+        writtenTotal_ > checkpoints_.back().characters)
+        TakeCheckpoint();
+    written_.push_back(static_cast<char>(value & 0xFF));
+    ++writtenTotal_;
+}
+
+void TSession::TakeCheckpoint()
+{
+    // Characters written before the history's oldest instruction are never
+    // replayed: drop the snapshots before the one that covers it.
+    const std::uint64_t oldestNeeded = history_.DroppedOutput();
+    std::size_t keepFrom = 0;
+    while (keepFrom + 1 < checkpoints_.size() &&
+           checkpoints_[keepFrom + 1].characters <= oldestNeeded)
+        ++keepFrom;
+    if (keepFrom > 0) {
+        written_.erase(0, checkpoints_[keepFrom].characters - checkpoints_.front().characters);
+        checkpoints_.erase(checkpoints_.begin(),
+                           checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
+    }
+    checkpoints_.push_back({writtenTotal_, terminal_.State()});
+}
+
+void TSession::RestoreTerminal(std::uint64_t characters)
+{
+    // The newest snapshot at or before the point, then the characters after it.
+    std::size_t i = checkpoints_.size() - 1;
+    while (i > 0 && checkpoints_[i].characters > characters)
+        --i;
+    checkpoints_.resize(i + 1);
+    const TCheckpoint& c = checkpoints_.back();
+    const std::uint64_t base = checkpoints_.front().characters;
+    characters = std::max(characters, base);
+    written_.resize(static_cast<std::size_t>(characters - base));
+    writtenTotal_ = characters;
+    terminal_.SetState(c.state);
+    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
+        terminal_.Write(static_cast<unsigned char>(written_[k]));
+}
+
+bool TSession::StepBack()
+{
+    if (history_.Empty())
+        return false;
+    const std::uint64_t serial = history_.Serial();
+    mode_ = TMode::Undo;
+    std::vector<TCellWrite> undone;
+    try {
+        undone = history_.StepBack(memory_, registers_, sys_);
+    } catch (...) {
+        mode_ = TMode::Quiet;
+        throw;
+    }
+    mode_ = TMode::Quiet;
+    if (!views_.empty() && views_.back().first == serial && disasm_)
+        disasm_->SetTopLine(views_.back().second);
+    while (!views_.empty() && views_.back().first >= serial)
+        views_.pop_back();
+    std::uint64_t characters = 0;
+    for (const TCellWrite& w : undone)
+        if (w.store == TStoreId::Registers && w.address == 15)
+            ++characters;
+    if (characters > 0 && !checkpoints_.empty())
+        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
+    if (state_ != TRunState::Running)
+        state_ = TRunState::Idle;
+    return true;
+}
+
+TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
+{
+    TRunBackResult r;
+    while (maxInstructions == 0 || r.undone < maxInstructions) {
+        if (!StepBack())
+            return r;
+        ++r.undone;
+        if (Breakpoint(PC()))
+            return r;
+    }
+    r.finished = history_.Empty() || Breakpoint(PC());
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Running
+
+const std::vector<int>& TSession::Speeds()
+{
+    static const std::vector<int> speeds = {0, 1, 2, 5, 10, 50, 100, 1000};
+    return speeds;
+}
+
+TOutcome TSession::SetSpeed(int perSecond)
+{
+    const auto& s = Speeds();
+    if (std::find(s.begin(), s.end(), perSecond) == s.end())
+        return TOutcome::Refused("The speed " + std::to_string(perSecond) +
+                                 " is not offered (full speed or 1, 2, 5, 10, 50, 100, 1000 "
+                                 "instructions per second).");
+    speed_ = perSecond;
+    StartLoopWatch();
+    paced_ = 0;
+    paceStart_ = Now();
+    return {};
+}
+
+TOutcome TSession::SetBreakpoint(int address, bool on)
+{
+    if (address < 0 || address >= MemoryCells)
+        return TOutcome::Refused("There is no memory cell " + std::to_string(address) +
+                                 " for a breakpoint (valid: 00-FF).");
+    bool& b = breakpoints_[static_cast<std::size_t>(address)];
+    if (b == on)
+        return {};
+    b = on;
+    breakpointCount_ += on ? 1 : -1;
+    if (observer_)
+        observer_->BreakpointsChanged();
+    return {};
+}
+
+void TSession::ClearBreakpoints()
+{
+    if (breakpointCount_ == 0)
+        return;
+    breakpoints_.fill(false);
+    breakpointCount_ = 0;
+    if (observer_)
+        observer_->BreakpointsChanged();
+}
+
+bool TSession::AtBreakpoint(bool first)
+{
+    if (breakpointCount_ == 0 || first)
+        return false;
+    const int pc = PC();
+    if (!Breakpoint(pc))
+        return false;
+    StopRun({TStopKind::Breakpoint, pc});
+    return true;
+}
+
+void TSession::StartLoopWatch()
+{
+    loopWatch_.reset();
+    if (!loopOffered_)
+        foundLoop_.reset();
+}
+
+void TSession::StartRun()
+{
+    state_ = TRunState::Running;
+    lastStop_ = {};
+    firstOfRun_ = true;
+    paced_ = 0;
+    paceStart_ = Now();
+    loopOffered_ = false;
+    StartLoopWatch();
+    runStart_ = Now();
+}
+
+void TSession::StopRun(TStop stop)
+{
+    lastStop_ = stop;
+    switch (stop.kind) {
+    case TStopKind::Halted: state_ = TRunState::Halted; break;
+    case TStopKind::Invalid: state_ = TRunState::Invalid; break;
+    case TStopKind::Breakpoint: state_ = TRunState::AtBreakpoint; break;
+    default: state_ = TRunState::Idle; break;
+    }
+}
+
+void TSession::RequestBreak()
+{
+    if (state_ == TRunState::Running)
+        StopRun({TStopKind::Break});
+}
+
+void TSession::BreakLoop()
+{
+    if (state_ == TRunState::Running)
+        StopRun({TStopKind::EndlessLoop});
+}
+
+int TSession::ExecuteWatched(bool& first)
+{
+    first = false;
+    if (terminalBaseDue_) {
+        terminalBaseDue_ = false;
+        checkpoints_.assign(1, {0, terminal_.State()});
+        written_.clear();
+        writtenTotal_ = 0;
+    }
+    const int view = disasm_ ? disasm_->TopLine() : 0;
+    history_.BeginInstruction();
+    recorder_.Begin(PC());
+    mode_ = TMode::Watched;
+    int r = ExecOk;
+    try {
+        r = machine_.ExecInstruction();
+    } catch (...) {
+        mode_ = TMode::Quiet;
+        recorder_.End(ExecInvalid);
+        throw;
+    }
+    mode_ = TMode::Quiet;
+    recorder_.End(r);
+    if (recording_ && disasm_) {
+        if (views_.size() >= MaxViews)
+            views_.erase(views_.begin(), views_.begin() + MaxViews / 2);
+        views_.emplace_back(history_.Serial(), view);
+    }
+    if (observer_)
+        observer_->InstructionWatched(recorder_.Last());
+    return r;
+}
+
+TStepResult TSession::Step()
+{
+    bool first = true;
+    TStepResult s;
+    s.result = ExecuteWatched(first);
+    if (state_ != TRunState::Running) {
+        state_ = s.result == ExecHalted    ? TRunState::Halted
+                 : s.result == ExecInvalid ? TRunState::Invalid
+                                           : TRunState::Idle;
+        lastStop_ = {s.result == ExecHalted    ? TStopKind::Halted
+                     : s.result == ExecInvalid ? TStopKind::Invalid
+                                               : TStopKind::None};
+        s.stop = lastStop_;
+    }
+    return s;
+}
+
+int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
+{
+    if (terminalBaseDue_) {
+        terminalBaseDue_ = false;
+        checkpoints_.assign(1, {0, terminal_.State()});
+        written_.clear();
+        writtenTotal_ = 0;
+    }
+    if (!loopWatch_ && !foundLoop_ && !loopOffered_)
+        loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
+    const std::vector<int>& sys = sys_.Values();
+    const bool timed = budget.time.count() > 0;
+    const std::chrono::nanoseconds deadline = timed ? Now() + budget.time : Now();
+    if (!timed && budget.instructions == 0)
+        budget.instructions = 1;
+    struct TQuiet {
+        TMode& mode;
+        ~TQuiet() { mode = TMode::Quiet; }
+    } quiet{mode_};
+    mode_ = TMode::Slice;
+    for (;;) {
+        for (int i = 0; i < ClockEvery; ++i) {
+            if (budget.instructions > 0 && executed >= budget.instructions)
+                return ExecOk;
+            const int pc = sys[0];
+            if (breakpointCount_ > 0 && !first && breakpoints_[static_cast<std::size_t>(pc & 255)])
+                return ExecOk + 1; // at a breakpoint
+            first = false;
+            if (recording_)
+                history_.RecordFetch(pc, sys[1]);
+            const int r = machine_.ExecInstruction();
+            ++executed;
+            if (r != ExecOk)
+                return r;
+            // Found or not, the slice runs on: the notice comes between slices.
+            if (loopWatch_ && loopWatch_->AfterStep()) {
+                foundLoop_ = loopWatch_->Loop();
+                loopWatch_.reset();
+            }
+        }
+        if (!timed || Now() >= deadline)
+            return ExecOk;
+    }
+}
+
+TSliceResult TSession::RunSlice(TBudget budget)
+{
+    TSliceResult res;
+    if (state_ != TRunState::Running) {
+        res.stop = lastStop_;
+        if (res.stop.kind == TStopKind::None)
+            res.stop.kind = TStopKind::Break;
+        return res;
+    }
+    int r = ExecOk;
+    if (speed_ == 0) {
+        // The list follows the slice's outcome: PC's line only when PC moved.
+        const int pcBefore = PC();
+        const auto follow = [&] {
+            dirtyPc_ = PC() != pcBefore;
+            FlushDisasm();
+        };
+        try {
+            r = FastSlice(budget, res.executed, firstOfRun_);
+        } catch (...) {
+            follow();
+            StopRun({TStopKind::Invalid});
+            throw;
+        }
+        follow();
+        if (r == ExecOk + 1) {
+            StopRun({TStopKind::Breakpoint, PC()});
+            res.stop = lastStop_;
+            return res;
+        }
+    } else {
+        const std::chrono::nanoseconds now = Now();
+        const auto elapsedMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - paceStart_).count();
+        // The instructions due by now at the chosen pace; none means a wait.
+        const std::int64_t due = elapsedMs * speed_ / 1000 + 1;
+        if (paced_ < due) {
+            if (AtBreakpoint(firstOfRun_)) {
+                res.stop = lastStop_;
+                return res;
+            }
+            ++paced_;
+            // Behind by more than a moment (a modal window, a slow machine):
+            // the pace starts again rather than catching up in a burst.
+            if (due - paced_ > 2) {
+                paced_ = 1; // this one is the first of the new pace
+                paceStart_ = now;
+            }
+            if (!loopWatch_ && !foundLoop_ && !loopOffered_)
+                loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
+            r = ExecuteWatched(firstOfRun_);
+            ++res.executed;
+            if (r == ExecOk && loopWatch_ && loopWatch_->AfterStep()) {
+                foundLoop_ = loopWatch_->Loop();
+                loopWatch_.reset();
+            }
+        }
+        // The next instruction is due when elapsed * speed / 1000 + 1 exceeds paced_.
+        const std::int64_t nextMs = (paced_ * 1000 + speed_ - 1) / speed_;
+        const auto next = paceStart_ + std::chrono::milliseconds(nextMs) - Now();
+        res.nextDue = std::max(next, std::chrono::nanoseconds(0));
+    }
+    if (r == ExecHalted || r == ExecInvalid) {
+        StopRun({r == ExecHalted ? TStopKind::Halted : TStopKind::Invalid});
+        res.stop = lastStop_;
+        return res;
+    }
+    if (foundLoop_ && !loopOffered_ && Now() - runStart_ >= LoopNoticeDelay) {
+        loopOffered_ = true;
+        res.loopNoticeDue = true;
+    }
+    return res;
+}
+
+// ---------------------------------------------------------------------------
+// Terminal
+
+void TSession::ClearTerminal()
+{
+    terminal_.Clear();
+    // What Step Back restores starts from the cleared terminal.
+    ResetHistory();
+}
+
+// ---------------------------------------------------------------------------
+// Disassembly list
+
+using namespace DisasmLines;
+
+int TSession::AddressOfLine(int line) const
+{
+    return LineAddress(DisasmLines::Base(PC()), line);
+}
+
+void TSession::RebuildDisasm(int base)
+{
+    const bool moved = base != disasmBase_;
+    disasmBase_ = base;
+    if (moved && observer_)
+        observer_->DisasmBaseChanged();
+    if (!disasm_)
+        return;
+    for (int i = 0; i < LineCount; ++i)
+        disasm_->SetLine(i, DisassembleLine(memoryFace_, LineAddress(base, i)));
+}
+
+void TSession::FollowMemory(int address, bool scroll)
+{
+    if (!disasm_)
+        return;
+    const int pc = PC();
+    const int pair = WordAddress(pc, address);
+    const int line = pair / 2;
+    const int top = scroll ? TopLineFor(line) : disasm_->TopLine();
+    disasm_->SetLine(line, DisassembleLine(memoryFace_, pair));
+    if (pc == pair)
+        disasm_->SelectLine(line);
+    disasm_->SetTopLine(top);
+}
+
+void TSession::FollowPC(int oldPc, int pc)
+{
+    if (Rebases(oldPc, pc))
+        RebuildDisasm(DisasmLines::Base(pc));
+    if (!disasm_)
+        return;
+    const int line = LineOfPC(pc);
+    disasm_->SelectLine(-1);
+    disasm_->SelectLine(line);
+    disasm_->SetTopLine(TopLineFor(line));
+}
+
+void TSession::FlushDisasm()
+{
+    // What the changes would have done one by one, for the slice's final state.
+    if (!dirtyPc_ && dirtyMemory_.none())
+        return;
+    const int pc = PC();
+    if (DisasmLines::Base(pc) != disasmBase_) {
+        RebuildDisasm(DisasmLines::Base(pc));
+    } else if (disasm_) {
+        for (int a = 0; a < 256; ++a)
+            if (dirtyMemory_.test(static_cast<std::size_t>(a))) {
+                const int pair = WordAddress(pc, a);
+                disasm_->SetLine(pair / 2, DisassembleLine(memoryFace_, pair));
+            }
+    }
+    if (disasm_) {
+        if (dirtyPc_) {
+            disasm_->SelectLine(-1);
+            disasm_->SelectLine(LineOfPC(pc));
+            disasm_->SetTopLine(TopLineFor(LineOfPC(pc)));
+        } else if (dirtyMemory_.test(static_cast<std::size_t>(pc & 255)) ||
+                   dirtyMemory_.test(static_cast<std::size_t>((pc + 1) & 255))) {
+            disasm_->SelectLine(LineOfPC(pc));
+        }
+    }
+    dirtyMemory_.reset();
+    dirtyPc_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Source map
+
+int TSession::SourceLineAt(int address) const
+{
+    if (!mapped_ || address < 0 || address >= MemoryCells)
+        return -1;
+    return sourceLines_[static_cast<std::size_t>(address)];
+}
+
+int TSession::AddressOfSourceLine(int line) const
+{
+    if (!mapped_ || line < 0)
+        return -1;
+    for (int a = 0; a < MemoryCells; ++a)
+        if (sourceLines_[static_cast<std::size_t>(a)] == line)
+            return a;
+    return -1;
+}
+
+void TSession::EndSourceMap()
+{
+    if (!mapped_)
+        return;
+    mapped_ = false;
+    sourceLines_.fill(-1);
+    if (observer_)
+        observer_->SourceMapEnded();
+}
