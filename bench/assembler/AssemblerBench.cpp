@@ -1,21 +1,21 @@
 // Assembling long sources: one full 256-byte program (forward and backward
 // references, org blocks, db strings) spread over comment, blank and
-// label-only lines. The cost should grow with the number of lines only.
+// label-only lines; labels against none; vantle-cli asm on error lines
+// against comment lines. The cost should grow with the number of lines only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -118,16 +118,63 @@ void BM_Assemble(benchmark::State& state)
 }
 BENCHMARK(BM_Assemble)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Label lookups: lines lines of comments, every labelEvery-th of them a
-// label of its own instead (a distinct name, all at address 0); with
-// labelEvery 0 the label lines are comments of the same length.
-std::string LabelledSource(int lines, int labelEvery)
+// The median of the values.
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// Runs each job once per iteration, in turn, and reports the median of each
+// one's milliseconds and of each iteration's ratio of two of them: ratios of
+// runs made at the same moment, whatever else the machine does.
+struct TSideBySide {
+    struct TJob {
+        std::string Name;
+        std::function<bool()> Run;      // false on a wrong result
+        std::function<void()> Before{}; // untimed, before each run
+        std::vector<double> Ms{};
+    };
+    std::vector<TJob> Jobs;
+
+    bool Measure(benchmark::State& state)
+    {
+        for (auto _ : state)
+            for (TJob& job : Jobs) {
+                if (job.Before)
+                    job.Before();
+                const auto start = std::chrono::steady_clock::now();
+                if (!job.Run()) {
+                    state.SkipWithError("a run gave a wrong result");
+                    return false;
+                }
+                const auto end = std::chrono::steady_clock::now();
+                job.Ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            }
+        for (const TJob& job : Jobs)
+            state.counters[job.Name + "_ms"] = Median(job.Ms);
+        return true;
+    }
+    void Ratio(benchmark::State& state, const std::string& name, std::size_t a, std::size_t b)
+    {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < Jobs[a].Ms.size(); ++i)
+            r.push_back(Jobs[a].Ms[i] / Jobs[b].Ms[i]);
+        state.counters[name] = Median(r);
+    }
+};
+
+// Label lookups: lines lines of comments, every 20th of them a label of its
+// own (a distinct name, all at address 0), or with labelled false a comment
+// of the same length.
+std::string LabelledSource(int lines, bool labelled)
 {
     std::string text;
     char line[64];
     for (int i = 0; i < lines; ++i) {
         if (i % 20 == 0)
-            std::snprintf(line, sizeof line, labelEvery ? "lbl%07d:\r\n" : ";bl%07d:\r\n", i);
+            std::snprintf(line, sizeof line, labelled ? "lbl%07d:\r\n" : ";bl%07d:\r\n", i);
         else
             std::snprintf(line, sizeof line, "; comment line %07d\r\n", i);
         text += line;
@@ -135,252 +182,88 @@ std::string LabelledSource(int lines, int labelEvery)
     return text;
 }
 
-void BM_Labels(benchmark::State& state)
+// 1,000,000 lines with a label every 20 lines against the same without labels.
+void BM_LabelsSideBySide(benchmark::State& state)
 {
-    TStringLineSource source(
-        LabelledSource(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-    TAsmParser parser(source);
-    int errors = 0;
-    parser.Assemble([&](int, int, const std::string&) { ++errors; });
-    if (errors != 0) {
-        state.SkipWithError("the labelled source does not assemble");
-        return;
-    }
-    for (auto _ : state) {
-        parser.Assemble(nullptr);
+    const int lines = static_cast<int>(state.range(0));
+    // One parser for each text, assembling it again and again (as the
+    // editor's assembler does).
+    TStringLineSource labelled(LabelledSource(lines, true)), plain(LabelledSource(lines, false));
+    TAsmParser withLabels(labelled), withoutLabels(plain);
+    auto assembles = [](TAsmParser& parser) {
+        int errors = 0;
+        parser.Assemble([&](int, int, const std::string&) { ++errors; });
         benchmark::DoNotOptimize(parser.CodeImage);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        return errors == 0;
+    };
+    TSideBySide runs;
+    runs.Jobs = {{"labels", [&] { return assembles(withLabels); }},
+                 {"none", [&] { return assembles(withoutLabels); }}};
+    if (runs.Measure(state))
+        runs.Ratio(state, "labels_per_none", 0, 1);
 }
-// 1,000,000 lines with a label every 20 lines, and the same without labels.
-BENCHMARK(BM_Labels)
-    ->Args({1000000, 20})
-    ->Args({1000000, 0})
-    ->Args({10000, 20})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsSideBySide)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 #ifdef VANTLE_CLI
-// vantle-cli asm on sources of about 100 MB, its standard error going to a
-// file: one without an error, one where every line has one (about 9
-// million messages). Wall time of the whole process and its peak memory.
-struct TCliSources {
-    std::filesystem::path folder;
-    std::filesystem::path clean, faulty, short_;
-    double megabytes = 0;
-};
-
-const TCliSources& CliSources()
+// vantle-cli asm SOURCE -o IMAGE 2>MESSAGES; the exit status, or -1.
+int RunCliAsm(const std::filesystem::path& source, const std::filesystem::path& folder)
 {
-    static TCliSources sources = [] {
-        TCliSources s;
-        s.folder = std::filesystem::temp_directory_path() /
-                   ("quorbel-asm-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(s.folder);
-        s.clean = s.folder / "clean.asm";
-        s.faulty = s.folder / "faulty.asm";
-        std::string text = GenerateSource(2910000);
-        s.megabytes = static_cast<double>(text.size()) / 1e6;
-        std::ofstream(s.clean, std::ios::binary) << text;
-        const size_t size = text.size();
-        text.clear();
-        const std::string bad = "  org 300\r\n"; // "Number larger than 255", no code
-        text.reserve(size + bad.size());
-        while (text.size() < size)
-            text += bad;
-        std::ofstream(s.faulty, std::ios::binary) << text;
-        // The same number of lines as short, each without an error.
-        s.short_ = s.folder / "short.asm";
-        for (size_t at = 0; at < text.size(); at += bad.size())
-            text.replace(at, bad.size(), "  org 30h\r\n");
-        std::ofstream(s.short_, std::ios::binary) << text;
-        // On disk before the first run, so that no write-back of them runs
-        // beside the measurements.
-        for (const auto& path : {s.clean, s.faulty, s.short_}) {
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
-            }
-        }
-        return s;
-    }();
-    return sources;
-}
-
-// A vantle-cli built from an earlier state, to run on the same sources in
-// the same run (QUORBEL_CLI_BEFORE=/path/to/vantle-cli), or empty.
-const char* CliBefore()
-{
-    static const char* before = std::getenv("QUORBEL_CLI_BEFORE");
-    return before && *before ? before : nullptr;
-}
-
-// Runs vantle-cli asm SOURCE -o OUT 2>ERR; returns the exit status and peak
-// resident memory in KB.
-std::pair<int, long> RunCliAsm(const char* cli, const std::filesystem::path& source,
-                               const TCliSources& s)
-{
-    const std::string image = (s.folder / "out.prg").string();
-    const std::string errors = (s.folder / "errors.txt").string();
+    const std::string image = (folder / "out.prg").string();
+    const std::string messages = (folder / "messages.txt").string();
     const pid_t child = ::fork();
     if (child == 0) {
-        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd = ::open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd, 2);
         ::close(fd);
-        ::execl(cli, cli, "asm", source.c_str(), "-o", image.c_str(), static_cast<char*>(nullptr));
+        ::execl(VANTLE_CLI, VANTLE_CLI, "asm", source.c_str(), "-o", image.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
-    struct rusage usage {};
-    ::wait4(child, &status, 0, &usage);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-enum class TSource { Clean, ShortLines, Faulty };
-
-void CliAsm(benchmark::State& state, TSource which, const char* cli = VANTLE_CLI)
-{
-    const TCliSources& s = CliSources();
-    const bool faulty = which == TSource::Faulty;
-    const std::filesystem::path& source = faulty                    ? s.faulty
-                                          : which == TSource::Clean ? s.clean
-                                                                    : s.short_;
-    long peak = 0;
-    for (auto _ : state) {
-        // The last run's messages are removed outside the measurement: freeing
-        // their 745 MB is no part of the run being measured.
-        state.PauseTiming();
-        std::error_code ec;
-        std::filesystem::remove(s.folder / "errors.txt", ec);
-        state.ResumeTiming();
-        const auto [status, kilobytes] = RunCliAsm(cli, source, s);
-        if (status != (faulty ? 1 : 0)) {
-            state.SkipWithError("vantle-cli asm gave the wrong exit status");
-            return;
-        }
-        peak = std::max(peak, kilobytes);
-    }
-    state.counters["source_MB"] = static_cast<double>(std::filesystem::file_size(source)) / 1e6;
-    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
-    if (faulty)
-        state.counters["errors_MB"] =
-            static_cast<double>(std::filesystem::file_size(s.folder / "errors.txt")) / 1e6;
-}
-
-void BM_CliAsmClean(benchmark::State& state)
-{
-    CliAsm(state, TSource::Clean);
-}
-BENCHMARK(BM_CliAsmClean)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-// The faulty source's line count without its errors: what the lines alone cost.
-void BM_CliAsmShortLines(benchmark::State& state)
-{
-    CliAsm(state, TSource::ShortLines);
-}
-BENCHMARK(BM_CliAsmShortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-void BM_CliAsmEveryLineAnError(benchmark::State& state)
-{
-    CliAsm(state, TSource::Faulty);
-}
-BENCHMARK(BM_CliAsmEveryLineAnError)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-// The three sources in turn, iteration after iteration (and the earlier
-// vantle-cli's runs beside, when one is named), so that the ratios are taken
-// between runs made at the same moment: the median over the iterations of
-// each run's wall time and of each iteration's ratios.
+// The whole vantle-cli asm process, its messages going to a file: 1 and 2
+// million lines that each give an error ("Number larger than 255"), and 1
+// million comment lines of the same length.
 void BM_CliAsmSideBySide(benchmark::State& state)
 {
-    const TCliSources& s = CliSources();
-    struct TRun {
-        std::string Name;
-        const char* Cli;
-        TSource Which;
-        std::vector<double> Ms;
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("quorbel-asm-bench-" + std::to_string(std::random_device()()));
+    fs::create_directories(folder);
+    auto write = [&](const char* name, const std::string& line, int count) {
+        std::string text;
+        text.reserve(line.size() * static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            text += line;
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
     };
-    std::vector<TRun> runs = {{"clean", VANTLE_CLI, TSource::Clean, {}},
-                              {"short", VANTLE_CLI, TSource::ShortLines, {}},
-                              {"faulty", VANTLE_CLI, TSource::Faulty, {}}};
-    if (CliBefore())
-        for (std::size_t i = 0; i < 3; ++i)
-            runs.push_back({runs[i].Name + "_before", CliBefore(), runs[i].Which, {}});
-    for (auto _ : state) {
-        for (TRun& r : runs) {
-            std::error_code ec;
-            std::filesystem::remove(s.folder / "errors.txt", ec);
-            const std::filesystem::path& source = r.Which == TSource::Faulty  ? s.faulty
-                                                  : r.Which == TSource::Clean ? s.clean
-                                                                              : s.short_;
-            const auto start = std::chrono::steady_clock::now();
-            const int status = RunCliAsm(r.Cli, source, s).first;
-            const auto end = std::chrono::steady_clock::now();
-            if (status != (r.Which == TSource::Faulty ? 1 : 0)) {
-                state.SkipWithError("vantle-cli asm gave the wrong exit status");
-                return;
-            }
-            r.Ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        }
+    const fs::path errors1 = write("errors1.asm", "  org 300\r\n", 1000000);
+    const fs::path errors2 = write("errors2.asm", "  org 300\r\n", 2000000);
+    const fs::path comments = write("comments.asm", "; org 300\r\n", 1000000);
+    // The last run's messages are removed outside the measurement: freeing
+    // their pages is no part of the next run.
+    auto clear = [&] {
+        std::error_code ec;
+        fs::remove(folder / "messages.txt", ec);
+    };
+    TSideBySide runs;
+    runs.Jobs = {{"errors_1M", [&] { return RunCliAsm(errors1, folder) == 1; }, clear},
+                 {"errors_2M", [&] { return RunCliAsm(errors2, folder) == 1; }, clear},
+                 {"comments_1M", [&] { return RunCliAsm(comments, folder) == 0; }, clear}};
+    if (runs.Measure(state)) {
+        runs.Ratio(state, "errors_2M_per_1M", 1, 0);
+        runs.Ratio(state, "errors_per_comments", 0, 2);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-    };
-    auto ratio = [&](std::size_t a, std::size_t b) {
-        std::vector<double> r;
-        for (std::size_t i = 0; i < runs[a].Ms.size(); ++i)
-            r.push_back(runs[a].Ms[i] / runs[b].Ms[i]);
-        return median(r);
-    };
-    for (const TRun& r : runs)
-        state.counters[r.Name + "_ms"] = median(r.Ms);
-    state.counters["faulty_per_clean"] = ratio(2, 0);
-    state.counters["faulty_per_short"] = ratio(2, 1);
-    state.counters["short_per_clean"] = ratio(1, 0);
-    if (runs.size() == 6)
-        for (std::size_t i = 0; i < 3; ++i)
-            state.counters[runs[i].Name + "_per_before"] = ratio(i, i + 3);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_CliAsmSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The same three with the earlier vantle-cli, when one is named.
-void RegisterCliBefore()
-{
-    if (!CliBefore())
-        return;
-    const struct {
-        const char* Name;
-        TSource Which;
-    } runs[] = {{"BM_CliAsmClean/before", TSource::Clean},
-                {"BM_CliAsmShortLines/before", TSource::ShortLines},
-                {"BM_CliAsmEveryLineAnError/before", TSource::Faulty}};
-    for (const auto& r : runs)
-        benchmark::RegisterBenchmark(
-            r.Name,
-            [which = r.Which](benchmark::State& state) { CliAsm(state, which, CliBefore()); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-}
+BENCHMARK(BM_CliAsmSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 #endif
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-#ifdef VANTLE_CLI
-    RegisterCliBefore();
-#endif
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-#ifdef VANTLE_CLI
-    std::error_code ec;
-    if (!CliSources().folder.empty())
-        std::filesystem::remove_all(CliSources().folder, ec);
-#endif
-    return 0;
-}
+BENCHMARK_MAIN();

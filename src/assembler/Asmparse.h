@@ -4,16 +4,13 @@
 // highlighter uses the same tokenizer through SetText/LoadLine, Tokenize,
 // AssignFormats and a walk over Tokens.
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -39,14 +36,6 @@ public:
         (void)chars;
         return false;
     }
-    // The whole text, where the source holds it in memory as one block whose
-    // lines end at CR LF, LF or CR, with a 0 readable right after it; false
-    // where it does not. The parser then walks the lines itself.
-    virtual bool WholeText(std::string_view& text) const
-    {
-        (void)text;
-        return false;
-    }
 };
 
 // A line source over a plain string; lines end at CR LF, LF or CR. A text
@@ -62,44 +51,13 @@ public:
     int LineLength(int charIndex) const override;
     std::string LineText(int n) const override;
     bool LineInMemory(int n, int& start, std::string_view& chars) const override;
-    bool WholeText(std::string_view& text) const override;
 
 private:
-    // Builds the line table on first need: assembling the whole text walks
-    // it without one.
-    void Index() const;
-
     std::string text_;
-    mutable bool indexed_ = false;
-    mutable std::vector<int> starts_;  // first character of each line
-    mutable std::vector<int> lengths_; // characters of each line, without the break
-    mutable std::size_t hint_ = 0;     // the line LineLength found last
+    std::vector<int> starts_;      // first character of each line
+    std::vector<int> lengths_;     // characters of each line, without the break
+    mutable std::size_t hint_ = 0; // the line LineLength found last
 };
-
-// The end of the line that starts at p: the first CR or LF before end, or end.
-inline const char* FindLineBreak(const char* p, const char* end)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time. In y = x ^ b, a byte of x equal to b is 0,
-        // and (y - 1s) & ~y & high bits marks the lowest 0 byte exactly
-        // (higher ones may be marked falsely, the lowest never is).
-        constexpr std::uint64_t Ones = 0x0101010101010101u;
-        constexpr std::uint64_t Highs = 0x8080808080808080u;
-        while (end - p >= 8) {
-            std::uint64_t x;
-            std::memcpy(&x, p, 8);
-            const std::uint64_t lf = x ^ (Ones * '\n');
-            const std::uint64_t cr = x ^ (Ones * '\r');
-            const std::uint64_t marks = ((lf - Ones) & ~lf & Highs) | ((cr - Ones) & ~cr & Highs);
-            if (marks != 0)
-                return p + std::countr_zero(marks) / 8;
-            p += 8;
-        }
-    }
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
-}
 
 // ---------------------------------------------------------------------------
 // Tokens.
@@ -258,21 +216,12 @@ public:
     void Tokenize();
     // Scans one token at pos and moves pos to its End; null at the line's end.
     TToken* NextToken(int& pos);
-    static void SkipSpaces(TToken*& t)
-    {
-        while (t && t->Kind == twSpace)
-            t = t->Next;
-    }
-    static void NextNonSpace(TToken*& t)
-    {
-        if (t)
-            t = t->Next;
-        SkipSpaces(t);
-    }
+    static void SkipSpaces(TToken*& t);
+    static void NextNonSpace(TToken*& t);
 
     // The current line's characters (0-terminated) and the buffer's capacity
     // in bytes (0 while the text is borrowed from SetText or none exists).
-    const char* Line() const;
+    const char* Line() const { return line_ ? line_ : ""; }
     int BufferCapacity() const { return capacity_; }
     // The characters of a token of the current line.
     std::string TokenText(const TToken* t) const;
@@ -293,20 +242,9 @@ public:
     bool CheckRange(const TToken* token, int min, int max);
 
     // --- error reports ---
-    bool Check(bool condition, int column, const std::string& message)
-    {
-        if (!condition)
-            Report(LineNumber, column, message);
-        return condition;
-    }
+    bool Check(bool condition, int column, const std::string& message);
     bool CheckLastError(bool condition, int column);
-    bool Expect(const TToken* token, TTokenWhatSet kinds)
-    {
-        if (token && kinds.Contains(token->Kind))
-            return true;
-        ReportExpected(token, kinds);
-        return false;
-    }
+    bool Expect(const TToken* token, TTokenWhatSet kinds);
     bool ExpectWithMessage(const TToken* token, const std::string& message, TTokenWhatSet kinds);
     static std::string ExpectedList(TTokenWhatSet kinds);
 
@@ -333,41 +271,20 @@ public:
 private:
     void FreeTokens();
     TToken* NewToken();
-    TToken* ScanToken(int& pos);
-    template <bool Blanks> void TokenizeLine();
-    // Tokens for the statement parser, which passes over blanks: none are made.
-    void TokenizeStatement();
-    // The entry of the token's name, or null; hash receives the name's hash.
-    TLabels* FindLabel(const TToken* token, std::size_t& hash) const;
+    void ClassifyWord(TToken& t) const;
+    void EvaluateNumber(TToken& t) const;
+    struct TLabelSlot {
+        std::size_t Hash = 0;
+        TLabels* Entry = nullptr;
+    };
+    // The slot of the token's name: the one holding its entry, or the free
+    // one for a new entry (the table grown first, so that it has one).
+    TLabelSlot& LabelSlot(const TToken* token);
+    // The first slot from the hash on that holds the name, or the first free one.
+    TLabelSlot& Probe(std::string_view name, std::size_t hash);
     // A new entry for the token's name, at the end of the table.
-    TLabels* NewLabel(const TToken* token, std::size_t hash);
+    TLabels* NewLabel(const TToken* token);
     void Report(int line, int column, const std::string& message);
-    void ReportExpected(const TToken* token, TTokenWhatSet kinds);
-    void SetBoundError(bool larger, int bound);
-    // LastError = the ready text, or the text made for the bound.
-#if defined(__GNUC__)
-    __attribute__((noinline))
-#endif
-    void
-    AssignBoundError(bool larger, int bound, const std::string* ready);
-    // Makes line n, at start in the text, the current line, read in place:
-    // its characters are followed by a line break or a 0.
-    void UseLineInPlace(int n, int start, const char* chars, int length)
-    {
-        LineNumber = n;
-        LineStart = start;
-        LineLength = length;
-        LineEnd = start + length + 2;
-        line_ = chars;
-        inPlace_ = true;
-    }
-    // One line's statement, its length checked first; false on abort.
-    bool AssembleCurrentLine();
-    // The statement of the current line when it is a mnemonic alone or with
-    // one number (halt, org N, jmp N, db N), read without a token list; Done
-    // when handled (Abort when the assembly must abort), NextLine when the
-    // line has another shape and goes the general way.
-    TStatementEnd QuickStatement();
 
     // Statements; false (or Abort) when the assembly must abort.
     bool AssembleLine();
@@ -381,36 +298,24 @@ private:
     TStatementEnd StatementAddress(TToken*& t);
     TStatementEnd StatementDb(TToken*& t);
 
-    // The buffer, sized for the current line (at least SharedBufferLength).
-    char* LineBuffer() const;
-    // The current line's characters copied into the buffer, closed by a 0.
-    void HoldLine(const char* chars) const;
+    char* LineBuffer();
 
     TAsmLineSource& source_;
-    // The owned line buffer, or null; Line() copies a line read in place
-    // into it, to close it with a 0.
-    mutable std::unique_ptr<char[]> buffer_;
-    mutable int capacity_ = 0;
-    mutable const char* line_ = nullptr;
-    mutable bool inPlace_ = false; // line_ points into the source's text
+    std::unique_ptr<char[]> buffer_; // owned line buffer, or null
+    int capacity_ = 0;
+    const char* line_ = nullptr;
 
-    // Tokens of the current line, in blocks that never move.
-    std::vector<std::unique_ptr<TToken[]>> pool_;
-    std::size_t poolBlock_ = 0; // the block next_ points into
-    TToken* next_ = nullptr;    // the next free token, or null
-    TToken* blockEnd_ = nullptr;
+    std::deque<TToken> pool_; // tokens of the current line
+    std::size_t poolUsed_ = 0;
 
-    TLabels* labels_ = nullptr; // in order of first appearance, as reported
+    std::deque<TLabels> labelStore_; // the entries, in order of first appearance
+    TLabels* labels_ = nullptr;      // the same, linked in that order, as reported
     TLabels* lastLabel_ = nullptr;
-    // The entries live in blocks kept from one assembly to the next.
-    std::vector<std::unique_ptr<TLabels[]>> labelBlocks_;
-    std::size_t labelCount_ = 0; // entries of the blocks in use
-    // The same entries by name, for lookups in O(1): an open-addressed table
-    // (a power of two in size, at most half full) of entries with their hashes.
-    struct TLabelSlot {
-        std::size_t Hash = 0;
-        TLabels* Entry = nullptr;
-    };
+    // The same entries by name, for lookups in O(1): a table of entries with
+    // the hashes of their names, a power of two in size and at most half full,
+    // each name in the first free slot from its hash on. (A node-based map
+    // costs a few cache misses a lookup: labels then took 3x the time of the
+    // lines they are on.)
     std::vector<TLabelSlot> labelSlots_;
 
     TAsmErrorEvent onError_;

@@ -6,17 +6,27 @@ void TAsmParser::Report(int line, int column, const std::string& message)
         onError_(line, column, message);
 }
 
+bool TAsmParser::Check(bool condition, int column, const std::string& message)
+{
+    if (!condition)
+        Report(LineNumber, column, message);
+    return condition;
+}
+
 bool TAsmParser::CheckLastError(bool condition, int column)
 {
     return Check(condition, column, LastError);
 }
 
-void TAsmParser::ReportExpected(const TToken* token, TTokenWhatSet kinds)
+bool TAsmParser::Expect(const TToken* token, TTokenWhatSet kinds)
 {
+    if (token && kinds.Contains(token->Kind))
+        return true;
     if (token)
         Report(LineNumber, token->Start, "Syntax error. Expected: " + ExpectedList(kinds));
     else
         Report(LineNumber, LineLength, "Unexpected end of line. Expected: " + ExpectedList(kinds));
+    return false;
 }
 
 bool TAsmParser::ExpectWithMessage(const TToken* token, const std::string& message,

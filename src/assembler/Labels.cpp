@@ -12,70 +12,54 @@ void FreeRefs(TLabels& entry)
     }
     entry.LastRef = nullptr;
 }
+
 } // namespace
 
-namespace {
-constexpr std::size_t LabelBlock = 256;
-}
-
-TLabels* TAsmParser::FindLabel(const TToken* token, std::size_t& hash) const
+TAsmParser::TLabelSlot& TAsmParser::Probe(std::string_view name, std::size_t hash)
 {
-    const std::size_t length = static_cast<std::size_t>(token->End - token->Start);
-    const std::string_view name(line_ + token->Start, length);
-    hash = std::hash<std::string_view>{}(name);
-    if (labelSlots_.empty())
-        return nullptr;
-    const std::size_t mask = labelSlots_.size() - 1;
-    for (std::size_t i = hash & mask; labelSlots_[i].Entry; i = (i + 1) & mask)
-        if (labelSlots_[i].Hash == hash && labelSlots_[i].Entry->Name == name)
-            return labelSlots_[i].Entry;
-    return nullptr;
-}
-
-TLabels* TAsmParser::NewLabel(const TToken* token, std::size_t hash)
-{
-    if (labelCount_ == labelBlocks_.size() * LabelBlock)
-        labelBlocks_.push_back(std::make_unique<TLabels[]>(LabelBlock));
-    TLabels* e = &labelBlocks_[labelCount_ / LabelBlock][labelCount_ % LabelBlock];
-    ++labelCount_;
-    // A used entry again: its name's storage is kept.
-    e->Name.assign(line_ + token->Start, static_cast<std::size_t>(token->End - token->Start));
-    e->Value = 0;
-    e->Refs = e->LastRef = nullptr;
-    e->Line = LineNumber;
-    e->Column = token->End;
-    e->Next = nullptr;
-    (lastLabel_ ? lastLabel_->Next : labels_) = e;
-    lastLabel_ = e;
-
-    if (2 * labelCount_ > labelSlots_.size()) {
-        // Twice the size, every entry placed anew.
-        std::vector<TLabelSlot> slots(std::max<std::size_t>(64, 2 * labelSlots_.size()));
-        const std::size_t mask = slots.size() - 1;
-        for (const TLabelSlot& slot : labelSlots_) {
-            if (!slot.Entry)
-                continue;
-            std::size_t i = slot.Hash & mask;
-            while (slots[i].Entry)
-                i = (i + 1) & mask;
-            slots[i] = slot;
-        }
-        labelSlots_.swap(slots);
-    }
     const std::size_t mask = labelSlots_.size() - 1;
     std::size_t i = hash & mask;
-    while (labelSlots_[i].Entry)
+    while (labelSlots_[i].Entry &&
+           (labelSlots_[i].Hash != hash || labelSlots_[i].Entry->Name != name))
         i = (i + 1) & mask;
-    labelSlots_[i] = {hash, e};
+    return labelSlots_[i];
+}
+
+TAsmParser::TLabelSlot& TAsmParser::LabelSlot(const TToken* token)
+{
+    if (2 * (labelStore_.size() + 1) > labelSlots_.size()) {
+        // Twice the size, every entry placed anew.
+        labelSlots_.assign(std::max<std::size_t>(64, 2 * labelSlots_.size()), TLabelSlot{});
+        for (TLabels& e : labelStore_) {
+            const std::size_t hash = std::hash<std::string_view>{}(e.Name);
+            Probe(e.Name, hash) = {hash, &e};
+        }
+    }
+    const std::string_view name(line_ + token->Start,
+                                static_cast<std::size_t>(token->End - token->Start));
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    TLabelSlot& slot = Probe(name, hash);
+    slot.Hash = hash;
+    return slot;
+}
+
+TLabels* TAsmParser::NewLabel(const TToken* token)
+{
+    TLabels* e = &labelStore_.emplace_back();
+    e->Name = TokenText(token);
+    e->Line = LineNumber;
+    e->Column = token->End;
+    (lastLabel_ ? lastLabel_->Next : labels_) = e;
+    lastLabel_ = e;
     return e;
 }
 
 bool TAsmParser::DefineLabel(const TToken* token, int address)
 {
-    std::size_t hash = 0;
-    TLabels* e = FindLabel(token, hash);
+    TLabelSlot& slot = LabelSlot(token);
+    TLabels* e = slot.Entry;
     if (!e) {
-        e = NewLabel(token, hash);
+        e = slot.Entry = NewLabel(token);
         e->Value = static_cast<std::uint8_t>(address & 0xFF);
         return true;
     }
@@ -100,12 +84,12 @@ bool TAsmParser::DefineLabel(const TToken* token, int address)
 
 bool TAsmParser::UseLabel(const TToken* token, int address)
 {
-    std::size_t hash = 0;
-    TLabels* e = FindLabel(token, hash);
+    TLabelSlot& slot = LabelSlot(token);
+    TLabels* e = slot.Entry;
     if (e && e->Defined())
         return Emit(address, e->Value);
     if (!e)
-        e = NewLabel(token, hash);
+        e = slot.Entry = NewLabel(token);
     auto* r = new TLabelRef;
     r->Address = address;
     (e->LastRef ? e->LastRef->Next : e->Refs) = r;
@@ -116,10 +100,10 @@ bool TAsmParser::UseLabel(const TToken* token, int address)
 void TAsmParser::FreeLabels()
 {
     std::fill(labelSlots_.begin(), labelSlots_.end(), TLabelSlot{});
-    for (TLabels* e = labels_; e; e = e->Next)
-        FreeRefs(*e);
+    for (TLabels& e : labelStore_)
+        FreeRefs(e);
+    labelStore_.clear();
     labels_ = lastLabel_ = nullptr;
-    labelCount_ = 0;
 }
 
 void TAsmParser::ReportUndefinedLabels()

@@ -10,41 +10,27 @@ TStringLineSource::TStringLineSource(std::string text)
 void TStringLineSource::SetSource(std::string text)
 {
     text_ = std::move(text);
-    indexed_ = false;
     starts_.clear();
     lengths_.clear();
-    starts_.shrink_to_fit();
-    lengths_.shrink_to_fit();
     hint_ = 0;
-}
-
-void TStringLineSource::Index() const
-{
-    if (indexed_)
-        return;
-    indexed_ = true;
-    const char* const p = text_.data();
-    const char* const end = p + text_.size();
-    // Exact for LF and CR LF texts; lone CRs grow the tables as they come.
-    const std::size_t breaks = static_cast<std::size_t>(std::count(p, end, '\n'));
-    starts_.reserve(breaks + 1);
-    lengths_.reserve(breaks + 1);
-    const char* start = p;
-    for (;;) {
-        const char* brk = FindLineBreak(start, end);
-        starts_.push_back(static_cast<int>(start - p));
-        lengths_.push_back(static_cast<int>(brk - start));
-        if (brk == end)
-            break;
-        if (*brk == '\r' && brk + 1 < end && brk[1] == '\n')
-            ++brk;
-        start = brk + 1;
+    const int size = static_cast<int>(text_.size());
+    int start = 0;
+    for (int i = 0; i < size; ++i) {
+        const char c = text_[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        starts_.push_back(start);
+        lengths_.push_back(i - start);
+        if (c == '\r' && i + 1 < size && text_[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
+    starts_.push_back(start);
+    lengths_.push_back(size - start);
 }
 
 int TStringLineSource::LineCount() const
 {
-    Index();
     return static_cast<int>(starts_.size());
 }
 
@@ -59,7 +45,6 @@ int TStringLineSource::LineStart(int n) const
 
 int TStringLineSource::LineLength(int charIndex) const
 {
-    Index();
     // The line whose start is the last one at or before charIndex; an index
     // inside a line break belongs to the line the break ends. Callers go
     // through the text in order, so the line asked for last, or the next one,
@@ -92,11 +77,5 @@ bool TStringLineSource::LineInMemory(int n, int& start, std::string_view& chars)
     start = starts_[static_cast<std::size_t>(n)];
     chars = std::string_view(text_.data() + start,
                              static_cast<std::size_t>(lengths_[static_cast<std::size_t>(n)]));
-    return true;
-}
-
-bool TStringLineSource::WholeText(std::string_view& text) const
-{
-    text = text_; // a std::string keeps a 0 after its characters
     return true;
 }

@@ -1,8 +1,3 @@
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <cstring>
-
 #include "assembler/Asmparse.h"
 #include "machine/Instructions.h"
 
@@ -31,14 +26,6 @@ const std::string ListDbItem = "number, string";
 bool Is(const TToken* t, TTokenWhat kind)
 {
     return t && t->Kind == kind;
-}
-
-// The statement's tokens hold no blanks (TokenizeStatement): the next token
-// is the next one that is not blank.
-inline void Advance(TToken*& t)
-{
-    if (t)
-        t = t->Next;
 }
 } // namespace
 
@@ -76,68 +63,14 @@ bool TAsmParser::CheckRange(const TToken* token, int min, int max)
         return false;
     }
     if (token->Value < min) {
-        SetBoundError(false, min);
+        LastError = "Number smaller than " + std::to_string(min);
         return false;
     }
     if (token->Value > max) {
-        SetBoundError(true, max);
+        LastError = "Number larger than " + std::to_string(max);
         return false;
     }
     return true;
-}
-
-namespace {
-const std::string Smaller = "Number smaller than ";
-const std::string Larger = "Number larger than ";
-const std::string ReadyBounds[] = {Smaller + "-128", Smaller + "0", Larger + "15", Larger + "255"};
-
-// Equal texts of 16 to 24 bytes (the ready bounds), compared three words at
-// a time without a call.
-bool SameShortText(const std::string& a, const std::string& b)
-{
-    const std::size_t n = b.size();
-    if (a.size() != n)
-        return false;
-    if (n < 16 || n > 24)
-        return a == b;
-    const char* p = a.data();
-    const char* q = b.data();
-    std::uint64_t x0, x1, x2, y0, y1, y2;
-    std::memcpy(&x0, p, 8);
-    std::memcpy(&y0, q, 8);
-    std::memcpy(&x1, p + 8, 8);
-    std::memcpy(&y1, q + 8, 8);
-    std::memcpy(&x2, p + n - 8, 8);
-    std::memcpy(&y2, q + n - 8, 8);
-    return ((x0 ^ y0) | (x1 ^ y1) | (x2 ^ y2)) == 0;
-}
-} // namespace
-
-// LastError = "Number smaller/larger than " + bound, reusing LastError's
-// storage; the bounds the statements use come ready made.
-void TAsmParser::SetBoundError(bool larger, int bound)
-{
-    const std::string* ready = nullptr;
-    if (!larger && (bound == -128 || bound == 0))
-        ready = &ReadyBounds[bound == 0 ? 1 : 0];
-    else if (larger && (bound == 15 || bound == 255))
-        ready = &ReadyBounds[bound == 255 ? 3 : 2];
-    // Left as it is when it holds that text already (the same error line
-    // after line); the assignments are kept out of this path.
-    if (!ready || !SameShortText(LastError, *ready))
-        AssignBoundError(larger, bound, ready);
-}
-
-void TAsmParser::AssignBoundError(bool larger, int bound, const std::string* ready)
-{
-    if (ready) {
-        LastError = *ready;
-        return;
-    }
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, bound).ptr;
-    LastError.assign(larger ? Larger : Smaller);
-    LastError.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 bool TAsmParser::EmitByte(int byte)
@@ -176,11 +109,12 @@ bool TAsmParser::EmitNumber(const TToken* t, int lo, int hi)
 void TAsmParser::Optional(TToken*& t, TTokenWhat kind)
 {
     if (Expect(t, {kind}))
-        Advance(t);
+        NextNonSpace(t);
 }
 
 bool TAsmParser::EndOfStatement(TToken* t)
 {
+    SkipSpaces(t);
     return Check(!t || t->Kind == twComment, t ? t->Start : 0, MsgExtraCharacters);
 }
 
@@ -192,51 +126,24 @@ void TAsmParser::Assemble(TAsmErrorEvent onError)
     SourceLine.fill(-1);
     FreeLabels();
 
+    const int count = source_.LineCount();
     bool aborted = false;
-    std::string_view text;
-    if (source_.WholeText(text)) {
-        // Line by line through the text, each line read where it is.
-        const char* const begin = text.data();
-        const char* const end = begin + text.size();
-        const char* start = begin;
-        for (int n = 0;; ++n) {
-            const char* brk = FindLineBreak(start, end);
-            UseLineInPlace(n, static_cast<int>(start - begin), start,
-                           static_cast<int>(brk - start));
-            aborted = !AssembleCurrentLine();
-            if (aborted || brk == end)
-                break;
-            if (*brk == '\r' && brk + 1 < end && brk[1] == '\n')
-                ++brk;
-            start = brk + 1;
-        }
-    } else {
-        const int count = source_.LineCount();
-        for (int n = 0; n < count && !aborted; ++n) {
-            LoadLine(n);
-            aborted = !AssembleCurrentLine();
-        }
+    for (int n = 0; n < count && !aborted; ++n) {
+        LoadLine(n);
+        if (LineLength >= MaxLineLength)
+            Report(LineNumber, LineTooLongColumn, MsgLineTooLong);
+        Tokenize();
+        aborted = !AssembleLine();
     }
-    // The last line's tokens as Tokenize gives them, blanks included.
-    Tokenize();
     if (!aborted)
         ReportUndefinedLabels();
-}
-
-bool TAsmParser::AssembleCurrentLine()
-{
-    if (LineLength >= MaxLineLength)
-        Report(LineNumber, LineTooLongColumn, MsgLineTooLong);
-    if (const TStatementEnd quick = QuickStatement(); quick != TStatementEnd::NextLine)
-        return quick == TStatementEnd::Done;
-    TokenizeStatement();
-    return AssembleLine();
 }
 
 // One line; false when the assembly must abort.
 bool TAsmParser::AssembleLine()
 {
     TToken* t = Tokens;
+    SkipSpaces(t);
     if (!t || t->Kind == twComment)
         return true;
     if (!Expect(t, {twLabel, twMnemonic}))
@@ -245,7 +152,7 @@ bool TAsmParser::AssembleLine()
     if (t->Kind == twLabel) {
         if (!DefineLabel(t, locationCounter_))
             Report(LineNumber, t->End, LastError);
-        Advance(t);
+        NextNonSpace(t);
         Optional(t, twColon);
         if (!t || t->Kind == twComment)
             return true;
@@ -261,23 +168,23 @@ bool TAsmParser::AssembleLine()
     case opHalt:
         if (!EmitByte(FirstByte(opHalt)) || !EmitByte(0))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         break;
 
     case opMove: { // move R,S: the destination goes into the low nibble
         if (!EmitByte(FirstByte(opMove)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         if (!Expect(t, {twRegister}))
             return true;
         const int d = t->Value;
-        Advance(t);
+        NextNonSpace(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(SecondByte(t->Value, d)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         break;
     }
 
@@ -286,39 +193,39 @@ bool TAsmParser::AssembleLine()
     case opOr:
     case opAnd:
     case opXor: {
-        Advance(t);
+        NextNonSpace(t);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(FirstByte(code, t->Value)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         const int s = t->Value;
-        Advance(t);
+        NextNonSpace(t);
         Optional(t, twComma);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(SecondByte(s, t->Value)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         break;
     }
 
     case opRotate:
-        Advance(t);
+        NextNonSpace(t);
         if (!Expect(t, {twRegister}))
             return true;
         if (!EmitByte(FirstByte(opRotate, t->Value)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         Optional(t, twComma);
         if (!Expect(t, {twNumber}))
             return true;
         if (!EmitNumber(t, 0, 15))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         break;
 
     case mcLoad:
@@ -330,19 +237,19 @@ bool TAsmParser::AssembleLine()
     case mcJmp:
         if (!EmitByte(FirstByte(opJumpEqual)))
             return false;
-        Advance(t);
+        NextNonSpace(t);
         end = StatementAddress(t);
         break;
 
     case mcOrg:
-        Advance(t);
+        NextNonSpace(t);
         if (!Expect(t, {twNumber}))
             return true;
         if (CheckRange(t, 0, 255))
             locationCounter_ = t->Value;
         else
             Report(LineNumber, t->End, LastError);
-        Advance(t);
+        NextNonSpace(t);
         break;
 
     case mcDb: end = StatementDb(t); break;
@@ -360,11 +267,11 @@ bool TAsmParser::AssembleLine()
 TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
 {
     const std::string& operandList = isLoad ? ListLoadOperand : ListStoreOperand;
-    Advance(t);
+    NextNonSpace(t);
     if (!Expect(t, {twRegister}))
         return TStatementEnd::NextLine;
     const int r = t->Value;
-    Advance(t);
+    NextNonSpace(t);
     Optional(t, twComma);
 
     if (!t) {
@@ -381,7 +288,7 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         const bool ok = t->Kind == twLabel ? ReserveForLabel(t) : EmitNumber(t, -128, 255);
         if (!ok)
             return TStatementEnd::Abort;
-        Advance(t);
+        NextNonSpace(t);
         return TStatementEnd::Done;
     }
     if (t->Kind != twOpenBracket) {
@@ -389,7 +296,7 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         return TStatementEnd::NextLine;
     }
 
-    Advance(t);
+    NextNonSpace(t);
     if (!Expect(t, {twNumber, twLabel, twRegister}))
         return TStatementEnd::NextLine;
     bool ok;
@@ -402,24 +309,24 @@ TStatementEnd TAsmParser::StatementLoadStore(TToken*& t, bool isLoad)
         ok = EmitByte(FirstByte(isLoad ? opLoadDirect : opStoreDirect, r)) && EmitNumber(t, 0, 255);
     if (!ok)
         return TStatementEnd::Abort;
-    Advance(t);
+    NextNonSpace(t);
     Optional(t, twCloseBracket);
     return TStatementEnd::Done;
 }
 
 TStatementEnd TAsmParser::StatementJumpCompare(TToken*& t, int code)
 {
-    Advance(t);
+    NextNonSpace(t);
     if (!Expect(t, {twRegister}))
         return TStatementEnd::NextLine;
     if (!EmitByte(FirstByte(code, t->Value)))
         return TStatementEnd::Abort;
-    Advance(t);
+    NextNonSpace(t);
 
     // A wrong operator is reported and passed over.
     const TTokenWhat op = code == opJumpEqual ? twEquals : twLessEqual;
     if (Expect(t, {op}) || (t && (t->Class == tcPunctuation || t->Kind == twOther)))
-        Advance(t);
+        NextNonSpace(t);
 
     if (!t) {
         Report(LineNumber, LineLength, MsgUnexpectedEnd + ListR0);
@@ -429,7 +336,7 @@ TStatementEnd TAsmParser::StatementJumpCompare(TToken*& t, int code)
         Report(LineNumber, t->Start, MsgSyntaxError + ListR0);
         return TStatementEnd::NextLine;
     }
-    Advance(t);
+    NextNonSpace(t);
     Optional(t, twComma);
     return StatementAddress(t);
 }
@@ -441,13 +348,13 @@ TStatementEnd TAsmParser::StatementAddress(TToken*& t)
     const bool ok = t->Kind == twLabel ? ReserveForLabel(t) : EmitNumber(t, 0, 255);
     if (!ok)
         return TStatementEnd::Abort;
-    Advance(t);
+    NextNonSpace(t);
     return TStatementEnd::Done;
 }
 
 TStatementEnd TAsmParser::StatementDb(TToken*& t)
 {
-    Advance(t);
+    NextNonSpace(t);
     if (!t) {
         Report(LineNumber, LineLength, MsgUnexpectedEnd + ListDbItem);
         return TStatementEnd::NextLine;
@@ -468,7 +375,7 @@ TStatementEnd TAsmParser::StatementDb(TToken*& t)
             }
         }
         if (!Is(t, twComma))
-            Advance(t);
+            NextNonSpace(t);
         if (!t || t->Kind == twComment)
             return TStatementEnd::Done;
         Optional(t, twComma);

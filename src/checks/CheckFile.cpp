@@ -11,6 +11,8 @@
 #include <utility>
 #include <cstdio>
 
+#include "assembler/ErrorLine.h"
+
 #define TOML_HEADER_ONLY 1
 #define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
@@ -155,10 +157,7 @@ std::string ErrorLines(const std::string& fileName, const std::vector<TCheckFile
     for (const TCheckFileError& e : errors) {
         if (!text.empty())
             text += '\n';
-        text += fileName;
-        if (e.line > 0)
-            text += ':' + std::to_string(e.line) + ':' + std::to_string(e.column);
-        text += ": error: " + e.message;
+        AppendErrorLine(text, fileName, e.line, e.column, e.message);
     }
     return text;
 }

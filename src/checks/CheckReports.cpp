@@ -31,34 +31,9 @@ std::string CleanUtf8(const std::string& text)
     return out;
 }
 
-// A double-quoted string with backslash escapes, control characters (and,
-// with escapeHigh, the bytes from 7F up) as \uXXXX: JSON and TOML read it alike.
-std::string Quoted(const std::string& text, bool escapeHigh)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || (escapeHigh && c >= 0x7F)) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04X", c);
-                out += esc;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 std::string Json(const std::string& text)
 {
-    return Quoted(CleanUtf8(text), false);
+    return Quoted(CleanUtf8(text), TQuoting::Json);
 }
 
 // Output bytes as a JSON string: each byte the character of that number.
@@ -116,7 +91,7 @@ std::string Csv(const std::string& given)
 
 std::string TomlString(const std::string& bytes)
 {
-    return Quoted(bytes, true);
+    return Quoted(bytes, TQuoting::Toml);
 }
 
 const char* StopName(TStop stop)

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "assembler/ErrorLine.h"
 #include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
 #include "machine/Machine.h"
@@ -42,11 +43,6 @@ std::string RangesText(const std::vector<TAddressRange>& ranges)
     for (const TAddressRange& r : ranges)
         text += (text.empty() ? "" : ", ") + RangeText(r);
     return text.empty() ? "nowhere" : text;
-}
-
-std::string Utf8Name(const std::string& file)
-{
-    return file;
 }
 
 bool EndsWithAsm(const std::string& file)
@@ -98,7 +94,7 @@ bool TSubmissionOutcome::AllPassed() const
                                            [](const TCaseOutcome& c) { return c.Passed(); });
 }
 
-std::string Quoted(const std::string& bytes)
+std::string Quoted(const std::string& bytes, TQuoting quoting)
 {
     std::string text = "\"";
     for (unsigned char c : bytes) {
@@ -109,11 +105,12 @@ std::string Quoted(const std::string& bytes)
         case '\r': text += "\\r"; break;
         case '\t': text += "\\t"; break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
+            if (c >= 0x20 && (c < 0x7F || quoting == TQuoting::Json)) {
                 text += static_cast<char>(c);
             } else {
                 char esc[8];
-                std::snprintf(esc, sizeof esc, "\\x%02X", c);
+                std::snprintf(esc, sizeof esc,
+                              quoting == TQuoting::Readable ? "\\x%02X" : "\\u%04X", c);
                 text += esc;
             }
         }
@@ -254,7 +251,7 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
                                             std::vector<std::string>& problems, bool& fileError)
 {
     if (auto why = InputFileProblem(PathOf(file))) {
-        problems.push_back(Utf8Name(file) + ": error: " + *why);
+        problems.push_back(ErrorLine(file, 0, 0, *why));
         fileError = true;
         return std::nullopt;
     }
@@ -262,10 +259,8 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
         std::string problem;
         std::optional<std::string> source = ReadInputFile(PathOf(file), problem);
         if (!source) {
-            problems.push_back(Utf8Name(file) + ": error: " +
-                               (problem == "cannot be read"
-                                    ? std::string("cannot read the source file")
-                                    : problem));
+            problems.push_back(ErrorLine(
+                file, 0, 0, problem == "cannot be read" ? "cannot read the source file" : problem));
             fileError = true;
             return std::nullopt;
         }
@@ -273,8 +268,7 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         parser.Assemble([&](int line, int column, const std::string& message) {
-            problems.push_back(Utf8Name(file) + ":" + std::to_string(line + 1) + ":" +
-                               std::to_string(column + 1) + ": error: " + message);
+            problems.push_back(ErrorLine(file, line + 1, column + 1, message));
         });
         if (!problems.empty())
             return std::nullopt;
@@ -431,9 +425,9 @@ TSubmissionOutcome CheckSubmissionAlone(const TCheckFile& checks, const std::str
     try {
         return CheckSubmission(checks, file);
     } catch (const std::exception& e) {
-        return FailedSubmission(checks, file, Utf8Name(file) + ": error: " + e.what());
+        return FailedSubmission(checks, file, ErrorLine(file, 0, 0, e.what()));
     } catch (...) {
-        return FailedSubmission(checks, file, Utf8Name(file) + ": error: the check failed");
+        return FailedSubmission(checks, file, ErrorLine(file, 0, 0, "the check failed"));
     }
 }
 

@@ -93,5 +93,10 @@ std::vector<TSubmissionOutcome> CheckSubmissions(const TCheckFile& checks,
 
 // "halted after 12 steps", "step limit 1000 reached", the loop message, ...
 std::string StopText(const TCaseRun& run, const TCheckCase& checkCase);
-// A byte text shown in quotes with C-style escapes for what is not printable.
-std::string Quoted(const std::string& bytes);
+// How Quoted escapes the bytes it does not show as they are (a quote, a
+// backslash, \n, \r and \t always have their own escapes): Readable as
+// \xHH, the control bytes and those from 7F up; Json as \u00HH, the control
+// bytes only; Toml as \u00HH, both (JSON and TOML read these alike).
+enum class TQuoting { Readable, Json, Toml };
+// A byte text in double quotes with backslash escapes.
+std::string Quoted(const std::string& bytes, TQuoting quoting = TQuoting::Readable);

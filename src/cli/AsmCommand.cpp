@@ -1,16 +1,15 @@
 #include "cli/AsmCommand.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
 
 #include "assembler/Asmparse.h"
+#include "assembler/ErrorLine.h"
 #include "cli/Cli.h"
 #include "cli/Diagnostics.h"
 #include "machine/CellStore.h"
@@ -146,7 +145,8 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     std::string text;
     if (const std::string reason = ReadWholeFile(source, text); !reason.empty()) {
-        WriteDiagnostic(err, source + ": error: cannot read the source file: " + reason + "\n");
+        WriteDiagnostic(err,
+                        ErrorLine(source, 0, 0, "cannot read the source file: " + reason) + "\n");
         return CliError;
     }
 
@@ -155,47 +155,13 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     int errors = 0;
     {
         TDiagnosticBuffer report(err);
-        const std::string prefix = source + ":";
-        // The same bytes with room after them, copied 16 at a time.
-        const size_t prefixRoom = (prefix.size() + 15) / 16 * 16;
-        const std::unique_ptr<char[]> paddedPrefix(new char[prefixRoom]());
-        std::memcpy(paddedPrefix.get(), prefix.data(), prefix.size());
-        constexpr std::string_view Error = ": error: ";
-        TDecimalText rowText, columnText;
+        std::string lineText;
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
-            // SOURCE:ROW:COLUMN: error: MESSAGE, written straight into the batch
-            // (with room for the digits' full writes).
-            constexpr size_t Digits = 11; // an int's at most
-            const size_t most = prefixRoom + 2 * Digits + 1 + Error.size() + message.size() + 1 +
-                                TDecimalText::Room;
-            if (most > TDiagnosticBuffer::BatchSize) {
-                char rowDigits[Digits], columnDigits[Digits];
-                const char* rowEnd = std::to_chars(rowDigits, rowDigits + Digits, row + 1).ptr;
-                const char* columnEnd =
-                    std::to_chars(columnDigits, columnDigits + Digits, column + 1).ptr;
-                report.Add(
-                    {prefix, std::string_view(rowDigits, static_cast<size_t>(rowEnd - rowDigits)),
-                     ":",
-                     std::string_view(columnDigits, static_cast<size_t>(columnEnd - columnDigits)),
-                     Error, message, "\n"});
-                return;
-            }
-            char* const start = report.Reserve(most);
-            char* to = start;
-            for (size_t at = 0; at < prefix.size(); at += 16)
-                std::memcpy(to + at, paddedPrefix.get() + at, 16);
-            to += prefix.size();
-            to = rowText.Write(to, row + 1);
-            *to++ = ':';
-            to = columnText.Write(to, column + 1);
-            std::memcpy(to, Error.data(), Error.size());
-            to += Error.size();
-            if (!message.empty())
-                std::memcpy(to, message.data(), message.size());
-            to += message.size();
-            *to++ = '\n';
-            report.Commit(static_cast<size_t>(to - start));
+            lineText.clear();
+            AppendErrorLine(lineText, source, row + 1, column + 1, message);
+            lineText += '\n';
+            report.Add(lineText);
         });
     }
     if (errors > 0)
@@ -205,7 +171,8 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                                        ? std::filesystem::path(*line.image)
                                        : std::filesystem::path(source).replace_extension(".prg");
     if (SamePath(target, source)) {
-        WriteDiagnostic(err, Utf8(target) + ": error: the image would overwrite the source file\n");
+        WriteDiagnostic(
+            err, ErrorLine(Utf8(target), 0, 0, "the image would overwrite the source file") + "\n");
         return CliError;
     }
     TArrayStore memory(256);
@@ -214,7 +181,7 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         SaveMemoryImage(memory, target);
     } catch (const std::exception& e) {
-        WriteDiagnostic(err, Utf8(target) + ": error: " + e.what() + "\n");
+        WriteDiagnostic(err, ErrorLine(Utf8(target), 0, 0, e.what()) + "\n");
         return CliError;
     }
     return 0;

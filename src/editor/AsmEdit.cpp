@@ -1,8 +1,6 @@
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
 
-#include "help/topics/Topics.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>

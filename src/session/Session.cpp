@@ -358,7 +358,8 @@ void TSession::TakeCheckpoint()
            checkpoints_[keepFrom + 1].characters <= oldestNeeded)
         ++keepFrom;
     if (keepFrom > 0) {
-        written_.erase(0, checkpoints_[keepFrom].characters - checkpoints_.front().characters);
+        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
+                                                   checkpoints_.front().characters));
         checkpoints_.erase(checkpoints_.begin(),
                            checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
     }

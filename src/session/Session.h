@@ -284,7 +284,6 @@ private:
     TRunState state_ = TRunState::Idle;
     TStop lastStop_;
     bool firstOfRun_ = true;
-    bool breakRequested_ = false;
 
     THistory history_;
     TInstructionRecorder recorder_;

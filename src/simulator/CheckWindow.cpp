@@ -22,7 +22,6 @@
 #include "controls/AppHelp.h"
 #include "controls/Dialogs.h"
 #include "help/WhatsThis.h"
-#include "help/topics/Topics.h"
 #include "machine/CellStore.h"
 #include "simulator/Startup.h"
 

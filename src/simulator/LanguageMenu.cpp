@@ -2,7 +2,6 @@
 
 #include "controls/HelpIds.h"
 #include "controls/AppHelp.h"
-#include "help/topics/Topics.h"
 #include "simulator/Language.h"
 #include "simulator/Startup.h"
 

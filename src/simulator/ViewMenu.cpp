@@ -5,7 +5,6 @@
 #include "controls/AppSettings.h"
 #include "controls/Appearance.h"
 #include "controls/Theme.h"
-#include "help/topics/Topics.h"
 #include "simulator/LanguageMenu.h"
 #include "simulator/Startup.h"
 

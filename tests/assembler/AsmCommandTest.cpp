@@ -10,6 +10,7 @@
 
 #include "cli/AsmCommand.h"
 #include "cli/Cli.h"
+#include "common/FileTestSupport.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -21,27 +22,11 @@ namespace {
 
 class AsmCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("quorbel_asm_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string Write(const std::string& name, const std::string& content)
     {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p.string();
+        return folder.Write(name, content);
     }
-    static std::string Read(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const fs::path& p) { return test_support::ReadAll(p); }
     int Run(const std::vector<std::string>& args)
     {
         out.str("");
@@ -49,7 +34,8 @@ protected:
         return AsmCommand(args, out, err);
     }
 
-    fs::path dir;
+    test_support::TTempFolder folder{"quorbel-asm-"};
+    const fs::path dir = folder.Path();
     std::ostringstream out, err;
 };
 

@@ -52,47 +52,15 @@ TEST(StringLineSource, LengthOfTheLineHoldingAnyIndex)
     EXPECT_EQ(s.LineStart(3), 10);
 }
 
-TEST(StringLineSource, FindLineBreakStopsAtTheFirstCrOrLf)
-{
-    const struct {
-        std::string Text;
-        int Break; // offset of the first CR or LF, or the length
-    } cases[] = {
-        {"", 0},
-        {"\n", 0},
-        {"abc", 3},
-        {"abcdefgh", 8},                          // one full word, no break
-        {"abcdefg\n", 7},                         // at the end of the first word
-        {"abcdefgh\r\n", 8},                      // at the start of the second
-        {"a\tb\x01z\x0b\x0c\x0e\x7f\xff\rx", 10}, // other control and high bytes are content
-        {std::string("ab\0cdefghijk\n", 13), 12}, // so is a 0
-        {std::string(37, 'x') + "\r", 37},
-        {"\r\n", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const char* begin = c.Text.data();
-        EXPECT_EQ(FindLineBreak(begin, begin + c.Text.size()) - begin, c.Break);
-    }
-    // The end bounds the search, even with a break right after it.
-    const std::string text = "abcdefghij\n";
-    EXPECT_EQ(FindLineBreak(text.data(), text.data() + 10) - text.data(), 10);
-    EXPECT_EQ(FindLineBreak(text.data() + 3, text.data() + 5) - text.data(), 5);
-}
-
-TEST(StringLineSource, WholeTextIsTheTextWithAZeroAfterIt)
+TEST(StringLineSource, ANewSourceReplacesTheLines)
 {
     TStringLineSource s("ab\r\ncd");
-    std::string_view text;
-    ASSERT_TRUE(s.WholeText(text));
-    EXPECT_EQ(text, "ab\r\ncd");
-    EXPECT_EQ(text.data()[text.size()], '\0');
-    // The line table is made when first asked for, and agrees.
     EXPECT_EQ(s.LineCount(), 2);
     EXPECT_EQ(s.LineStart(1), 4);
     s.SetSource("x\ny\nz");
     EXPECT_EQ(s.LineCount(), 3);
     EXPECT_EQ(s.LineText(2), "z");
+    EXPECT_EQ(s.LineLength(s.LineStart(2)), 1);
 }
 
 } // namespace

@@ -364,8 +364,8 @@ TRun AssembleFrom(TAsmLineSource& source)
     return run;
 }
 
-// Assembling walks a text held in memory itself, reading each line where it
-// is; the result is the one of reading the same text line by line.
+// A text held in memory assembles as the same text read line by line, line
+// breaks handed over with each line.
 TEST(Parser, TextInMemoryAssemblesAsLineByLine)
 {
     using namespace std::string_literals;
@@ -440,11 +440,11 @@ std::string Labelled(const std::string& text, std::vector<int>& shifts)
     return out;
 }
 
-// A mnemonic alone or with one number is read without a token list; a label
-// before it sends the same statement the general way. Both give the same
-// bytes and the same reports, at columns moved by the label (the reports of
-// code that cannot be emitted name column 0 either way).
-TEST(Parser, ShortStatementsAgreeWithTheGeneralWay)
+// A label before a short statement (a mnemonic alone or with one number)
+// changes nothing but the columns: the same bytes and the same reports, at
+// columns moved by the label (the reports of code that cannot be emitted
+// name column 0 either way).
+TEST(Parser, ALabelBeforeAShortStatementMovesOnlyItsColumns)
 {
     using namespace std::string_literals;
     const std::string cases[] = {
@@ -475,15 +475,15 @@ TEST(Parser, ShortStatementsAgreeWithTheGeneralWay)
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         std::vector<int> shifts;
-        const TAssembly quick = AssembleText(text);
-        const TAssembly general = AssembleText(Labelled(text, shifts));
-        std::vector<TReport> moved = quick.Reports;
+        const TAssembly plain = AssembleText(text);
+        const TAssembly labelled = AssembleText(Labelled(text, shifts));
+        std::vector<TReport> moved = plain.Reports;
         for (TReport& r : moved)
             if (r.Column != 0)
                 r.Column += shifts[static_cast<std::size_t>(r.Line)];
-        EXPECT_EQ(moved, general.Reports);
-        EXPECT_EQ(quick.Image, general.Image);
-        EXPECT_EQ(quick.UsedAddresses, general.UsedAddresses);
+        EXPECT_EQ(moved, labelled.Reports);
+        EXPECT_EQ(plain.Image, labelled.Image);
+        EXPECT_EQ(plain.UsedAddresses, labelled.UsedAddresses);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -22,22 +21,9 @@ using test_support::ReadAll;
 
 class CheckCommandTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Dir =
-            fs::temp_directory_path() / ("quorbel-check-" + std::to_string(std::random_device()()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
     std::string Write(const std::string& name, const std::string& text)
     {
-        const fs::path file = Dir / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file.string();
+        return Folder.Write(name, text);
     }
     int Run(std::vector<std::string> args)
     {
@@ -48,7 +34,8 @@ protected:
         Err = e.str();
         return status;
     }
-    fs::path Dir;
+    test_support::TTempFolder Folder{"quorbel-check-"};
+    const fs::path Dir = Folder.Path();
     std::string Out, Err;
 };
 

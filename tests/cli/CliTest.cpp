@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,16 +31,6 @@ using test_support::Utf8;
 
 class CliTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Dir = fs::temp_directory_path() / ("quorbel-cli-" + std::to_string(std::random_device()()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
     // Writes an image whose memory starts with the given bytes.
     std::string Image(const TBytes& bytes, const std::string& name = "prog.prg")
     {
@@ -59,7 +48,8 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    fs::path Dir;
+    test_support::TTempFolder Folder{"quorbel-cli-"};
+    const fs::path Dir = Folder.Path();
 };
 
 // Prints "Hi" through RF, then halts.

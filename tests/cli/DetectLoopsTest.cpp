@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
+#include "common/FileTestSupport.h"
 #include "machine/ProgramFiles.h"
 
 namespace fs = std::filesystem;
@@ -15,17 +15,6 @@ namespace {
 
 class DetectLoopsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Dir =
-            fs::temp_directory_path() / ("quorbel-loops-" + std::to_string(std::random_device()()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
     std::string Image(const std::vector<int>& bytes)
     {
         TArrayStore memory(256);
@@ -43,7 +32,8 @@ protected:
         Err = e.str();
         return status;
     }
-    fs::path Dir;
+    test_support::TTempFolder Folder{"quorbel-loops-"};
+    const fs::path Dir = Folder.Path();
     std::string Out, Err;
 };
 

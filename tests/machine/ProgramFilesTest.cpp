@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -51,18 +50,9 @@ class ProgramFilesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Dir =
-            fs::temp_directory_path() / ("quorbel-files-" + std::to_string(std::random_device()()));
-        fs::create_directories(Dir);
         for (int a = 0; a < 256; ++a)
             Memory.SetContents(a, (a * 7 + 3) & 0xFF);
         Memory.OnCellChanged = [this](TCellStore*, int a, int, int) { Writes.push_back(a); };
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(Dir, ec);
     }
     std::vector<int> Snapshot() const { return Memory.Values(); }
     // The file names in Dir, to see that no temporary file is left behind.
@@ -89,7 +79,8 @@ protected:
         EXPECT_TRUE(Writes.empty());
     }
 
-    fs::path Dir;
+    test_support::TTempFolder Folder{"quorbel-files-"};
+    const fs::path Dir = Folder.Path();
     TArrayStore Memory{256};
     std::vector<int> Writes;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,19 +39,8 @@ class SaveFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Dir =
-            fs::temp_directory_path() / ("quorbel-save-" + std::to_string(std::random_device()()));
-        fs::create_directories(Dir);
         for (int i = 0; i < 1024; ++i)
             Bytes += static_cast<char>(i * 7 + 3);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(Dir, ec))
-            if (!entry.is_symlink(ec) && entry.is_directory(ec))
-                fs::permissions(entry.path(), fs::perms::owner_all, ec);
-        fs::remove_all(Dir, ec);
     }
 
     std::vector<std::string> Entries(const fs::path& folder) const
@@ -64,7 +52,8 @@ protected:
         return names;
     }
 
-    fs::path Dir;
+    test_support::TTempFolder Folder{"quorbel-save-"};
+    const fs::path Dir = Folder.Path();
     std::string Bytes;
 };
 

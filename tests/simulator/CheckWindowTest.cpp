@@ -18,7 +18,6 @@
 #include "editor/AsmEdit.h"
 #include "help/HelpTopics.h"
 #include "help/WhatsThis.h"
-#include "help/topics/Topics.h"
 #include "simulator/CheckWindow.h"
 #include "simulator/Startup.h"
 

@@ -1,39 +1,12 @@
 // View > Language: the choices, the stored one checked, a new one stored at
 // once for the next start, and the windows of that start in the language.
 #include <QActionGroup>
-#include <QSettings>
 
 #include "help/HelpTopics.h"
-#include "simulator/Language.h"
-#include "simulator/MainWinFixture.h"
-#include "simulator/Startup.h"
+#include "simulator/ViewMenuFixture.h"
 
-namespace {
-
-QStringList Texts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* a : menu->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return texts;
-}
-
-} // namespace
-
-class LanguageMenuTest : public MainWinTest {
+class LanguageMenuTest : public ViewMenuFixture {
 protected:
-    void SetUp() override
-    {
-        Startup::OpenSettingsKey()->clear();
-        MainWinTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWinTest::TearDown();
-        Language::Install("en");
-        Startup::OpenSettingsKey()->clear();
-    }
-    QMenu* Menu(const char* name) const { return Child<QMenu>(name); }
     // The next start as far as the language goes: the stored choice installed,
     // a new main window.
     void NextStart()

@@ -1,41 +1,12 @@
 // View menu: Zoom and Theme choices, shown and remembered.
 #include <QActionGroup>
 #include <QScreen>
-#include <QSettings>
 
-#include "controls/Theme.h"
-#include "simulator/MainWinFixture.h"
-#include "simulator/Startup.h"
+#include "simulator/ViewMenuFixture.h"
 
 using Appearance::TTheme;
 
-namespace {
-
-QStringList Texts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* a : menu->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return texts;
-}
-
-} // namespace
-
-class ViewMenuTest : public MainWinTest {
-protected:
-    void SetUp() override
-    {
-        Startup::OpenSettingsKey()->clear();
-        MainWinTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWinTest::TearDown();
-        Theme::Apply(TTheme::Light);
-        Startup::OpenSettingsKey()->clear();
-    }
-    QMenu* Menu(const char* name) const { return Child<QMenu>(name); }
-};
+using ViewMenuTest = ViewMenuFixture;
 
 TEST_F(ViewMenuTest, ZoomAndThemeSubmenusListTheirChoices)
 {
