@@ -1631,7 +1631,7 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>increase step</source>
-        <translation>pas d’incrémentation</translation>
+        <translation>pas d'incrémentation</translation>
     </message>
     <message>
         <source>string-terminator</source>
@@ -1639,11 +1639,11 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>get character and print it on screen</source>
-        <translation>lire le caractère et l’afficher à l’écran</translation>
+        <translation>lire le caractère et l'afficher à l'écran</translation>
     </message>
     <message>
         <source>increase address</source>
-        <translation>incrémenter l’adresse</translation>
+        <translation>incrémenter l'adresse</translation>
     </message>
     <message>
         <source>when string-terminator, then ready</source>

@@ -91,8 +91,13 @@ public:
     void setText(QAccessible::Text t, const QString& text) override
     {
         const int value = THexGrid::ParseHex(text);
-        if (t == QAccessible::Value && isValid() && !ReadOnly() && value >= 0)
+        if (t != QAccessible::Value || !isValid() || ReadOnly() || value < 0)
+            return;
+        try {
             owner_->SetContents(index_, value);
+        } catch (const EInvalidGridOperation&) {
+            // Too wide for the cell: refused, the cell keeps its value.
+        }
     }
     QRect rect() const override
     {

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -205,17 +206,35 @@ int THexGrid::GetContents(int AAdr)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         throw EInvalidGridOperation(OutOfBoundsMessage("GetContents", AAdr, cellCount_));
-    if (editCol_ != -1 && editor_ && !editor_->isHidden() && AAdr == coor2adr(editCol_, editRow_))
-        return ParseHex(editor_->text());
-    return values_[AAdr];
+    return backing_ ? backing_->GetContents(AAdr) : values_[AAdr];
 }
 
 void THexGrid::SetContents(int AAdr, int Value)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         throw EInvalidGridOperation(OutOfBoundsMessage("SetContents", AAdr, cellCount_));
-    const int OldValue = values_[AAdr];
-    if (Value != OldValue) {
+    if (backing_) {
+        backing_->SetContents(AAdr, Value);
+        return;
+    }
+    CellShown(AAdr, values_[AAdr], Value);
+}
+
+void THexGrid::SetBacking(TCellStore* store)
+{
+    backing_ = store;
+    if (!backing_)
+        return;
+    for (int a = 0; a < cellCount_ && a < backing_->CellCount(); ++a)
+        values_[static_cast<size_t>(a)] = backing_->GetContents(a);
+    update();
+}
+
+void THexGrid::CellShown(int AAdr, int OldValue, int Value)
+{
+    if (AAdr < 0 || AAdr >= cellCount_)
+        return;
+    if (Value != values_[AAdr]) {
         values_[AAdr] = Value;
         SetModified(true);
         InvalidateCell(AAdr);
@@ -457,6 +476,9 @@ void THexGrid::ShowEditor()
         f.setBold(true);
         editor_->setFont(f);
         editor_->installEventFilter(this);
+        // Typed or pasted: only hexadecimal digits ever stand in the editor.
+        editor_->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), editor_));
         connect(editor_, &QLineEdit::textEdited, this, &THexGrid::EditorTextEdited);
     }
     UpdateText();
