@@ -239,7 +239,7 @@ void TMainWin::RunEnded(const TRunStop& stop)
     BreakButton->setEnabled(false);
     ShowSourceLine();
     UpdateDebugActions();
-    AnnounceResult(runLoop_->Speed() != 0);
+    AnnounceResult(session_->Speed() != 0);
 }
 
 void TMainWin::ReportStop(const TRunStop& stop)
