@@ -11,6 +11,7 @@
 #include "controls/SharedAccelerators.h"
 #include "controls/Theme.h"
 #include "editor/AsmEdit.h"
+#include "editor/SourceFile.h"
 #include "help/About.h"
 #include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
@@ -411,6 +412,13 @@ QStringList TMainWin::OutputtestExample()
 
 void TMainWin::OpenSourceFile(const QString& name)
 {
+    // A file that cannot be read opens no (empty) editor.
+    try {
+        ReadSourceFile(name);
+    } catch (const ESourceFileError& e) {
+        Dialogs::ShowException(this, e.Message);
+        return;
+    }
     AssemblerButtonClick();
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
