@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -213,6 +214,55 @@ void THelpDialog::AppendInfoFile()
     }
 }
 
+namespace {
+
+// The first-start topic sits in the screen's top left corner, 90 pixels high
+// with its frame. A window manager that has only just started may adopt the
+// window after that, or tell its frame late, and leave it elsewhere or at
+// another height without a word to the window: for a few seconds it is
+// looked at and put right again.
+class TStartupPlace : public QObject {
+public:
+    explicit TStartupPlace(THelpDialog* window) : QObject(window), window_(window)
+    {
+        Apply();
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (++looks_ >= Looks)
+                deleteLater();
+            else if (!InPlace())
+                Apply();
+        });
+        timer->start(LookEvery);
+    }
+
+private:
+    static constexpr int LookEvery = 100; // ms
+    static constexpr int Looks = 30;
+
+    QPoint Corner() const
+    {
+        const QScreen* screen = window_->screen();
+        return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+    }
+    bool InPlace() const
+    {
+        const QRect outer = window_->frameGeometry();
+        return outer.topLeft() == Corner() && outer.height() == StartupHeight;
+    }
+    void Apply()
+    {
+        window_->move(Corner());
+        const int frame = window_->frameGeometry().height() - window_->geometry().height();
+        window_->resize(window_->width(), qMax(1, StartupHeight - frame));
+    }
+
+    THelpDialog* window_;
+    int looks_ = 0;
+};
+
+} // namespace
+
 THelpDialog* OpenHelpWindow(int context)
 {
     QPointer<THelpDialog> window = new THelpDialog();
@@ -223,12 +273,7 @@ THelpDialog* OpenHelpWindow(int context)
     if (!window)
         return nullptr;
     window->DetachResizeRequest();
-    if (context == HelpId::Startup) {
-        const QScreen* screen = window->screen();
-        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
-        window->move(corner);
-        const int frame = window->frameGeometry().height() - window->geometry().height();
-        window->resize(window->width(), qMax(1, StartupHeight - frame));
-    }
+    if (context == HelpId::Startup)
+        new TStartupPlace(window);
     return window;
 }

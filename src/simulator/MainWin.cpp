@@ -11,6 +11,7 @@
 #include "controls/SharedAccelerators.h"
 #include "controls/Theme.h"
 #include "editor/AsmEdit.h"
+#include "editor/SourceFile.h"
 #include "help/About.h"
 #include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
@@ -387,8 +388,8 @@ QStringList SampleLines(const std::vector<TSampleLine>& sample)
 {
     QStringList lines;
     for (const TSampleLine& line : sample)
-        lines << QString::fromUtf8(line.Code) +
-                     (line.Comment ? TMainWin::tr(line.Comment) : QString());
+        lines << QString::fromStdString(SampleLineText(
+            line, [](const char* text) { return TMainWin::tr(text).toStdString(); }));
     return lines;
 }
 } // namespace
@@ -405,6 +406,13 @@ QStringList TMainWin::OutputtestExample()
 
 void TMainWin::OpenSourceFile(const QString& name)
 {
+    // A file that cannot be read opens no (empty) editor.
+    try {
+        ReadSourceFile(name);
+    } catch (const ESourceFileError& e) {
+        Dialogs::ShowException(this, e.Message);
+        return;
+    }
     AssemblerButtonClick();
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
