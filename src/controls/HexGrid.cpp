@@ -515,6 +515,7 @@ void THexGrid::SetCellMarked(int AAdr, bool marked)
         marked_.resize(static_cast<size_t>(cellCount_));
     marked_[static_cast<size_t>(AAdr)] = marked;
     InvalidateCell(AAdr);
+    NotifyGridValue(this, AAdr);
 }
 
 void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
