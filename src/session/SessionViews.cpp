@@ -1,6 +1,5 @@
-// The session's disassembly list and source map.
-#include <algorithm>
-
+// What the session keeps for the views: the disassembly list following
+// memory and PC, and the source map.
 #include "machine/DisasmLines.h"
 #include "machine/Disassembler.h"
 #include "session/Session.h"
