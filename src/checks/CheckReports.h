@@ -24,6 +24,8 @@ std::string GradescopeReport(const TCheckFile& checks, const TSubmissionOutcome&
 // submission,score,max_score, then one column of points per case.
 std::string CsvSummary(const TCheckFile& checks, const TOutcomes& outcomes);
 
+// "R1 = 3C, R2 = 70, 80-81 = 01 02": how a case starts.
+std::string SetupText(const TSetup& setup);
 // "3", "1.5": points as people write them.
 std::string PointsText(double points);
 // "expected X, got Y" for one failure.

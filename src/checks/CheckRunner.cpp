@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -308,6 +309,7 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
 {
     TCaseOutcome outcome;
     outcome.checkCase = &checkCase;
+    const auto start = std::chrono::steady_clock::now();
     try {
         outcome.run = RunCase(image, checkCase, cancel);
         outcome.failures = Judge(checkCase, outcome.run);
@@ -320,6 +322,8 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
         outcome.run = TCaseRun{};
         outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
+    outcome.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return outcome;
 }
 

@@ -248,8 +248,8 @@ TEST_F(CheckCommandTest, TapHasOneLinePerCaseAndYamlForFailures)
     EXPECT_EQ(tests, 10);
     EXPECT_EQ(failed, 2);
     EXPECT_NE(Out.find("not ok 7 - " + wrong +
-                       ": digits above 9 [1]\n  ---\n  points: 2\n"
-                       "  failures:\n    - \"output: expected \\\"AC\\\""),
+                       ": digits above 9 [1]\n  ---\n  points: 2\n  setup: 'R1 = 3C, R2 = 70'\n"
+                       "  failures:\n    - what: 'output'\n      expected: '\"AC\"'\n"),
               std::string::npos)
         << Out;
 }
