@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -205,17 +206,35 @@ int THexGrid::GetContents(int AAdr)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         throw EInvalidGridOperation(OutOfBoundsMessage("GetContents", AAdr, cellCount_));
-    if (editCol_ != -1 && editor_ && !editor_->isHidden() && AAdr == coor2adr(editCol_, editRow_))
-        return ParseHex(editor_->text());
-    return values_[AAdr];
+    return backing_ ? backing_->GetContents(AAdr) : values_[AAdr];
 }
 
 void THexGrid::SetContents(int AAdr, int Value)
 {
     if (AAdr < 0 || AAdr >= cellCount_)
         throw EInvalidGridOperation(OutOfBoundsMessage("SetContents", AAdr, cellCount_));
-    const int OldValue = values_[AAdr];
-    if (Value != OldValue) {
+    if (backing_) {
+        backing_->SetContents(AAdr, Value);
+        return;
+    }
+    CellShown(AAdr, values_[AAdr], Value);
+}
+
+void THexGrid::SetBacking(TCellStore* store)
+{
+    backing_ = store;
+    if (!backing_)
+        return;
+    for (int a = 0; a < cellCount_ && a < backing_->CellCount(); ++a)
+        values_[static_cast<size_t>(a)] = backing_->GetContents(a);
+    update();
+}
+
+void THexGrid::CellShown(int AAdr, int OldValue, int Value)
+{
+    if (AAdr < 0 || AAdr >= cellCount_)
+        return;
+    if (Value != values_[AAdr]) {
         values_[AAdr] = Value;
         SetModified(true);
         InvalidateCell(AAdr);
@@ -457,6 +476,9 @@ void THexGrid::ShowEditor()
         f.setBold(true);
         editor_->setFont(f);
         editor_->installEventFilter(this);
+        // Typed or pasted: only hexadecimal digits ever stand in the editor.
+        editor_->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), editor_));
         connect(editor_, &QLineEdit::textEdited, this, &THexGrid::EditorTextEdited);
     }
     UpdateText();
@@ -475,6 +497,7 @@ void THexGrid::ShowEditor()
     editor_->setModified(false);
     editor_->setGeometry(CellRect(editCol_, editRow_).adjusted(0, 0, 1, 1));
     editor_->selectAll();
+    NotifyGridEditor(this);
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
 }
@@ -561,6 +584,11 @@ bool THexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != editor_)
         return QWidget::eventFilter(watched, event);
+    // Back in the window with the editor open: the cell is reported as when
+    // the grid itself takes the focus.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        NotifyGridFocusIn(this, editor_);
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         InplaceEditorKeyPress(e);
@@ -674,6 +702,7 @@ void THexGrid::SetCellMarked(int AAdr, bool marked)
         marked_.resize(static_cast<size_t>(cellCount_));
     marked_[static_cast<size_t>(AAdr)] = marked;
     InvalidateCell(AAdr);
+    NotifyGridValue(this, AAdr);
 }
 
 void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
@@ -863,7 +892,7 @@ void THexGrid::keyPressEvent(QKeyEvent* event)
 void THexGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    NotifyGridCurrent(this);
+    NotifyGridFocusIn(this, this);
     if (editCol_ != -1 && editor_ && !editor_->isHidden()) {
         editor_->setFocus(event->reason());
         return;

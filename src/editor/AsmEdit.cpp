@@ -902,28 +902,25 @@ void TAssemblerEditor::AssembleButtonClick()
             [this] { return host_->MemoryModified(); }, [this] { host_->SaveFileClick(); }))
         return;
     try {
-        {
-            // The list repaints once afterwards, also when a write fails.
-            const TScopedPause paused([this] { host_->SetDisasmRedraw(false); },
-                                      [this] { host_->SetDisasmRedraw(true); });
-            TCellStore& memory = host_->MainMemory();
-            for (int a = 0; a < 256; ++a)
-                memory.SetContents(a, parser_->GetByte(a));
-        }
-        host_->ActivateMainWindow();
-        host_->SetMemoryModified(false);
         sourceDebug_->Map(parser_->SourceLine);
         std::vector<int> breakpoints;
         for (int line : sourceDebug_->BreakpointLines())
             if (const int address = sourceDebug_->AddressOfLine(line); address >= 0)
                 breakpoints.push_back(address);
-        host_->ProgramAssembled(this, breakpoints);
-        // Two writes, so the program counter's handling runs even when it
-        // was 0 already.
-        host_->SysRegs().SetContents(0, 2);
-        host_->SysRegs().SetContents(0, 0);
+        std::vector<int> image(256);
+        for (int a = 0; a < 256; ++a)
+            image[static_cast<std::size_t>(a)] = parser_->GetByte(a);
+        {
+            // The list repaints once afterwards, also when a write fails.
+            const TScopedPause paused([this] { host_->SetDisasmRedraw(false); },
+                                      [this] { host_->SetDisasmRedraw(true); });
+            host_->LoadProgram(this, image, parser_->SourceLine, breakpoints);
+        }
+        host_->ActivateMainWindow();
+        host_->SetMemoryModified(false);
         host_->ProgramReplaced();
     } catch (const std::exception& e) {
+        sourceDebug_->EndMapping();
         Dialogs::ShowException(this, e);
     }
 }

@@ -244,12 +244,6 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
     if (mode_ == TMode::Slice) {
-        if (store == TStoreId::SysRegs) {
-            // The slice records each fetch itself.
-            changes_.sysRegs.set(static_cast<std::size_t>(address));
-            changes_.lastSysReg = address;
-            return;
-        }
         if (recording_)
             history_.RecordNext(store, address, oldValue);
         if (store == TStoreId::Memory) {
@@ -504,7 +498,7 @@ void TSession::StartRun()
     runStart_ = Now();
 }
 
-void TSession::StopRun(TStop stop)
+void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
     switch (stop.kind) {
@@ -592,10 +586,23 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     const std::chrono::nanoseconds deadline = timed ? Now() + budget.time : Now();
     if (!timed && budget.instructions == 0)
         budget.instructions = 1;
+    // PC and IR need no hook in a slice: it records each fetch itself, and
+    // what they show is compared at the end.
     struct TQuiet {
-        TMode& mode;
-        ~TQuiet() { mode = TMode::Quiet; }
-    } quiet{mode_};
+        TSession& s;
+        TCellChangedEvent sysHook;
+        int pc, ir;
+        ~TQuiet()
+        {
+            s.mode_ = TMode::Quiet;
+            s.sys_.OnCellChanged = std::move(sysHook);
+            if (s.PC() != pc)
+                s.changes_.sysRegs.set(0);
+            if (s.IR() != ir)
+                s.changes_.sysRegs.set(1);
+        }
+    } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
+    sys_.OnCellChanged = nullptr;
     mode_ = TMode::Slice;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
