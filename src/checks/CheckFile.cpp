@@ -155,8 +155,9 @@ private:
         const auto [it, fresh] = claims.emplace(cell, TClaim{key, static_cast<int>(at.begin.line)});
         if (fresh)
             return;
-        const std::string cellName =
-            cell < 16 ? RegisterName(cell) : cell == 16 ? std::string("PC") : Hex2(cell - 256);
+        const std::string cellName = cell < 16    ? RegisterName(cell)
+                                     : cell == 16 ? std::string("PC")
+                                                  : Hex2(cell - 256);
         Error(at, "\"" + key + "\" names " + cellName + " again (\"" + it->second.key +
                       "\" on line " + std::to_string(it->second.line) +
                       " already does): give each cell once");
@@ -597,7 +598,7 @@ private:
                 } else {
                     Error(key.source(),
                           "unknown key \"" + name +
-                                           "\" in an input row (name, description, setup, expect)");
+                              "\" in an input row (name, description, setup, expect)");
                 }
             }
             rowCase.name = c.name + " [" + rowName + "]";

@@ -69,7 +69,7 @@ struct TCheckFile {
     std::string title;
     std::string description;
     TVisibility visibility = TVisibility::Default; // of the cases that give none
-    std::vector<TCheckCase> cases; // rows of an input table are cases of their own
+    std::vector<TCheckCase> cases;                 // rows of an input table are cases of their own
     double MaxScore() const;
 };
 

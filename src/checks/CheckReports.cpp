@@ -424,18 +424,18 @@ std::string GradescopeReport(const TCheckFile& checks, const TSubmissionOutcome&
     for (size_t k = 0; k < outcome.cases.size(); ++k) {
         const TCaseOutcome& c = outcome.cases[k];
         const TCheckCase& checkCase = *c.checkCase;
-        std::string text = c.Passed() ? (checkCase.description.empty()
-                                             ? std::string("pass")
-                                             : checkCase.description + "\npass")
-                                      : Joined(ExplainedLines(outcome, c));
+        std::string text = c.Passed()
+                               ? (checkCase.description.empty() ? std::string("pass")
+                                                                : checkCase.description + "\npass")
+                               : Joined(ExplainedLines(outcome, c));
         out += std::string(k ? ", " : "") + "{\"name\": " + Json(checkCase.name) +
                ", \"score\": " + PointsText(c.Score()) +
                ", \"max_score\": " + PointsText(checkCase.points) + ", \"status\": \"" +
                (c.Passed() ? "passed" : "failed") + "\", \"output\": " + Json(text) +
                ", \"output_format\": \"text\"";
         if (checkCase.visibility != TVisibility::Default)
-            out += std::string(", \"visibility\": \"") + VisibilityName(checkCase.visibility) +
-                   "\"";
+            out +=
+                std::string(", \"visibility\": \"") + VisibilityName(checkCase.visibility) + "\"";
         out += "}";
     }
     return out + "]}\n";

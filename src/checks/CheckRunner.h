@@ -36,7 +36,7 @@ struct TCaseOutcome {
     const TCheckCase* checkCase = nullptr;
     TCaseRun run;
     std::vector<TFailure> failures;
-    bool ran = false; // false when the submission could not be loaded
+    bool ran = false;   // false when the submission could not be loaded
     double seconds = 0; // how long the case took to run and judge
     bool Passed() const { return ran && failures.empty(); }
     double Score() const { return Passed() ? checkCase->points : 0; }

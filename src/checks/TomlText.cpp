@@ -142,7 +142,6 @@ std::string Restored(std::string_view text)
     return out;
 }
 
-
 namespace {
 
 // The line of text that holds a position (1-based), without its end.
@@ -193,9 +192,8 @@ toml::table ParseToml(const std::string& text, const std::string& fileName)
     } catch (const toml::parse_error& e) {
         const auto line = static_cast<size_t>(e.source().begin.line);
         const auto column = static_cast<size_t>(e.source().begin.column);
-        throw ECheckFileError(
-            fileName,
-            {{static_cast<int>(line), static_cast<int>(column),
-              Explained(Restored(e.description()), LineAt(text, line), column)}});
+        throw ECheckFileError(fileName,
+                              {{static_cast<int>(line), static_cast<int>(column),
+                                Explained(Restored(e.description()), LineAt(text, line), column)}});
     }
 }

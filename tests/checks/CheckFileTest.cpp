@@ -164,8 +164,7 @@ const TBadFile BadFiles[] = {
      "5:1: error: \"80-81\" names 80 again (\"80\" on line 4 already does)"},
     {"[[case]]\nname = \"a\"\nsetup = { 7F-81 = 0, 81 = 1 }\n",
      "3:22: error: \"81\" names 81 again (\"7F-81\" on line 3 already does)"},
-    {"[[case]]\nname = \"a\"\nexpect = { R1 = 1, r1 = 2 }\n",
-     "3:20: error: \"r1\" names R1 again"},
+    {"[[case]]\nname = \"a\"\nexpect = { R1 = 1, r1 = 2 }\n", "3:20: error: \"r1\" names R1 again"},
     {"[[case]]\nname = \"a\"\nexpect = { PC = 1, pc = 2 }\n", "3:20: error: \"pc\" names PC again"},
     // Names that would make two CSV columns alike, or none.
     {"[[case]]\nname = \"a\"\n[[case]]\nname = \"a\"\n",
@@ -241,9 +240,10 @@ TEST(CheckFile, TextsKeepEveryCharacter)
         ParseCheckFile("[[case]]\nname = \"a\"\n\"é\" = 1\n", "u.toml");
         ADD_FAILURE() << "no error";
     } catch (const ECheckFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "u.toml:3:1: error: unknown key \"é\" in a case (name, "
-                                         "description, points, visibility, step_limit, setup, expect, "
-                                         "inputs)")
+        EXPECT_EQ(std::string(e.what()),
+                  "u.toml:3:1: error: unknown key \"é\" in a case (name, "
+                  "description, points, visibility, step_limit, setup, expect, "
+                  "inputs)")
             << e.what();
     }
 }

@@ -177,10 +177,8 @@ TEST_F(ReportFormatsTest, EveryFormatShowsAFailedCasesDescriptionAndSetup)
         const char* format;
         std::string report;
     } reports[] = {
-        {"human", HumanReport(Checks, Outcomes)},
-        {"json", JsonReport(Checks, Outcomes)},
-        {"junit", JunitReport(Checks, Outcomes)},
-        {"tap", TapReport(Checks, Outcomes)},
+        {"human", HumanReport(Checks, Outcomes)},        {"json", JsonReport(Checks, Outcomes)},
+        {"junit", JunitReport(Checks, Outcomes)},        {"tap", TapReport(Checks, Outcomes)},
         {"gradescope", GradescopeReport(Checks, wrong)},
     };
     for (const auto& r : reports) {
