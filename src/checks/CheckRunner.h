@@ -23,7 +23,9 @@ struct TCaseRun {
     int pc = 0;
     std::optional<TLoopReport> loop;
     std::vector<int> writesOutside; // addresses written outside writes_within, in order, once each
-    std::string error;              // TStop::Error: what the store refused
+    std::vector<bool> stored = std::vector<bool>(256); // cells the program stored to
+    uint16_t registersWritten = 0;                     // bit r: the program wrote register r
+    std::string error;                                 // TStop::Error: what the store refused
 };
 
 struct TFailure {
