@@ -208,6 +208,8 @@ void TMainWin::SliceShown()
     show(TStoreId::Registers, changes.registers);
     show(TStoreId::SysRegs, changes.sysRegs);
     OutputBox->TerminalChanged();
+    if (DebugBarVisible())
+        ShowRunCount(false);
 }
 
 void TMainWin::DisasmBaseChanged()
@@ -230,12 +232,14 @@ void TMainWin::RunSimulator()
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
     OutputBox->Measure();
+    ClearTouched();
     runLoop_->Start();
 }
 
 void TMainWin::RunEnded(const TRunStop& stop)
 {
     ReportStop(stop);
+    ShowRunCount(true);
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
     ShowSourceLine();
@@ -253,6 +257,8 @@ void TMainWin::ReportStop(const TRunStop& stop)
         SetStatus(TRunLoop::EndlessLoopText(*session_->FoundLoop()), StatusRed);
     else if (stop.kind == TStopKind::Breakpoint)
         SetStatus(tr("Breakpoint at %1").arg(HexByte(stop.address)), StatusBlue);
+    else if (stop.kind == TStopKind::Watchpoint || stop.kind == TStopKind::Cursor)
+        SetStatus(StopStatus(stop), StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
 }
@@ -276,9 +282,12 @@ void TMainWin::StepSimulator()
     OutputBox->Measure();
     const TStepResult r = session_->Step();
     session_->TakeChanges(); // the views followed write by write
-    ReportStop({r.result == ExecHalted    ? TStopKind::Halted
-                : r.result == ExecInvalid ? TStopKind::Invalid
-                                          : TStopKind::None});
+    if (r.stop.kind == TStopKind::Watchpoint)
+        ReportStop(r.stop);
+    else
+        ReportStop({r.result == ExecHalted    ? TStopKind::Halted
+                    : r.result == ExecInvalid ? TStopKind::Invalid
+                                              : TStopKind::None});
     UpdateDebugActions();
     AnnounceResult(true);
 }

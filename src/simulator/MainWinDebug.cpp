@@ -86,12 +86,17 @@ void TMainWin::ConnectDebugger()
     for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
         if (a->isCheckable())
             a->setChecked(a->data().toInt() == session_->Speed());
+    CreateDebugBarExtras();
     UpdateDebugActions();
 }
 
 void TMainWin::UpdateDebugActions()
 {
     menus_.Refresh();
+    // The reading belongs to the narration's instruction.
+    if (Narration->text().isEmpty())
+        ClearTouched();
+    ShowRunCount(true);
 }
 
 QString TMainWin::NarrationText() const
@@ -128,6 +133,8 @@ void TMainWin::SetDebugBarVisible(bool visible)
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
     Narration->setText(QString::fromStdString(Narrate(executed, session_->RegisterStore())));
+    ShowTouched(executed);
+    ShowRunCount(true);
     ShowSourceLine();
 }
 
@@ -198,6 +205,7 @@ void TMainWin::StepBackSimulator()
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
     Narration->setText(tr("Stepped back to %1").arg(HexByte(PC())));
+    ClearTouched();
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -217,6 +225,7 @@ void TMainWin::RunBackSimulator()
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
                                     : tr("Stepped back %1 instructions to %2").arg(undone))
                            .arg(HexByte(PC())));
+    ClearTouched();
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();

@@ -34,6 +34,8 @@ public:
 
     // Starts a run (a run already going starts over from where it is).
     void Start();
+    // Starts a run that stops before the instruction at address at the latest.
+    void StartToCursor(int address);
     // Break: the run ends before its next slice.
     void Break();
     bool Active() const { return timer_.isActive() || asking_; }
@@ -51,6 +53,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void Go();
     void Slice();
     void Finish(const TRunStop& stop);
     void SetPainting(bool on);
