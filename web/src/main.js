@@ -28,7 +28,7 @@ class App {
     this.session = new core.Session();
     this.running = false;
     this.paused = false;
-    this.sliceMs = 10;
+    this.sliceMs = 8; // a full-speed slice; Break waits for it at most
     this.seen = { disasm: -1, terminal: -1, breakpoints: -1, watched: 0 };
     this.imageName = 'program.prg';
     this.sourceName = 'program.asm';
@@ -336,29 +336,47 @@ class App {
     this.paused = false;
     this.setStatus('Running...', 'green');
     this.draw();
-    this.lastFrame = performance.now();
     requestAnimationFrame(this.frame);
   }
 
-  frame(now) {
+  // At full speed the session runs in tasks of its own, one slice each, that
+  // follow one another as long as the run goes on; input and the frames come
+  // in between, and a frame draws what the slices did. At a chosen speed a
+  // frame runs what is due by the session's clock.
+  frame() {
     if (!this.running) return;
-    if (this.paused) { requestAnimationFrame(this.frame); return; }
-    const s = this.session;
-    const full = s.speed() === 0;
-    // At full speed a slice takes most of a frame and leaves the rest for
-    // drawing; at a chosen speed the session runs what is due by its clock.
-    const interval = now - this.lastFrame;
-    this.lastFrame = now;
-    if (full && interval > 0) {
-      if (interval > 20 && this.sliceMs > 4) this.sliceMs -= 1;
-      else if (interval < 18 && this.sliceMs < 12) this.sliceMs += 0.5;
+    if (!this.paused) {
+      if (this.session.speed() === 0) {
+        if (!this.pumping) this.schedulePump();
+        this.draw();
+      } else {
+        const r = this.session.runSlice(0, 8);
+        this.draw();
+        this.narrate();
+        this.showSourceLine();
+        if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+        if (r.loopNoticeDue) this.offerLoopBreak();
+      }
     }
-    const r = s.runSlice(0, full ? this.sliceMs : 8);
-    this.draw();
-    if (!full) { this.narrate(); this.showSourceLine(); }
-    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
-    if (r.loopNoticeDue) this.offerLoopBreak();
     requestAnimationFrame(this.frame);
+  }
+
+  schedulePump() {
+    if (!this.pumpChannel) {
+      this.pumpChannel = new MessageChannel();
+      this.pumpChannel.port1.onmessage = () => this.pump();
+    }
+    this.pumping = true;
+    this.pumpChannel.port2.postMessage(null);
+  }
+
+  pump() {
+    this.pumping = false;
+    if (!this.running || this.paused || this.session.speed() !== 0) return;
+    const r = this.session.runSlice(0, this.sliceMs);
+    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+    if (r.loopNoticeDue) { this.offerLoopBreak(); return; }
+    this.schedulePump();
   }
 
   async offerLoopBreak() {
