@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». Le fichier dépasse %2 Mo.</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». Une ligne du fichier dépasse %2 Ko.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1280,13 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
 </context>
 <context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>point d’arrêt</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>
@@ -1624,7 +1635,7 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>increase step</source>
-        <translation>pas d’incrémentation</translation>
+        <translation>pas d'incrémentation</translation>
     </message>
     <message>
         <source>string-terminator</source>
@@ -1632,11 +1643,11 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>get character and print it on screen</source>
-        <translation>lire le caractère et l’afficher à l’écran</translation>
+        <translation>lire le caractère et l'afficher à l'écran</translation>
     </message>
     <message>
         <source>increase address</source>
-        <translation>incrémenter l’adresse</translation>
+        <translation>incrémenter l'adresse</translation>
     </message>
     <message>
         <source>when string-terminator, then ready</source>

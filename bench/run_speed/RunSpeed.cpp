@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
     win.show();
     // The endless loops below are broken by the clock, not by the offer a
     // run in an endless loop makes after a second.
-    win.findChild<TRunLoop*>()->LoopNoticeDelayMs = 1'000'000'000;
+    win.Session().LoopNoticeDelay = std::chrono::hours(1000);
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
 
@@ -141,19 +142,25 @@ int main(int argc, char** argv)
     // step-back history.
     auto* grid = win.findChild<THexGrid*>(QStringLiteral("MainMemory"));
     auto* run = win.findChild<QPushButton*>(QStringLiteral("RunButton"));
+    // A click starts the run; the timer drives it until it ends.
+    const auto runToEnd = [&] {
+        run->click();
+        while (win.Running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     TPaintCounter counter;
     grid->installEventFilter(&counter);
     const auto timedRun = [&](bool history, double& seconds, int& paints, QString& status) {
         Load(win);
-        win.RunLoop().SetRecording(history);
+        win.Session().SetRecording(history);
         counter.paints = 0;
         QElapsedTimer t;
         t.start();
-        run->click();
+        runToEnd();
         seconds = Seconds(t);
         paints = counter.paints;
         status = win.StatusText();
-        win.RunLoop().SetRecording(true);
+        win.Session().SetRecording(true);
     };
     // RUN_SPEED_PROFILE=1 (=2 without history): only runs (c), forty times
     // (RUN_SPEED_PROFILE_RUNS times), for a profiler.
@@ -197,19 +204,19 @@ int main(int argc, char** argv)
     QElapsedTimer longRun;
     longRun.start();
     QTimer::singleShot(2000, [&] { breakButton->click(); });
-    run->click();
+    runToEnd();
     const double fps = counter.paints / Seconds(longRun);
 
     // A watched pace: 10 instructions per second for two seconds.
-    win.RunLoop().SetSpeed(10);
+    win.Session().SetSpeed(10);
     win.MainMemory().SetContents(0, 0xB0);
     win.MainMemory().SetContents(1, 0x00);
     win.SysRegs().SetContents(0, 0);
-    win.RunLoop().ResetHistory();
+    win.Session().ResetHistory();
     QTimer::singleShot(2000, [&] { breakButton->click(); });
-    run->click();
-    const size_t paced = win.RunLoop().History().Instructions();
-    win.RunLoop().SetSpeed(0);
+    runToEnd();
+    const size_t paced = win.Session().History().Instructions();
+    win.Session().SetSpeed(0);
 
     // Break latency: an endless loop, Break clicked from inside the run.
     win.MainMemory().SetContents(0, 0xB0);
@@ -222,7 +229,7 @@ int main(int argc, char** argv)
             sinceBreak.start();
             breakButton->click();
         });
-        run->click();
+        runToEnd();
         worstBreakMs = std::max(worstBreakMs, static_cast<double>(sinceBreak.nsecsElapsed()) / 1e6);
     }
 
@@ -248,7 +255,7 @@ int main(int argc, char** argv)
     TMachine printer(memory, registers, sysRegs);
     while (printer.ExecInstruction() == ExecOk) {
     }
-    run->click();
+    runToEnd();
     const bool everyCharacter = output->Lines() == expected.Lines();
 
     std::printf("(a) bare event passes        %12.0f /s\n", a);

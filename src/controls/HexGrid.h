@@ -1,9 +1,11 @@
 #pragma once
-// A grid of integer cells shown as uppercase hexadecimal. It is at once the
-// store of the values (the machine runs on it through TCellStore) and their
-// view, with a one-cell in-place editor, mouse range selection and a mark on
-// the cell that changed last. Painting is kept to the cells that changed,
-// since the running machine writes cells at every instruction.
+// A grid of integer cells shown as uppercase hexadecimal, with a one-cell
+// in-place editor (hexadecimal digits only), mouse range selection and a mark
+// on the cell that changed last. On its own it stores the values; bound to a
+// store (the session's) it is that store's view: it reads and writes there,
+// and the owner tells it of each change (CellShown). Painting is kept to the
+// cells that changed, since the running machine writes cells at every
+// instruction.
 #include "controls/FramePacer.h"
 #include "controls/Theme.h"
 #include "machine/CellStore.h"
@@ -22,18 +24,7 @@ class QMenu;
 class QPainter;
 
 // In member order: bit 0 first.
-enum THexGridOption {
-    hgoVertLine,
-    hgoHorzLine,
-    hgoDrawFocusSelected,
-    hgoRowSizing,
-    hgoColSizing,
-    hgoRowMoving,
-    hgoColMoving,
-    hgoTabs,
-    hgoAlwaysShowEditor,
-    hgoThumbTracking
-};
+enum THexGridOption { hgoVertLine, hgoHorzLine, hgoTabs, hgoAlwaysShowEditor };
 
 // A set of THexGridOption, one bit per member.
 class THexGridOptions {
@@ -47,7 +38,7 @@ public:
     static constexpr THexGridOptions FromBits(unsigned bits)
     {
         THexGridOptions o;
-        o.bits_ = bits & 0x3FFu;
+        o.bits_ = bits & 0xFu;
         return o;
     }
     constexpr bool Contains(THexGridOption m) const { return (bits_ >> m) & 1u; }
@@ -114,11 +105,20 @@ public:
 
     // ---- Cell store ----------------------------------------------------
     int CellCount() const override { return cellCount_; }
+    // The cell's committed value (never the editor's text).
     int GetContents(int AAdr) override;
     void SetContents(int AAdr, int Value) override;
+    // The grid shows and edits this store from now on (null: its own values).
+    // A write then goes to the store, which may refuse it (the refusal is
+    // thrown); the owner calls CellShown once the store has taken it.
+    void SetBacking(TCellStore* store);
+    TCellStore* Backing() const { return backing_; }
+    // The cell now holds Value: repaint, mark it as changed last, refresh an
+    // open editor on it, raise OnCellChanged.
+    void CellShown(int AAdr, int OldValue, int Value);
     int GetCells(int ACol, int ARow);
     void SetCells(int ACol, int ARow, int Value);
-    // The stored values by address (the editor's uncommitted text aside).
+    // The shown values by address (the editor's uncommitted text aside).
     const std::vector<int>& Values() const { return values_; }
 
     // Cell text: uppercase hexadecimal, at least `digits` digits; negative
@@ -256,6 +256,7 @@ private:
     int rowHeight_ = 15;
     int cellCount_ = 25;
     std::vector<int> values_;
+    TCellStore* backing_ = nullptr;
     int defaultLimit_ = 2;
     QFont fontChanged_;
     QColor fontChangedColor_;

@@ -77,6 +77,7 @@ void TShowText::CalcWinSize()
     lastFontHeight_ = FontHeight();
     lastHeight_ = height();
     lastWidth_ = width();
+    terminal_->Resize(columns_, rows_);
 }
 
 void TShowText::Loaded()
@@ -88,17 +89,26 @@ void TShowText::CheckSize()
 {
     if (FontHeight() == lastFontHeight_ && height() == lastHeight_ && width() == lastWidth_)
         return;
-    CalcWinSize();
-    const int rows = std::max(rows_, 1);
-    const int cols = std::max(columns_, 1);
-    while (lines_.size() > rows)
-        lines_.removeLast();
-    for (QString& line : lines_)
-        if (line.size() > cols)
-            line.truncate(cols);
-    if (curLine_ > rows - 1)
-        curLine_ = rows - 1;
+    CalcWinSize(); // the terminal cuts what no longer fits
     ScheduleDisplay();
+}
+
+void TShowText::SetTerminal(TTerminal* terminal)
+{
+    terminal_ = terminal ? terminal : &own_;
+    terminal_->Resize(columns_, rows_);
+    ScheduleDisplay();
+}
+
+const QStringList& TShowText::Lines() const
+{
+    if (linesVersion_ != terminal_->Version()) {
+        lines_.clear();
+        for (const std::string& line : terminal_->Lines())
+            lines_.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        linesVersion_ = terminal_->Version();
+    }
+    return lines_;
 }
 
 void TShowText::Write(const char* text)
@@ -111,74 +121,11 @@ void TShowText::Write(const char* text)
 
 void TShowText::SetState(const TState& state)
 {
-    pending_.clear();
-    lines_ = state.lines;
-    curLine_ = state.curLine;
-    ScheduleDisplay();
-}
-
-void TShowText::LayOut()
-{
-    // The size cannot change while the characters wait: no event runs between.
-    CheckSize();
-    std::string text;
-    text.swap(pending_);
-    for (char c : text)
-        Put(static_cast<unsigned char>(c));
-}
-
-void TShowText::Put(unsigned char ch)
-{
-    // A terminal too small for the rules still needs one row and one column.
-    const int rows = std::max(rows_, 1);
-    const int cols = std::max(columns_, 1);
-
-    const int len = curLine_ < lines_.size() ? static_cast<int>(lines_[curLine_].size()) : 0;
-    if (len >= cols || ch == 10) {
-        if (curLine_ < rows - 1) {
-            ++curLine_;
-            while (lines_.size() <= curLine_)
-                lines_.append(QString());
-        } else {
-            for (int i = 1; i <= curLine_; ++i)
-                lines_[i - 1] = lines_[i];
-            curLine_ = rows - 1;
-            while (lines_.size() <= curLine_)
-                lines_.append(QString());
-            lines_[curLine_].clear();
-        }
-        ScheduleDisplay();
-    }
-
-    switch (ch) {
-    case 8: RemoveLastChar(); break;
-    case 9: {
-        Put(' ');
-        // With fewer than 8 columns the length never reaches a multiple of
-        // 8; a tab then writes at most 8 spaces.
-        for (int n = 1; lines_[curLine_].size() % 8 != 0 && (cols >= 8 || n < 8); ++n)
-            Put(' ');
-        break;
-    }
-    case 10: break;
-    case 0: break;
-    default: AppendToLine(QChar(ch)); break;
-    }
-}
-
-void TShowText::AppendToLine(QChar c)
-{
-    while (lines_.size() <= curLine_)
-        lines_.append(QString());
-    lines_[curLine_].append(c);
-    ScheduleDisplay();
-}
-
-void TShowText::RemoveLastChar()
-{
-    if (curLine_ >= lines_.size() || lines_[curLine_].isEmpty())
-        return;
-    lines_[curLine_].chop(1);
+    TTerminal::TState t;
+    for (const QString& line : state.lines)
+        t.lines.push_back(line.toLatin1().toStdString());
+    t.curLine = state.curLine;
+    terminal_->SetState(t);
     ScheduleDisplay();
 }
 
@@ -192,7 +139,6 @@ void TShowText::ScheduleDisplay()
 
 void TShowText::UpdateDisplay()
 {
-    LayOutPending();
     displayPacer_->Cancel();
     if (!displayPending_)
         return;
@@ -203,8 +149,10 @@ void TShowText::UpdateDisplay()
 void TShowText::RebuildDocument()
 {
     QStringList shown;
-    shown.reserve(lines_.size());
-    for (const QString& line : lines_) {
+    const QStringList& lines = Lines();
+    shownVersion_ = terminal_->Version();
+    shown.reserve(lines.size());
+    for (const QString& line : lines) {
         QString s = line;
         for (QChar& c : s)
             c = DisplayChar(c);

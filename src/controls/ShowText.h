@@ -1,13 +1,17 @@
 #pragma once
-// A small character terminal: exactly the lines that fit the control, wrap
-// at its width, line feed, tabs to multiples of 8, backspace, and scrolling
-// at the bottom row with no scroll-back. Read-only, never focused, deaf to
+// A small character terminal on screen: the view of a TTerminal (its own, or
+// the session's), whose rules are exactly the lines that fit the control,
+// wrap at its width, line feed, tabs to multiples of 8, backspace, and
+// scrolling at the bottom row with no scroll-back. It measures how many
+// characters fit and tells the terminal. Read-only, never focused, deaf to
 // the mouse.
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <cstdint>
 #include <string>
 
 #include "controls/FramePacer.h"
+#include "session/Terminal.h"
 
 class TShowText : public QPlainTextEdit {
     Q_OBJECT
@@ -15,12 +19,22 @@ class TShowText : public QPlainTextEdit {
 public:
     explicit TShowText(QWidget* parent = nullptr);
 
-    // One character; the low 8 bits are the character code (0-255). It waits
-    // in a buffer that the next frame (or the next look at Lines) lays out,
-    // so a running program pays almost nothing per character.
+    // Shows this terminal from now on (null: the view's own).
+    void SetTerminal(TTerminal* terminal);
+    // The terminal may have changed behind the view's back: the next frame
+    // shows it.
+    void TerminalChanged()
+    {
+        if (terminal_->Version() != shownVersion_ && !displayPending_)
+            ScheduleDisplay();
+    }
+
+    // One character; the low 8 bits are the character code (0-255). The
+    // screen follows at the next frame.
     void Write(char c)
     {
-        pending_.push_back(c);
+        CheckSize();
+        terminal_->Write(static_cast<unsigned char>(c));
         if (!displayPending_)
             ScheduleDisplay();
     }
@@ -35,27 +49,14 @@ public:
     // would fit, letter spacing widens the characters to exactly columns.
     // False, with minPixels set, when no size holds them.
     bool FitFont(const QString& family, int maxPixels, int minPixels, int columns, int rows);
-    int Columns() const
-    {
-        LayOutPending();
-        return columns_;
-    }
-    int Rows() const
-    {
-        LayOutPending();
-        return rows_;
-    }
-    int CurLine() const
-    {
-        LayOutPending();
-        return curLine_;
-    }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int CurLine() const { return terminal_->CurLine(); }
+    // A write notices a change of size or font; a terminal fed by someone
+    // else (the session) is measured before it is written.
+    void Measure() { CheckSize(); }
     // The terminal's lines, characters as written (0-255 as Latin-1).
-    const QStringList& Lines() const
-    {
-        LayOutPending();
-        return lines_;
-    }
+    const QStringList& Lines() const;
     // What the terminal holds, to be put back later exactly.
     struct TState {
         QStringList lines;
@@ -92,24 +93,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void LayOutPending() const
-    {
-        if (!pending_.empty())
-            const_cast<TShowText*>(this)->LayOut();
-    }
-    void LayOut();
-    void Put(unsigned char ch);
     void CheckSize();
-    void AppendToLine(QChar c);
-    void RemoveLastChar();
-    void LineBreak();
     void RebuildDocument();
     void ScheduleDisplay();
     int FontHeight() const;
 
-    std::string pending_;
-    QStringList lines_;
-    int curLine_ = 0;
+    TTerminal own_;
+    TTerminal* terminal_ = &own_;
+    mutable QStringList lines_;
+    mutable std::uint64_t linesVersion_ = ~std::uint64_t{0};
+    std::uint64_t shownVersion_ = ~std::uint64_t{0};
     int columns_ = 0;
     int rows_ = 0;
     int lastFontHeight_ = 0;

@@ -1,9 +1,11 @@
 #pragma once
 // What an assembler editor needs of the simulator's main window. The main
 // window implements it; tests use a small fake.
+#include <array>
 #include <vector>
 
-class TCellStore;
+#include "machine/CellStore.h"
+
 class QWidget;
 
 class TEditorHost {
@@ -29,6 +31,23 @@ public:
     {
         (void)editor;
         (void)breakpoints;
+    }
+    // The editor's assembly goes into memory in one call: the image, the
+    // source line of each byte (-1 none) and the addresses of the line
+    // breakpoints; PC becomes 0. By default through the stores, one cell at a
+    // time.
+    virtual void LoadProgram(QWidget* editor, const std::vector<int>& image,
+                             const std::array<int, 256>& sourceLines,
+                             const std::vector<int>& breakpoints)
+    {
+        (void)sourceLines;
+        TCellStore& memory = MainMemory();
+        for (int a = 0; a < 256 && a < static_cast<int>(image.size()); ++a)
+            memory.SetContents(a, image[static_cast<std::size_t>(a)]);
+        ProgramAssembled(editor, breakpoints);
+        // Two writes, so a watcher of the program counter sees a change.
+        SysRegs().SetContents(0, 2);
+        SysRegs().SetContents(0, 0);
     }
     // A breakpoint set or removed on a source line that has code at address.
     virtual void SetBreakpoint(int address, bool on)

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "machine/DisasmLines.h"
-#include "machine/Disassembler.h"
-
 namespace {
 
 // Instructions between two looks at the clock within a slice.
 constexpr int ClockEvery = 256;
-// The terminal is photographed every so many characters of a run.
-constexpr std::uint64_t CheckpointEvery = 1024;
 // The most list positions kept for Step Back; half go when it is full.
 constexpr std::size_t MaxViews = 100'000;
 
@@ -244,12 +239,6 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
     if (mode_ == TMode::Slice) {
-        if (store == TStoreId::SysRegs) {
-            // The slice records each fetch itself.
-            changes_.sysRegs.set(static_cast<std::size_t>(address));
-            changes_.lastSysReg = address;
-            return;
-        }
         if (recording_)
             history_.RecordNext(store, address, oldValue);
         if (store == TStoreId::Memory) {
@@ -301,129 +290,6 @@ TChanges TSession::TakeChanges()
     TChanges c = changes_;
     changes_ = {};
     return c;
-}
-
-// ---------------------------------------------------------------------------
-// History
-
-void TSession::OutsideChange()
-{
-    StartLoopWatch();
-    if (!terminalBaseDue_ || !history_.Empty()) {
-        const bool had = !history_.Empty();
-        ResetHistory();
-        if (had && observer_)
-            observer_->HistoryReset();
-    }
-}
-
-void TSession::ResetHistory()
-{
-    history_.Clear();
-    views_.clear();
-    checkpoints_.clear();
-    written_.clear();
-    writtenTotal_ = 0;
-    // The change may echo on the terminal: it is photographed when the next
-    // instruction starts.
-    terminalBaseDue_ = true;
-}
-
-void TSession::SetRecording(bool on)
-{
-    recording_ = on;
-    ResetHistory();
-}
-
-void TSession::NoteOutput(int value)
-{
-    if (!recording_)
-        return;
-    // The snapshot due at a multiple of CheckpointEvery shows the terminal
-    // before this character.
-    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
-        writtenTotal_ > checkpoints_.back().characters)
-        TakeCheckpoint();
-    written_.push_back(static_cast<char>(value & 0xFF));
-    ++writtenTotal_;
-}
-
-void TSession::TakeCheckpoint()
-{
-    // Characters written before the history's oldest instruction are never
-    // replayed: drop the snapshots before the one that covers it.
-    const std::uint64_t oldestNeeded = history_.DroppedOutput();
-    std::size_t keepFrom = 0;
-    while (keepFrom + 1 < checkpoints_.size() &&
-           checkpoints_[keepFrom + 1].characters <= oldestNeeded)
-        ++keepFrom;
-    if (keepFrom > 0) {
-        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
-                                                   checkpoints_.front().characters));
-        checkpoints_.erase(checkpoints_.begin(),
-                           checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
-    }
-    checkpoints_.push_back({writtenTotal_, terminal_.State()});
-}
-
-void TSession::RestoreTerminal(std::uint64_t characters)
-{
-    // The newest snapshot at or before the point, then the characters after it.
-    std::size_t i = checkpoints_.size() - 1;
-    while (i > 0 && checkpoints_[i].characters > characters)
-        --i;
-    checkpoints_.resize(i + 1);
-    const TCheckpoint& c = checkpoints_.back();
-    const std::uint64_t base = checkpoints_.front().characters;
-    characters = std::max(characters, base);
-    written_.resize(static_cast<std::size_t>(characters - base));
-    writtenTotal_ = characters;
-    terminal_.SetState(c.state);
-    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
-        terminal_.Write(static_cast<unsigned char>(written_[k]));
-}
-
-bool TSession::StepBack()
-{
-    if (history_.Empty())
-        return false;
-    const std::uint64_t serial = history_.Serial();
-    mode_ = TMode::Undo;
-    std::vector<TCellWrite> undone;
-    try {
-        undone = history_.StepBack(memory_, registers_, sys_);
-    } catch (...) {
-        mode_ = TMode::Quiet;
-        throw;
-    }
-    mode_ = TMode::Quiet;
-    if (!views_.empty() && views_.back().first == serial && disasm_)
-        disasm_->SetTopLine(views_.back().second);
-    while (!views_.empty() && views_.back().first >= serial)
-        views_.pop_back();
-    std::uint64_t characters = 0;
-    for (const TCellWrite& w : undone)
-        if (w.store == TStoreId::Registers && w.address == 15)
-            ++characters;
-    if (characters > 0 && !checkpoints_.empty())
-        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
-    if (state_ != TRunState::Running)
-        state_ = TRunState::Idle;
-    return true;
-}
-
-TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
-{
-    TRunBackResult r;
-    while (maxInstructions == 0 || r.undone < maxInstructions) {
-        if (!StepBack())
-            return r;
-        ++r.undone;
-        if (Breakpoint(PC()))
-            return r;
-    }
-    r.finished = history_.Empty() || Breakpoint(PC());
-    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -504,7 +370,7 @@ void TSession::StartRun()
     runStart_ = Now();
 }
 
-void TSession::StopRun(TStop stop)
+void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
     switch (stop.kind) {
@@ -592,10 +458,23 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     const std::chrono::nanoseconds deadline = timed ? Now() + budget.time : Now();
     if (!timed && budget.instructions == 0)
         budget.instructions = 1;
+    // PC and IR need no hook in a slice: it records each fetch itself, and
+    // what they show is compared at the end.
     struct TQuiet {
-        TMode& mode;
-        ~TQuiet() { mode = TMode::Quiet; }
-    } quiet{mode_};
+        TSession& s;
+        TCellChangedEvent sysHook;
+        int pc, ir;
+        ~TQuiet()
+        {
+            s.mode_ = TMode::Quiet;
+            s.sys_.OnCellChanged = std::move(sysHook);
+            if (s.PC() != pc)
+                s.changes_.sysRegs.set(0);
+            if (s.IR() != ir)
+                s.changes_.sysRegs.set(1);
+        }
+    } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
+    sys_.OnCellChanged = nullptr;
     mode_ = TMode::Slice;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
@@ -694,121 +573,4 @@ TSliceResult TSession::RunSlice(TBudget budget)
         res.loopNoticeDue = true;
     }
     return res;
-}
-
-// ---------------------------------------------------------------------------
-// Terminal
-
-void TSession::ClearTerminal()
-{
-    terminal_.Clear();
-    // What Step Back restores starts from the cleared terminal.
-    ResetHistory();
-}
-
-// ---------------------------------------------------------------------------
-// Disassembly list
-
-using namespace DisasmLines;
-
-int TSession::AddressOfLine(int line) const
-{
-    return LineAddress(DisasmLines::Base(PC()), line);
-}
-
-void TSession::RebuildDisasm(int base)
-{
-    const bool moved = base != disasmBase_;
-    disasmBase_ = base;
-    if (moved && observer_)
-        observer_->DisasmBaseChanged();
-    if (!disasm_)
-        return;
-    for (int i = 0; i < LineCount; ++i)
-        disasm_->SetLine(i, DisassembleLine(memoryFace_, LineAddress(base, i)));
-}
-
-void TSession::FollowMemory(int address, bool scroll)
-{
-    if (!disasm_)
-        return;
-    const int pc = PC();
-    const int pair = WordAddress(pc, address);
-    const int line = pair / 2;
-    const int top = scroll ? TopLineFor(line) : disasm_->TopLine();
-    disasm_->SetLine(line, DisassembleLine(memoryFace_, pair));
-    if (pc == pair)
-        disasm_->SelectLine(line);
-    disasm_->SetTopLine(top);
-}
-
-void TSession::FollowPC(int oldPc, int pc)
-{
-    if (Rebases(oldPc, pc))
-        RebuildDisasm(DisasmLines::Base(pc));
-    if (!disasm_)
-        return;
-    const int line = LineOfPC(pc);
-    disasm_->SelectLine(-1);
-    disasm_->SelectLine(line);
-    disasm_->SetTopLine(TopLineFor(line));
-}
-
-void TSession::FlushDisasm()
-{
-    // What the changes would have done one by one, for the slice's final state.
-    if (!dirtyPc_ && dirtyMemory_.none())
-        return;
-    const int pc = PC();
-    if (DisasmLines::Base(pc) != disasmBase_) {
-        RebuildDisasm(DisasmLines::Base(pc));
-    } else if (disasm_) {
-        for (int a = 0; a < 256; ++a)
-            if (dirtyMemory_.test(static_cast<std::size_t>(a))) {
-                const int pair = WordAddress(pc, a);
-                disasm_->SetLine(pair / 2, DisassembleLine(memoryFace_, pair));
-            }
-    }
-    if (disasm_) {
-        if (dirtyPc_) {
-            disasm_->SelectLine(-1);
-            disasm_->SelectLine(LineOfPC(pc));
-            disasm_->SetTopLine(TopLineFor(LineOfPC(pc)));
-        } else if (dirtyMemory_.test(static_cast<std::size_t>(pc & 255)) ||
-                   dirtyMemory_.test(static_cast<std::size_t>((pc + 1) & 255))) {
-            disasm_->SelectLine(LineOfPC(pc));
-        }
-    }
-    dirtyMemory_.reset();
-    dirtyPc_ = false;
-}
-
-// ---------------------------------------------------------------------------
-// Source map
-
-int TSession::SourceLineAt(int address) const
-{
-    if (!mapped_ || address < 0 || address >= MemoryCells)
-        return -1;
-    return sourceLines_[static_cast<std::size_t>(address)];
-}
-
-int TSession::AddressOfSourceLine(int line) const
-{
-    if (!mapped_ || line < 0)
-        return -1;
-    for (int a = 0; a < MemoryCells; ++a)
-        if (sourceLines_[static_cast<std::size_t>(a)] == line)
-            return a;
-    return -1;
-}
-
-void TSession::EndSourceMap()
-{
-    if (!mapped_)
-        return;
-    mapped_ = false;
-    sourceLines_.fill(-1);
-    if (observer_)
-        observer_->SourceMapEnded();
 }

@@ -51,7 +51,7 @@ enum class TRunState : std::uint8_t {
 // Why a run ended (None: it goes on).
 enum class TStopKind : std::uint8_t { None, Halted, Invalid, Breakpoint, Break, EndlessLoop };
 
-struct TStop {
+struct TRunStop {
     TStopKind kind = TStopKind::None;
     int address = -1; // the breakpoint's address
 };
@@ -64,7 +64,7 @@ struct TBudget {
 };
 
 struct TSliceResult {
-    TStop stop;
+    TRunStop stop;
     std::uint64_t executed = 0;
     // The run has been in an endless loop for LoopNoticeDelay: the front end
     // offers to break it (BreakLoop); asked once per run.
@@ -75,7 +75,7 @@ struct TSliceResult {
 
 struct TStepResult {
     int result = ExecOk; // ExecOk, ExecHalted or ExecInvalid
-    TStop stop;
+    TRunStop stop;
 };
 
 struct TRunBackResult {
@@ -179,7 +179,7 @@ public:
     // ---- Running ------------------------------------------------------------
     TRunState State() const { return state_; }
     bool Running() const { return state_ == TRunState::Running; }
-    const TStop& LastStop() const { return lastStop_; }
+    const TRunStop& LastStop() const { return lastStop_; }
     void StartRun();
     TSliceResult RunSlice(TBudget budget);
     // Stops a run between two instructions (at once: nothing runs meanwhile).
@@ -196,6 +196,8 @@ public:
     const THistory& History() const { return history_; }
     // For the benchmark: the history can be switched off.
     void SetRecording(bool on);
+    // Empties the history (the next instruction starts a new one).
+    void ResetHistory();
     // The last instruction run by Step or at a chosen speed.
     const TExecuted& LastExecuted() const { return recorder_.Last(); }
 
@@ -223,6 +225,8 @@ public:
 
     // ---- Output terminal ------------------------------------------------------------
     const TTerminal& Terminal() const { return terminal_; }
+    // For the view that measures it (ResizeTerminal); writes belong to the machine.
+    TTerminal& Terminal() { return terminal_; }
     // The view's size in characters.
     void ResizeTerminal(int columns, int rows) { terminal_.Resize(columns, rows); }
     void ClearTerminal();
@@ -251,11 +255,10 @@ private:
     void StoreWritten(TStoreId store, int address, int oldValue, int value);
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
-    void ResetHistory();
     int ExecuteWatched(bool& first);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);
     bool AtBreakpoint(bool first);
-    void StopRun(TStop stop);
+    void StopRun(TRunStop stop);
     void StartLoopWatch();
     std::chrono::nanoseconds Now() const { return clock_(); }
     void NoteOutput(int value);
@@ -282,7 +285,7 @@ private:
     enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo };
     TMode mode_ = TMode::Quiet;
     TRunState state_ = TRunState::Idle;
-    TStop lastStop_;
+    TRunStop lastStop_;
     bool firstOfRun_ = true;
 
     THistory history_;

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-class TDisasmList : public QAbstractScrollArea {
+#include "session/Session.h"
+
+// The session's list follower writes to it as its line sink.
+class TDisasmList : public QAbstractScrollArea, public TDisasmSink {
     Q_OBJECT
 
 public:
@@ -47,6 +50,12 @@ public:
     // repainted; resuming repaints once.
     void SetRedraw(bool enabled);
     bool RedrawEnabled() const { return redraw_; }
+
+    // ---- As the session's line sink ------------------------------------
+    void SetLine(int line, const std::string& text) override { SetItem(line, text); }
+    void SelectLine(int line) override { SetItemIndex(line); }
+    void SetTopLine(int line) override { SetTopIndex(line); }
+    int TopLine() const override { return TopIndex(); }
 
     std::function<void()> OnDblClick;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> OnMouseDown;

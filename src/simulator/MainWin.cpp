@@ -11,16 +11,16 @@
 #include "controls/SharedAccelerators.h"
 #include "controls/Theme.h"
 #include "editor/AsmEdit.h"
+#include "editor/SourceFile.h"
 #include "help/About.h"
 #include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
 #include "help/OptDia.h"
 #include "help/topics/Examples.h"
-#include "machine/Machine.h"
 #include "simulator/Assembler.h"
 #include "simulator/DisasmAccessible.h"
-#include "simulator/DisasmFollower.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
 
     // As the window first shows: the status colour black, the list from 0
     // with its first line selected, memory unmodified, "Ready".
-    disasm_->Rebuild(0);
+    session_->SetDisasmSink(DisasmWin);
     DisasmWin->SetItemIndex(0);
     memoryModified_ = true;
     SetMemoryModified(false);
@@ -57,11 +57,13 @@ TMainWin::TMainWin(QWidget* parent) : TZForm<QMainWindow>(parent)
 TMainWin::~TMainWin()
 {
     SetAppHelpHandler(nullptr);
-    // The grids go before the machine bound to them; their events must not
-    // reach a half-destroyed window.
-    MainMemoryGrid->OnCellChanged = nullptr;
-    RegistersGrid->OnCellChanged = nullptr;
-    SysRegsGrid->OnCellChanged = nullptr;
+    // The views go before the session they show; its events must not reach
+    // a half-destroyed window.
+    session_->SetObserver(nullptr);
+    session_->SetDisasmSink(nullptr);
+    for (THexGrid* grid : {MainMemoryGrid, RegistersGrid, SysRegsGrid})
+        grid->SetBacking(nullptr);
+    OutputBox->SetTerminal(nullptr);
 }
 
 void TMainWin::CreateComponents()
@@ -75,6 +77,7 @@ void TMainWin::CreateComponents()
     SetHelpContext(this, HelpId::MainWindow);
     InstallGridAccessibility();
     InstallDisasmAccessibility();
+    InstallStatusAccessibility();
     InstallAccessibleNames();
 
     SetUpComponents(this);
@@ -82,9 +85,12 @@ void TMainWin::CreateComponents()
     CreateDebugBar();
     new TSharedAccelerators(this, centralWidget());
 
-    machine_ = std::make_unique<TMachine>(*MainMemoryGrid, *RegistersGrid, *SysRegsGrid);
-    runLoop_ = new TRunLoop(*machine_, *OutputBox, *centralWidget(), this);
-    disasm_ = std::make_unique<TDisasmFollower>(*DisasmWin, *MainMemoryGrid, *SysRegsGrid);
+    session_ = std::make_unique<TSession>();
+    MainMemoryGrid->SetBacking(&session_->MemoryStore());
+    RegistersGrid->SetBacking(&session_->RegisterStore());
+    SysRegsGrid->SetBacking(&session_->SysRegStore());
+    OutputBox->SetTerminal(&session_->Terminal());
+    runLoop_ = new TRunLoop(*session_, *this, *centralWidget(), this);
     edit_ = std::make_unique<TMemoryEdit>(this, *MainMemoryGrid, *RegistersGrid,
                                           [this](bool on) { DisasmWin->SetRedraw(on); });
     files_ = std::make_unique<TFileCommands>(
@@ -99,25 +105,10 @@ void TMainWin::ConnectComponents()
 {
     // Every help request of the program comes here.
     SetAppHelpHandler([this](int command, int context) { return FormHelp(command, context); });
-    runLoop_->KeepRunning = [this] { return BreakButton->isEnabled(); };
-    runLoop_->SliceEnded = [this] { disasm_->Flush(); };
-    runLoop_->EndlessLoop = [this](const TLoopReport& loop) { return OfferBreakInLoop(loop); };
-    disasm_->BaseChanged = [this] {
-        if (runLoop_->BreakpointCount() > 0)
-            UpdateBreakpointMarks();
-    };
+    session_->SetObserver(this);
     ConnectDebugger();
     connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
-    MainMemoryGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
-        MainMemoryCellChanged(a, o, v);
-    };
     MainMemoryGrid->OnSelChanged = [this](THexGrid*, int s, int e) { MainMemorySelChanged(s, e); };
-    RegistersGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
-        RegistersCellChanged(a, o, v);
-    };
-    SysRegsGrid->OnCellChanged = [this](TCellStore*, int a, int o, int v) {
-        SysRegsCellChanged(a, o, v);
-    };
     DisasmWin->OnDblClick = [this] { Guarded([this] { DisasmWinDblClick(); }); };
     DisasmWin->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         Guarded([&] { DisasmWinMouseDown(b, m, x, y); });
@@ -144,8 +135,14 @@ void TMainWin::ConnectComponents()
 void TMainWin::ProgramReplaced()
 {
     // "Halted" or "Invalid instruction" spoke of the program that is gone.
-    if (!BreakButton->isEnabled())
-        SetStatus(QStringLiteral("Ready"), StatusBlack);
+    if (!session_->Running())
+        SetStatus(tr("Ready"), StatusBlack);
+}
+
+void TMainWin::ClearOutput()
+{
+    session_->ClearTerminal();
+    OutputBox->TerminalChanged();
 }
 
 void TMainWin::ActivateMainWindow()
@@ -178,43 +175,45 @@ void TMainWin::Guarded(const std::function<void()>& command)
 // ---------------------------------------------------------------------------
 // Cell and selection changes
 
-void TMainWin::RegistersCellChanged(int AAdr, int OldValue, int Value)
+THexGrid* TMainWin::GridOf(TStoreId store) const
 {
-    if (runLoop_)
-        runLoop_->CellWritten(TStoreId::Registers, AAdr, OldValue, Value);
-    if (AAdr == 15 && (!runLoop_ || runLoop_->EchoesOutput()))
-        OutputBox->Write(static_cast<char>(Value & 0xFF));
+    return store == TStoreId::Memory      ? MainMemoryGrid
+           : store == TStoreId::Registers ? RegistersGrid
+                                          : SysRegsGrid;
 }
 
-void TMainWin::MainMemoryCellChanged(int AAdr, int OldValue, int Value)
+void TMainWin::CellChanged(TStoreId store, int address, int oldValue, int value,
+                           TWriteOrigin origin)
 {
-    if (runLoop_)
-        runLoop_->CellWritten(TStoreId::Memory, AAdr, OldValue, Value);
-    if (Value == OldValue)
-        return;
-    if (runLoop_ && runLoop_->Deferring()) {
-        disasm_->NoteMemory(AAdr); // the list follows when the slice ends
-        return;
-    }
-    if (MachineIdle) {
-        if (!runLoop_ || !runLoop_->Undoing())
-            EndSourceMapping();
+    GridOf(store)->CellShown(address, oldValue, value);
+    if (store == TStoreId::Registers && address == 15)
+        OutputBox->TerminalChanged();
+    // A store by the running program leaves memory as the file has it.
+    if (store == TStoreId::Memory && value != oldValue && origin != TWriteOrigin::Program)
         SetMemoryModified(true);
-    }
-    disasm_->MemoryChanged(AAdr, MachineIdle);
 }
 
-void TMainWin::SysRegsCellChanged(int AAdr, int OldValue, int Value)
+void TMainWin::SliceShown()
 {
-    if (runLoop_)
-        runLoop_->CellWritten(TStoreId::SysRegs, AAdr, OldValue, Value);
-    if (Value == OldValue || AAdr != 0)
-        return;
-    if (runLoop_ && runLoop_->Deferring()) {
-        disasm_->NotePC();
-        return;
-    }
-    disasm_->PCChanged(OldValue, Value);
+    // The grids show the slice's outcome; the list followed it already.
+    const TChanges changes = session_->TakeChanges();
+    const auto show = [this](TStoreId store, const auto& bits) {
+        THexGrid* grid = GridOf(store);
+        const std::vector<int>& values = session_->Values(store);
+        for (std::size_t a = 0; a < bits.size(); ++a)
+            if (bits.test(a) && grid->Values()[a] != values[a])
+                grid->CellShown(static_cast<int>(a), grid->Values()[a], values[a]);
+    };
+    show(TStoreId::Memory, changes.memory);
+    show(TStoreId::Registers, changes.registers);
+    show(TStoreId::SysRegs, changes.sysRegs);
+    OutputBox->TerminalChanged();
+}
+
+void TMainWin::DisasmBaseChanged()
+{
+    if (session_->BreakpointCount() > 0)
+        UpdateBreakpointMarks();
 }
 
 void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
@@ -230,46 +229,30 @@ void TMainWin::RunSimulator()
     SetStatus(tr("Running..."), StatusGreen);
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
+    OutputBox->Measure();
+    runLoop_->Start();
+}
 
-    // Commands handled in the loop's event processing may close (and a test
-    // may delete) the window.
-    QPointer<TMainWin> self(this);
-    int r = ExecOk;
-    try {
-        r = runLoop_->Run();
-    } catch (...) {
-        // Back to idle before the error is shown, so the window does not
-        // look as if it still ran.
-        if (self) {
-            RunButton->setEnabled(true);
-            BreakButton->setEnabled(false);
-            SetStatus(tr("Ready"), StatusBlack);
-        }
-        throw;
-    }
-    if (!self)
-        return;
-    ReportResult(r);
+void TMainWin::RunEnded(const TRunStop& stop)
+{
+    ReportStop(stop);
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(session_->Speed() != 0);
 }
 
-void TMainWin::ReportResult(int result)
+void TMainWin::ReportStop(const TRunStop& stop)
 {
-    if (result == ExecHalted)
+    if (stop.kind == TStopKind::Halted)
         SetStatus(tr("Halted"), StatusRed);
-    else if (result == ExecInvalid)
+    else if (stop.kind == TStopKind::Invalid)
         SetStatus(tr("Invalid instruction"), StatusRed);
-    else if (result == RunEndlessLoop && runLoop_->FoundLoop())
-        SetStatus(TRunLoop::EndlessLoopText(*runLoop_->FoundLoop()), StatusRed);
-    else if (result == RunAtBreakpoint)
-        SetStatus(tr("Breakpoint at %1")
-                      .arg(QString::number(runLoop_->StoppedAt(), 16)
-                               .rightJustified(2, QLatin1Char('0'))
-                               .toUpper()),
-                  StatusBlue);
+    else if (stop.kind == TStopKind::EndlessLoop && session_->FoundLoop())
+        SetStatus(TRunLoop::EndlessLoopText(*session_->FoundLoop()), StatusRed);
+    else if (stop.kind == TStopKind::Breakpoint)
+        SetStatus(tr("Breakpoint at %1").arg(HexByte(stop.address)), StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
 }
@@ -290,19 +273,27 @@ bool TMainWin::OfferBreakInLoop(const TLoopReport& loop)
 void TMainWin::StepSimulator()
 {
     SetStatus(tr("Running..."), StatusGreen);
-    ReportResult(runLoop_->Step());
+    OutputBox->Measure();
+    const TStepResult r = session_->Step();
+    session_->TakeChanges(); // the views followed write by write
+    ReportStop({r.result == ExecHalted    ? TStopKind::Halted
+                : r.result == ExecInvalid ? TStopKind::Invalid
+                                          : TStopKind::None});
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::BreakSimulator()
 {
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
+    runLoop_->Break();
     SetStatus(tr("Ready"), StatusBlack);
 }
 
 void TMainWin::ClearSimulator()
 {
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TClearDialog(*this, this);
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
@@ -316,7 +307,7 @@ void TMainWin::DisasmWinDblClick()
     const int line = DisasmWin->ItemIndex();
     if (line < 0)
         return;
-    SysRegsGrid->SetContents(0, disasm_->AddressOfLine(line));
+    SysRegsGrid->SetContents(0, session_->AddressOfLine(line));
 }
 
 void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -328,8 +319,9 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     if (line < 0)
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
-    dialog->SetAddress(disasm_->AddressOfLine(line));
+    dialog->SetAddress(session_->AddressOfLine(line));
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
 }
@@ -349,7 +341,7 @@ bool TMainWin::FormCloseQuery()
 
 void TMainWin::FormClose()
 {
-    if (BreakButton->isEnabled())
+    if (session_->Running())
         BreakSimulator();
 }
 
@@ -402,8 +394,8 @@ QStringList SampleLines(const std::vector<TSampleLine>& sample)
 {
     QStringList lines;
     for (const TSampleLine& line : sample)
-        lines << QString::fromUtf8(line.Code) +
-                     (line.Comment ? TMainWin::tr(line.Comment) : QString());
+        lines << QString::fromStdString(SampleLineText(
+            line, [](const char* text) { return TMainWin::tr(text).toStdString(); }));
     return lines;
 }
 } // namespace
@@ -420,6 +412,13 @@ QStringList TMainWin::OutputtestExample()
 
 void TMainWin::OpenSourceFile(const QString& name)
 {
+    // A file that cannot be read opens no (empty) editor.
+    try {
+        ReadSourceFile(name);
+    } catch (const ESourceFileError& e) {
+        Dialogs::ShowException(this, e.Message);
+        return;
+    }
     AssemblerButtonClick();
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
@@ -442,6 +441,7 @@ bool TMainWin::FormHelp(int command, int context)
 
 void TMainWin::MenuOptionsClick()
 {
+    const Dialogs::TFocusReturn focus;
     TOptionsDialog dialog(this);
     dialog.exec();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The simulator's main window: the three hex grids that are the machine's
-// state, the disassembly list, the output window and the status bar
-// (TMainComponents), the menus (MainMenus.cpp), the run commands (TRunLoop),
-// the file commands (TFileCommands) and the edit commands (TMemoryEdit). The
-// window wires them together; its slots are named for the event.
+// The simulator's main window: views of the session that owns the machine
+// (the three hex grids, the disassembly list, the output window) and the
+// status bar (TMainComponents), the menus (MainMenus.cpp), the run driver
+// (TRunLoop), the file commands (TFileCommands) and the edit commands
+// (TMemoryEdit). The window wires them together; its slots are named for the
+// event.
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
@@ -31,14 +32,11 @@
 #include "simulator/LabelGrid.h"
 #include "simulator/MainComponents.h"
 #include "simulator/MemoryEdit.h"
+#include "simulator/RunLoop.h"
 
 class QLabel;
 class QMenu;
-class TMachine;
-struct TLoopReport;
-class TDisasmFollower;
 class TViewMenu;
-class TRunLoop;
 class QToolBar;
 class TAssemblerEditor;
 struct TExecuted;
@@ -47,7 +45,9 @@ class TMainWin : public TZForm<QMainWindow>,
                  public TClearHost,
                  public TEditorHost,
                  public TCheckHost,
-                 private TMainComponents {
+                 private TMainComponents,
+                 private TSessionObserver,
+                 private TRunHost {
     Q_OBJECT
 
 public:
@@ -63,9 +63,12 @@ public:
     void SetDisasmVisible(bool visible) override { DisasmWin->setVisible(visible); }
     void SetDisasmRedraw(bool enabled) override { DisasmWin->SetRedraw(enabled); }
     void ActivateMainWindow() override;
-    void ClearOutput() override { OutputBox->SetState({}); }
+    void ClearOutput() override;
     void ProgramReplaced() override;
     void ProgramAssembled(QWidget* editor, const std::vector<int>& breakpoints) override;
+    void LoadProgram(QWidget* editor, const std::vector<int>& image,
+                     const std::array<int, 256>& sourceLines,
+                     const std::vector<int>& breakpoints) override;
     void SetBreakpoint(int address, bool on) override;
     bool MemoryModified() const override { return memoryModified_; }
     void SetMemoryModified(bool flag) override;
@@ -79,8 +82,9 @@ public:
     QString LastSavedMemFile() const { return files_->LastSaved(); }
     // Count first, then the values, as filled by Copy; empty before any copy.
     const std::vector<int>& MemClipboard() const { return edit_->Clipboard(); }
-    // Run, Step, Step Back with their speed, breakpoints and history.
-    TRunLoop& RunLoop() const { return *runLoop_; }
+    // The machine with its run state, speed, breakpoints and history.
+    TSession& Session() const { return *session_; }
+    bool Running() const { return runLoop_ && runLoop_->Active(); }
     // The newest assembler editor (null when none is open).
     QWidget* AssemblerEditor() const { return assemblerEditor_; }
 
@@ -182,18 +186,33 @@ private:
     void ShowWatched(const TExecuted& executed);
     void ShowSourceLine();
     void EndSourceMapping();
+    // Tells a screen reader what a command did (with narration the debug
+    // bar's text, then the status) without moving the focus.
+    void AnnounceResult(bool narration);
 
-    void MainMemoryCellChanged(int AAdr, int OldValue, int Value);
-    void SysRegsCellChanged(int AAdr, int OldValue, int Value);
-    void RegistersCellChanged(int AAdr, int OldValue, int Value);
+    // ---- The session's events (TSessionObserver) and the run's (TRunHost)
+    void CellChanged(TStoreId store, int address, int oldValue, int value,
+                     TWriteOrigin origin) override;
+    void InstructionWatched(const TExecuted& executed) override { ShowWatched(executed); }
+    void HistoryReset() override { UpdateDebugActions(); }
+    void BreakpointsChanged() override { UpdateBreakpointMarks(); }
+    void SourceMapEnded() override { EndSourceMapping(); }
+    void DisasmBaseChanged() override;
+    void SliceShown() override;
+    void RunEnded(const TRunStop& stop) override;
+    bool OfferLoopBreak(const TLoopReport& loop) override { return OfferBreakInLoop(loop); }
+    THexGrid* GridOf(TStoreId store) const;
+    // "0A": an address or byte as the window writes it.
+    static QString HexByte(int value);
+
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
     // Opens the source, or the example's lines, in a new editor.
     void OpenSourceFile(const QString& name);
     void OpenExample(const QStringList& lines);
-    void ReportResult(int result);
+    void ReportStop(const TRunStop& stop);
     // A Run entered an endless loop: says so and asks whether to break it.
     bool OfferBreakInLoop(const TLoopReport& loop);
-    int PC() const { return SysRegsGrid->Values()[0]; }
+    int PC() const { return session_->PC(); }
 
     // Runs a command, showing any exception it raises.
     void Guarded(const std::function<void()>& command);
@@ -207,7 +226,7 @@ private:
     QMenu* MainMemoryPopup = nullptr;
     QMenu* RegistersPopup = nullptr;
 
-    std::unique_ptr<TMachine> machine_;
+    std::unique_ptr<TSession> session_;
     bool memoryModified_ = false;
     std::unique_ptr<TFileCommands> files_;
     QPointer<QWidget> assemblerEditor_;
@@ -215,6 +234,5 @@ private:
     QList<QPointer<QWidget>> editors_;
 
     TRunLoop* runLoop_ = nullptr;
-    std::unique_ptr<TDisasmFollower> disasm_;
     std::unique_ptr<TMemoryEdit> edit_;
 };

@@ -17,19 +17,14 @@
 #include "editor/SourceDebug.h"
 #include "help/topics/Topics.h"
 #include "machine/Narration.h"
-#include "simulator/DisasmFollower.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 #include "simulator/Startup.h"
 
 namespace {
 
 const QColor StatusBlack(0, 0, 0);
-
-QString HexByte(int value)
-{
-    return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
-}
 
 QString SpeedCaption(int speed)
 {
@@ -41,6 +36,11 @@ QString SpeedCaption(int speed)
 }
 
 } // namespace
+
+QString TMainWin::HexByte(int value)
+{
+    return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
 
 void TMainWin::FillSpeedMenu(QMenu* speed)
 {
@@ -81,15 +81,11 @@ void TMainWin::CreateDebugBar()
 
 void TMainWin::ConnectDebugger()
 {
-    runLoop_->Watched = [this](const TExecuted& e) { ShowWatched(e); };
-    runLoop_->BreakpointsChanged = [this] { UpdateBreakpointMarks(); };
-    runLoop_->HistoryReset = [this] { UpdateDebugActions(); };
-    runLoop_->ViewState = [this] { return DisasmWin->TopIndex(); };
-    runLoop_->RestoreViewState = [this](int top) { DisasmWin->SetTopIndex(top); };
-    runLoop_->SetSpeed(AppSettings.RunSpeed);
+    if (!session_->SetSpeed(AppSettings.RunSpeed))
+        session_->SetSpeed(0);
     for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
         if (a->isCheckable())
-            a->setChecked(a->data().toInt() == runLoop_->Speed());
+            a->setChecked(a->data().toInt() == session_->Speed());
     UpdateDebugActions();
 }
 
@@ -105,7 +101,7 @@ QString TMainWin::NarrationText() const
 
 bool TMainWin::CanStepBack() const
 {
-    return runLoop_ && runLoop_->CanStepBack();
+    return session_ && session_->CanStepBack();
 }
 
 void TMainWin::DebugBarClick()
@@ -131,8 +127,17 @@ void TMainWin::SetDebugBarVisible(bool visible)
 
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
-    Narration->setText(QString::fromStdString(Narrate(executed, *RegistersGrid)));
+    Narration->setText(QString::fromStdString(Narrate(executed, session_->RegisterStore())));
     ShowSourceLine();
+}
+
+void TMainWin::AnnounceResult(bool narration)
+{
+    QStringList parts;
+    if (narration && !Narration->text().isEmpty())
+        parts << Narration->text();
+    parts << StatusText();
+    AnnounceStatus(StatusPanels, parts.join(QStringLiteral(". ")));
 }
 
 void TMainWin::ShowSourceLine()
@@ -151,13 +156,31 @@ void TMainWin::ProgramAssembled(QWidget* editor, const std::vector<int>& breakpo
 {
     sourceEditor_ = qobject_cast<TAssemblerEditor*>(editor);
     for (int a : breakpoints)
-        runLoop_->SetBreakpoint(a, true);
+        session_->SetBreakpoint(a, true);
+    ShowSourceLine();
+}
+
+void TMainWin::LoadProgram(QWidget* editor, const std::vector<int>& image,
+                           const std::array<int, 256>& sourceLines,
+                           const std::vector<int>& breakpoints)
+{
+    // The editor has mapped its text already; another editor's map ends.
+    auto* source = qobject_cast<TAssemblerEditor*>(editor);
+    if (sourceEditor_ && sourceEditor_ != source)
+        EndSourceMapping();
+    sourceEditor_ = nullptr;
+    const TOutcome loaded = session_->LoadProgram(
+        {image, std::vector<int>(sourceLines.begin(), sourceLines.end()), breakpoints});
+    if (!loaded)
+        throw EInvalidGridOperation(loaded.error);
+    session_->TakeChanges();
+    sourceEditor_ = source;
     ShowSourceLine();
 }
 
 void TMainWin::SetBreakpoint(int address, bool on)
 {
-    runLoop_->SetBreakpoint(address, on);
+    session_->SetBreakpoint(address, on);
 }
 
 // ---------------------------------------------------------------------------
@@ -165,25 +188,30 @@ void TMainWin::SetBreakpoint(int address, bool on)
 
 void TMainWin::StepBackSimulator()
 {
-    if (!runLoop_->CanStepBack())
+    if (!session_->CanStepBack())
         return;
     // Putting old values back is no change by the user.
     const bool modified = MemoryModified();
-    runLoop_->StepBack();
+    session_->StepBack();
+    session_->TakeChanges();
+    OutputBox->TerminalChanged();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
     Narration->setText(tr("Stepped back to %1").arg(HexByte(PC())));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::RunBackSimulator()
 {
-    if (!runLoop_->CanStepBack())
+    if (!session_->CanStepBack())
         return;
     const bool modified = MemoryModified();
-    const int undone = runLoop_->RunBack();
+    const int undone = static_cast<int>(session_->RunBack().undone);
+    session_->TakeChanges();
+    OutputBox->TerminalChanged();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
@@ -192,6 +220,7 @@ void TMainWin::RunBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::ToggleBreakpointClick()
@@ -202,27 +231,30 @@ void TMainWin::ToggleBreakpointClick()
         address = MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
     } else {
         const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
-        address = (line * 2 + disasm_->Base()) & 255;
+        address = (line * 2 + session_->DisasmBase()) & 255;
     }
-    runLoop_->ToggleBreakpoint(address);
-    SetStatus(runLoop_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
+    session_->ToggleBreakpoint(address);
+    SetStatus(session_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
                                             : tr("No breakpoint at %1").arg(HexByte(address)),
               StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::ClearBreakpointsClick()
 {
-    runLoop_->ClearBreakpoints();
+    session_->ClearBreakpoints();
     for (const QPointer<QWidget>& e : editors_)
         if (auto* editor = qobject_cast<TAssemblerEditor*>(e.data()))
             editor->SourceDebug().ClearBreakpoints();
     SetStatus(tr("All breakpoints cleared"), StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::SetRunSpeed(int perSecond)
 {
-    runLoop_->SetSpeed(perSecond);
-    AppSettings.RunSpeed = runLoop_->Speed();
+    if (!session_->SetSpeed(perSecond))
+        session_->SetSpeed(0);
+    AppSettings.RunSpeed = session_->Speed();
     const auto key = Startup::OpenSettingsKey();
     key->setValue(QStringLiteral("RunSpeed"), AppSettings.RunSpeed);
     for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
@@ -235,7 +267,7 @@ void TMainWin::SetRunSpeed(int perSecond)
 void TMainWin::UpdateBreakpointMarks()
 {
     for (int a = 0; a < 256; ++a)
-        MainMemoryGrid->SetCellMarked(a, runLoop_->Breakpoint(a));
+        MainMemoryGrid->SetCellMarked(a, session_->Breakpoint(a));
     for (int line = 0; line < TDisasmList::LineCount; ++line)
-        DisasmWin->SetMarked(line, runLoop_->Breakpoint(line * 2 + disasm_->Base()));
+        DisasmWin->SetMarked(line, session_->Breakpoint(line * 2 + session_->DisasmBase()));
 }

@@ -516,7 +516,7 @@ TEST_F(HexGridTest, TypedDigitReplacesValueAndEnterMovesOn)
     ASSERT_TRUE(EditorOpen());
     EXPECT_EQ(Editor()->text(), "7");
     EXPECT_TRUE(Editor()->isModified());
-    EXPECT_EQ(grid->GetContents(0x10), 7); // uncommitted, but what the user sees
+    EXPECT_EQ(grid->GetContents(0x10), 0x3F); // the text is not the cell's until committed
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_EQ(CellEvents(), (Log{"cell 16 63->7"}));
     EXPECT_EQ(grid->Values()[0x10], 7);
@@ -568,7 +568,7 @@ TEST_F(HexGridTest, EmptiedEditorCommitsZero)
     QTest::keyClick(grid, Qt::Key_Return);
     QTest::keyClick(Editor(), Qt::Key_Delete);
     EXPECT_EQ(Editor()->text(), "");
-    EXPECT_EQ(grid->GetContents(0x50), 0);
+    EXPECT_EQ(grid->GetContents(0x50), 0x99);
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_EQ(grid->Values()[0x50], 0);
     EXPECT_EQ(CellEvents(), (Log{"cell 80 153->0"}));
@@ -629,19 +629,22 @@ TEST_F(HexGridTest, EditingKeysStayInTheEditor)
     }
 }
 
-TEST_F(HexGridTest, NonHexPasteCommitsNothing)
+TEST_F(HexGridTest, NonHexTextNeverStandsInTheEditor)
 {
     grid->SetContents(0x60, 0x12);
     ClickCell(0x60);
     QTest::keyClick(grid, Qt::Key_Return);
-    QApplication::clipboard()->setText("q!");
-    Editor()->selectAll();
-    QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(Editor()->text(), "Q!");
-    EXPECT_EQ(grid->GetContents(0x60), -1);
+    for (const char* pasted : {"q!", "zz", "1z", " 1"}) {
+        SCOPED_TRACE(pasted);
+        QApplication::clipboard()->setText(pasted);
+        Editor()->selectAll();
+        QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(Editor(), "g-");
+        EXPECT_EQ(Editor()->text(), "12");
+        EXPECT_EQ(grid->GetContents(0x60), 0x12);
+    }
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_EQ(grid->Values()[0x60], 0x12);
-    EXPECT_EQ(grid->GetContents(0x60), 0x12);
     EXPECT_TRUE(CellEvents().empty());
 }
 
@@ -649,7 +652,7 @@ TEST_F(HexGridTest, WriteToTheEditedCellReplacesUncommittedText)
 {
     ClickCell(0x70);
     TypeIntoGrid("4");
-    EXPECT_EQ(grid->GetContents(0x70), 4);
+    EXPECT_EQ(grid->GetContents(0x70), 0);
     grid->SetContents(0x70, 9);
     EXPECT_EQ(Editor()->text(), "09");
     EXPECT_FALSE(Editor()->isModified());

@@ -235,11 +235,7 @@ TEST_F(ClipboardTest, ClearRegistersWritesZeroInOrderIncludingRF)
     for (int r = 0; r < 16; ++r)
         Regs()->SetContents(r, r + 1);
     std::vector<int> order;
-    auto previous = Regs()->OnCellChanged;
-    Regs()->OnCellChanged = [&](TCellStore* s, int a, int o, int v) {
-        order.push_back(a);
-        previous(s, a, o, v);
-    };
+    Regs()->OnCellChanged = [&](TCellStore*, int a, int, int) { order.push_back(a); };
     Regs()->setFocus();
     QTest::keyClick(Regs(), Qt::Key_Delete);
     std::vector<int> expected(16);

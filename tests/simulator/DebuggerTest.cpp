@@ -71,7 +71,7 @@ constexpr std::initializer_list<int> Counter = {0x21, 0x01, 0x52, 0x21, 0x32, 0x
 TEST_F(DebuggerTest, RunStopsBeforeABreakpointAndContinuesFromIt)
 {
     Poke(Counter);
-    win->RunLoop().SetBreakpoint(0x04, true);
+    win->Session().SetBreakpoint(0x04, true);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         Click(Button("RunButton"));
@@ -88,8 +88,8 @@ TEST_F(DebuggerTest, RunStopsBeforeABreakpointAndContinuesFromIt)
 TEST_F(DebuggerTest, StepNeverStopsAtABreakpointAndUnreachedOnesAreHarmless)
 {
     Poke({0x21, 0x01, 0xC0, 0x00});
-    win->RunLoop().SetBreakpoint(0x00, true);
-    win->RunLoop().SetBreakpoint(0x80, true);
+    win->Session().SetBreakpoint(0x00, true);
+    win->Session().SetBreakpoint(0x80, true);
     QTest::keyClick(win.get(), Qt::Key_F8);
     EXPECT_EQ(PC(), 2);
     Click(Button("RunButton"));
@@ -102,7 +102,7 @@ TEST_F(DebuggerTest, ToggleBreakpointMarksTheListLineOrTheMemoryCell)
     Disasm()->setFocus();
     Disasm()->SetItemIndex(3);
     QTest::keyClick(win.get(), Qt::Key_F5);
-    EXPECT_TRUE(win->RunLoop().Breakpoint(0x06));
+    EXPECT_TRUE(win->Session().Breakpoint(0x06));
     EXPECT_TRUE(Disasm()->Marked(3));
     EXPECT_TRUE(Memory()->CellMarked(0x06));
     EXPECT_EQ(win->StatusText(), "Breakpoint at 06");
@@ -111,22 +111,22 @@ TEST_F(DebuggerTest, ToggleBreakpointMarksTheListLineOrTheMemoryCell)
     Memory()->SetCol(2);
     Memory()->SetRow(1);
     QTest::keyClick(win.get(), Qt::Key_F5);
-    EXPECT_TRUE(win->RunLoop().Breakpoint(0x12));
+    EXPECT_TRUE(win->Session().Breakpoint(0x12));
     EXPECT_TRUE(Memory()->CellMarked(0x12));
     EXPECT_TRUE(Disasm()->Marked(9));
     QTest::keyClick(win.get(), Qt::Key_F5);
-    EXPECT_FALSE(win->RunLoop().Breakpoint(0x12));
+    EXPECT_FALSE(win->Session().Breakpoint(0x12));
     EXPECT_FALSE(Memory()->CellMarked(0x12));
 
     QTest::keyClick(win.get(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(win->RunLoop().BreakpointCount(), 0);
+    EXPECT_EQ(win->Session().BreakpointCount(), 0);
     EXPECT_FALSE(Disasm()->Marked(3));
     EXPECT_FALSE(Memory()->CellMarked(0x06));
 }
 
 TEST_F(DebuggerTest, ListMarkersFollowTheParityOfPC)
 {
-    win->RunLoop().SetBreakpoint(0x05, true);
+    win->Session().SetBreakpoint(0x05, true);
     EXPECT_FALSE(Disasm()->Marked(2));
     Sys()->SetContents(0, 1);
     EXPECT_TRUE(Disasm()->Marked(2)); // line 2 is now address 05
@@ -189,7 +189,7 @@ TEST_F(DebuggerTest, RunBackGoesToThePreviousBreakpointOrTheStart)
     Poke(Counter);
     for (int i = 0; i < 7; ++i)
         win->StepSimulator(); // load, then addi, store, jmp twice
-    win->RunLoop().SetBreakpoint(0x04, true);
+    win->Session().SetBreakpoint(0x04, true);
     win->RunBackSimulator();
     EXPECT_EQ(PC(), 4); // the second store undone
     EXPECT_EQ(Memory()->GetContents(0x40), 1);
@@ -208,7 +208,7 @@ TEST_F(DebuggerTest, SpeedIsChosenFromTheMenuAndRemembered)
     EXPECT_FALSE(win->DebugBarVisible());
     Action("MenuSpeed1000")->trigger();
     EXPECT_TRUE(Action("MenuSpeed1000")->isChecked());
-    EXPECT_EQ(win->RunLoop().Speed(), 1000);
+    EXPECT_EQ(win->Session().Speed(), 1000);
     EXPECT_EQ(Startup::OpenSettingsKey()->value("RunSpeed").toInt(), 1000);
     EXPECT_TRUE(win->DebugBarVisible());
     // A new window starts at the remembered speed.
@@ -233,7 +233,7 @@ TEST_F(DebuggerTest, ASlowRunNarratesEachInstructionAndBreakStopsIt)
     int pcSeen = -1;
     QString narration;
     std::function<void()> wait = [&] {
-        if (win->RunLoop().History().Instructions() < 5) {
+        if (win->Session().History().Instructions() < 5) {
             Soon(wait);
             return;
         }
@@ -331,7 +331,7 @@ TEST_F(DebuggerTest, GutterBreakpointsFollowTheirLineAndStopTheRun)
 
     Regs()->SetContents(0, 3);
     editor->AssembleButtonClick();
-    EXPECT_TRUE(win->RunLoop().Breakpoint(0x04)); // the jmpEQ of line 3
+    EXPECT_TRUE(win->Session().Breakpoint(0x04)); // the jmpEQ of line 3
     Click(Button("RunButton"));
     EXPECT_EQ(win->StatusText(), "Breakpoint at 04");
     EXPECT_EQ(debug.CurrentLine(), 3);
@@ -341,7 +341,7 @@ TEST_F(DebuggerTest, GutterBreakpointsFollowTheirLineAndStopTheRun)
         QTextCursor(editor->Editor()->document()->findBlockByNumber(3)));
     editor->MenuToggleBreakpointClick();
     EXPECT_TRUE(debug.BreakpointLines().empty());
-    EXPECT_FALSE(win->RunLoop().Breakpoint(0x04));
+    EXPECT_FALSE(win->Session().Breakpoint(0x04));
 }
 
 } // namespace

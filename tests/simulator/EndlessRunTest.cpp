@@ -10,11 +10,8 @@ protected:
     void SetUp() override
     {
         MainWinTest::SetUp();
-        loop = win->findChild<TRunLoop*>();
-        ASSERT_NE(loop, nullptr);
-        loop->LoopNoticeDelayMs = 0; // offered as soon as found
+        win->Session().LoopNoticeDelay = std::chrono::nanoseconds(0); // offered as soon as found
     }
-    TRunLoop* loop = nullptr;
 };
 
 const std::initializer_list<int> JumpToItself = {0xB0, 0x00};
@@ -61,7 +58,7 @@ TEST_F(EndlessRunTest, NoKeepsRunningAndAsksOnlyOnce)
 TEST_F(EndlessRunTest, ALoopWritingToRFIsStillEndlessAlsoAtAWatchedPace)
 {
     Poke(Printer);
-    loop->SetSpeed(1000);
+    win->Session().SetSpeed(1000);
     Dialogs::QueueAnswer(Dialogs::IdYes);
     Click(Button("RunButton"));
     EXPECT_EQ(win->StatusText(), "Endless loop: the state at step 2 repeats every 2 steps (its "

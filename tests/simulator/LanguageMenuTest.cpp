@@ -1,7 +1,9 @@
 // View > Language: the choices, the stored one checked, a new one stored at
 // once for the next start, and the windows of that start in the language.
 #include <QActionGroup>
+#include <QPlainTextEdit>
 
+#include "editor/AsmEdit.h"
 #include "help/HelpTopics.h"
 #include "simulator/ViewMenuFixture.h"
 
@@ -120,4 +122,36 @@ TEST_F(LanguageMenuTest, TheNextStartShowsTheChosenLanguageAndEnglishComesBack)
     }
     EXPECT_EQ(Menu("LanguageMenu")->menuAction()->text(), "&Language");
     EXPECT_TRUE(Dialogs::Shown().isEmpty());
+}
+
+// Help > Examples > Hello World as each language shows it: the comments
+// translated where a source (one byte a character) holds the translation,
+// in English where it does not, never as question marks.
+TEST_F(LanguageMenuTest, ExampleCommentsASourceCannotHoldStayInEnglish)
+{
+    const struct {
+        const char* code;
+        const char* first;  // the comment of the first line
+        const char* fourth; // of the fourth
+    } cases[] = {
+        {"de", "Anfang der Zeichenkette", nullptr},
+        {"fr", "début de la chaîne", "lire le caractère et l'afficher à l'écran"},
+        {"zh_CN", "the start of the string", "get character and print it on screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Language::Install(c.code);
+        Fresh();
+        Action("MenuHelloWorldExample")->trigger();
+        auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+        ASSERT_NE(editor, nullptr);
+        const QString text = editor->Editor()->toPlainText();
+        EXPECT_FALSE(text.contains('?')) << text.toStdString();
+        const QStringList lines = text.split('\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], "         load    R1,Text     ;" + QString::fromUtf8(c.first));
+        if (c.fourth) {
+            EXPECT_EQ(lines[3], "NextChar:load    RF,[R1]     ;" + QString::fromUtf8(c.fourth));
+        }
+    }
 }

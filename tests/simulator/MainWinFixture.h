@@ -84,7 +84,20 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Clicks as a user does and, when that starts a run, lets it go on until
+    // it ends (a halt, a breakpoint, or Break from a Soon callback).
+    void Click(QAbstractButton* button)
+    {
+        const bool running = win && win->Running();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!running)
+            WaitForRunEnd();
+    }
+    void WaitForRunEnd()
+    {
+        for (int i = 0; i < 30000 && win && win->Running(); ++i)
+            QTest::qWait(1);
+    }
 
     // Runs f from inside the next pass of event processing (a run loop's,
     // or a modal dialog's), so tests act while a command is in progress.

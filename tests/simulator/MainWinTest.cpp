@@ -209,8 +209,11 @@ TEST_F(MainWinTest, EveryWriteToRFPrintsACharacterAlsoWhenUnchanged)
 {
     Regs()->SetContents(15, 'A');
     Regs()->SetContents(15, 'A');
-    Regs()->SetContents(14, 'B');         // other registers print nothing
-    Regs()->SetContents(15, 0x100 + 'C'); // only the low 8 bits
+    Regs()->SetContents(14, 'B'); // other registers print nothing
+    // A register holds a byte: a wider value is refused and prints nothing.
+    EXPECT_THROW(Regs()->SetContents(15, 0x100 + 'C'), EInvalidGridOperation);
+    EXPECT_EQ(Regs()->GetContents(15), 'A');
+    Regs()->SetContents(15, 'C');
     EXPECT_EQ(Output(), "AAC");
 }
 

@@ -1,7 +1,9 @@
 // Run, Step, Break, Clear and =0, with the run loop's re-entrancy rules.
 #include "MainWinFixture.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 
 #include "machine/Machine.h"
 #include "simulator/RunLoop.h"
@@ -79,21 +81,32 @@ TEST_F(MainWinTest, WhileRunningOnlyBreakIsOffered)
 
 TEST_F(MainWinTest, AModalWindowDuringARunLetsTheWindowPaint)
 {
+    // Counts the memory grid's paints.
+    struct TPaints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
     Poke(EndlessLoop);
-    bool paintsWhileBlocked = false, coalescedAgain = true;
+    int paintsWhileBlocked = 0;
     Soon([&] {
         QDialog dialog(win.get());
         Soon([&] {
-            paintsWhileBlocked = win->centralWidget()->updatesEnabled();
+            Memory()->installEventFilter(&paints);
+            Memory()->update();
+            QTest::qWait(50);
+            paintsWhileBlocked = paints.count;
+            Memory()->removeEventFilter(&paints);
             dialog.accept();
         });
         dialog.exec();
-        coalescedAgain = !win->centralWidget()->updatesEnabled();
         Click(Button("BreakButton"));
     });
     Click(Button("RunButton"));
-    EXPECT_TRUE(paintsWhileBlocked);
-    EXPECT_TRUE(coalescedAgain);
+    EXPECT_GT(paintsWhileBlocked, 0);
     EXPECT_TRUE(win->centralWidget()->updatesEnabled());
 }
 
@@ -116,7 +129,7 @@ TEST_F(MainWinTest, BreakEndsAnEndlessLoopAfterTheCurrentInstruction)
     // The run stopped between two instructions, right where Break found it,
     // and the window shows that state.
     EXPECT_TRUE(pcAtBreak == 2 || pcAtBreak == 4) << pcAtBreak;
-    EXPECT_GT(win->RunLoop().History().Instructions(), 20u); // it ran (R2 wraps at 256)
+    EXPECT_GT(win->Session().History().Instructions(), 20u); // it ran (R2 wraps at 256)
     EXPECT_EQ(PC(), pcAtBreak);
     EXPECT_EQ(Regs()->GetContents(2), r2AtBreak);
     EXPECT_EQ(Disasm()->ItemIndex(), pcAtBreak / 2);
@@ -166,22 +179,20 @@ TEST_F(MainWinTest, StepDuringARunExecutesOneExtraInstruction)
     EXPECT_EQ(Regs()->GetContents(2), r2After);
 }
 
-TEST_F(MainWinTest, ASecondRunEndsBothLoopsAndReportsReady)
+TEST_F(MainWinTest, RunWhileRunningGoesOnAsOneRun)
 {
     Poke({0xB0, 0x00, 0xC0, 0x00});
-    QString innerStatus;
+    QString statusAfterSecondRun;
     Soon([&] {
-        Soon([&] {
-            // Inside the nested run: leave the loop for a halt.
-            Memory()->SetContents(0, 0xC0);
-        });
         win->RunSimulator(); // F9 while running
-        innerStatus = win->StatusText();
+        statusAfterSecondRun = win->StatusText();
+        // Leave the loop for a halt.
+        Soon([&] { Memory()->SetContents(0, 0xC0); });
     });
     Click(Button("RunButton"));
-    EXPECT_EQ(innerStatus, "Halted");
-    EXPECT_EQ(win->StatusText(), "Ready");
-    EXPECT_EQ(win->StatusColor(), Black);
+    EXPECT_EQ(statusAfterSecondRun, "Running...");
+    EXPECT_EQ(win->StatusText(), "Halted");
+    EXPECT_EQ(win->StatusColor(), Red);
     EXPECT_TRUE(Button("RunButton")->isEnabled());
     EXPECT_FALSE(Button("BreakButton")->isEnabled());
 }
@@ -197,23 +208,30 @@ TEST_F(MainWinTest, RunAndStepMenuItemsStayAvailableDuringARun)
         Click(Button("BreakButton"));
     });
     QTest::keyClick(win.get(), Qt::Key_F9);
+    WaitForRunEnd();
     EXPECT_TRUE(runItem);
     EXPECT_TRUE(stepItem);
     EXPECT_TRUE(stepButton);
 }
 
-TEST_F(MainWinTest, AltRClicksTheRunButtonWhileItIsEnabled)
+TEST_F(MainWinTest, AltROpensTheRunMenuAndTheLetterAgainRuns)
 {
-    // The button's accelerator wins over the Run menu's; every press counts.
+    // The Run button's accelerator opens the Run menu, as every menu title's
+    // does; R there, with or without Alt, is the button's command.
     Poke({0xC0, 0x00, 0xC0, 0x00});
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     Memory()->setFocus();
-    for (int pc : {2, 4}) {
+    auto* menu = Child<QMenu>("RunMenu");
+    for (const auto& [pc, again] :
+         {std::pair{2, Qt::KeyboardModifiers(Qt::NoModifier)}, {4, Qt::AltModifier}}) {
         SCOPED_TRACE(pc);
         QTest::keyClick(win.get(), Qt::Key_R, Qt::AltModifier);
-        EXPECT_EQ(PC(), pc);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        EXPECT_EQ(PC(), pc - 2);
+        QTest::keyClick(menu, Qt::Key_R, again);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return PC() == pc; }));
         EXPECT_EQ(win->StatusText(), "Halted");
-        EXPECT_FALSE(Child<QMenu>("RunMenu")->isVisible());
+        EXPECT_FALSE(menu->isVisible());
     }
 }
 
@@ -285,6 +303,7 @@ TEST_F(MainWinTest, DeletingTheWindowDuringARunEndsTheLoopSafely)
     Soon([&] { win.reset(); });
     TMainWin* raw = win.get();
     raw->RunSimulator();
+    WaitForRunEnd();
     EXPECT_EQ(win, nullptr);
 }
 
@@ -344,32 +363,45 @@ TEST_F(MainWinTest, ClearDialogAcceptedClearsThroughTheWindow)
 
 namespace {
 
-TEST_F(MainWinTest, AnOutOfBoundsErrorInsideACommandIsShownAndTheProgramGoesOn)
+TEST_F(MainWinTest, PastedTextInAnOpenCellEditorNeverReachesTheMachine)
 {
-    struct Case {
-        const char* button;
-    } cases[] = {{"RunButton"}, {"StepButton"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Dialogs::ResetTestState();
-        // load R1,[R5] with R5 beyond the memory.
-        Poke({0xD0, 0x15});
-        Sys()->SetContents(0, 0);
+    Poke({0x21, 0x05, 0xC0, 0x00}); // load R1,05   halt
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    Memory()->setFocus();
+    Memory()->SelectCell(0, 0);
+    QTest::keyClick(Memory(), Qt::Key_Return); // the editor opens on 21
+    auto* editor = Memory()->InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    QApplication::clipboard()->setText("zz");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "21");
+    Click(Button("StepButton"));
+    EXPECT_EQ(Sys()->GetContents(1), 0x2105);
+    EXPECT_EQ(Regs()->GetContents(1), 0x05);
+    EXPECT_EQ(win->StatusText(), "Ready");
+}
+
+TEST_F(MainWinTest, AValueBeyondACellIsRefusedAndTheProgramGoesOn)
+{
+    // A register holds a byte: 300 never reaches it, so an instruction never
+    // addresses beyond memory.
+    Poke({0xD0, 0x15, 0xC0, 0x00}); // load R1,[R5]   halt
+    Regs()->SetContents(5, 0x02);
+    try {
         Regs()->SetContents(5, 300);
-        Dialogs::QueueAnswer(Dialogs::IdOk);
-        Click(Button(c.button));
-        ASSERT_EQ(Dialogs::Shown().size(), 1);
-        EXPECT_EQ(Dialogs::Shown()[0].text,
-                  "THexGrid::GetContents: Address (300) out of bounds (0..255)");
-        EXPECT_TRUE(Button("RunButton")->isEnabled());
-        EXPECT_FALSE(Button("BreakButton")->isEnabled());
-        EXPECT_TRUE(win->centralWidget()->updatesEnabled());
-        EXPECT_TRUE(MachineIdle);
-        // A user edit afterwards still counts as one.
-        Memory()->SetContents(0x50, 1);
-        EXPECT_TRUE(win->MemoryModified());
-        Memory()->SetContents(0x50, 0);
+        ADD_FAILURE() << "300 was taken";
+    } catch (const EInvalidGridOperation& e) {
+        EXPECT_STREQ(e.what(), "R5 holds 0..FF (hexadecimal); 300 does not fit.");
     }
+    EXPECT_EQ(Regs()->GetContents(5), 0x02);
+    Click(Button("RunButton"));
+    EXPECT_TRUE(Dialogs::Shown().empty());
+    EXPECT_EQ(win->StatusText(), "Halted");
+    EXPECT_EQ(Regs()->GetContents(1), 0xC0);
+    // A user edit afterwards still counts as one.
+    Memory()->SetContents(0x50, 1);
+    EXPECT_TRUE(win->MemoryModified());
 }
 
 } // namespace

@@ -274,6 +274,34 @@ const std::vector<TSampleLine>& OutputTestSample()
     return lines;
 }
 
+namespace {
+// Whether the UTF-8 text holds only characters up to U+00FF (one or two bytes each).
+bool OneBytePerCharacter(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+            continue;
+        if ((c != 0xC2 && c != 0xC3) || i + 1 == text.size() ||
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80)
+            return false;
+        ++i;
+    }
+    return true;
+}
+} // namespace
+
+std::string SampleLineText(const TSampleLine& line,
+                           const std::function<std::string(const char*)>& translate)
+{
+    std::string text = line.Code;
+    if (line.Comment) {
+        const std::string comment = translate(line.Comment);
+        text += OneBytePerCharacter(comment) ? comment : line.Comment;
+    }
+    return text;
+}
+
 const std::vector<TNumberExample>& NumberExamples()
 {
     static const std::vector<TNumberExample> numbers = {

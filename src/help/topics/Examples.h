@@ -2,6 +2,8 @@
 // The examples of the instruction and assembler syntax topics. The topics are
 // built from these lists, and the help tests assemble and run every one of
 // them, so what a student reads is what the assembler and the machine do.
+#include <functional>
+#include <string>
 #include <vector>
 
 // Marks a text of these tables for the translation tools, in the spelling
@@ -61,6 +63,12 @@ struct TSampleLine {
 };
 const std::vector<TSampleLine>& HelloWorldSample();
 const std::vector<TSampleLine>& OutputTestSample();
+// A sample line as an editor gets it, in UTF-8: the code and the comment
+// as translate gives it (UTF-8), where every character of that fits a
+// source's character set (one byte a character: U+0000 to U+00FF); else the
+// comment in English.
+std::string SampleLineText(const TSampleLine& line,
+                           const std::function<std::string(const char*)>& translate);
 
 // Number notations of the syntax topic and the value each one stands for.
 struct TNumberExample {
