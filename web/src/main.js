@@ -47,6 +47,7 @@ class App {
     const commit = (store) => (i, value) => {
       const error = s.write(store, i, value);
       if (!error && store === MemoryStore) this.setModified(true);
+      if (!error) this.setNarration('');
       this.afterChange();
       return error;
     };
@@ -148,7 +149,7 @@ class App {
     on('StepBackButton', () => this.stepBack());
     on('RunBackButton', () => this.runBack());
     on('ClearButton', () => this.clearDialog());
-    on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.afterChange(); });
+    on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.setNarration(''); this.afterChange(); });
     on('OpenButton', () => { $('OpenFile').value = ''; $('OpenFile').click(); });
     on('OpenSourceButton', () => { $('OpenFile').value = ''; $('OpenFile').click(); });
     on('SaveButton', () => this.saveImage());
@@ -206,7 +207,12 @@ class App {
     if (el.textContent !== text) el.textContent = text;
     el.className = color;
   }
-  setNarration(text) { $('Narration').textContent = text; }
+  // The narration tells what the last instruction did, or nothing when that
+  // is not known (after a full-speed slice, Open, Clear or a typed value).
+  setNarration(text) {
+    const el = $('Narration');
+    if (el.textContent !== text) el.textContent = text;
+  }
   setModified(flag) {
     this.modified = flag;
     $('Modified').textContent = flag ? 'Modified' : '';
@@ -324,7 +330,7 @@ class App {
   setPcToLine(line) {
     if (this.running) return;
     const error = this.session.write(SysStore, 0, this.session.addressOfLine(line));
-    if (error) this.setStatus(error, 'red');
+    if (error) this.setStatus(error, 'red'); else this.setNarration('');
     this.afterChange();
   }
 
@@ -374,6 +380,7 @@ class App {
     this.pumping = false;
     if (!this.running || this.paused || this.session.speed() !== 0) return;
     const r = this.session.runSlice(0, this.sliceMs);
+    if (r.executed > 0) this.setNarration('');
     if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
     if (r.loopNoticeDue) { this.offerLoopBreak(); return; }
     this.schedulePump();
@@ -571,6 +578,7 @@ class App {
     if (error) { showMessage('Quorbel', error); return; }
     this.imageName = name;
     this.mappedSource = null;
+    this.setNarration('');
     document.title = `Quorbel - ${name}`;
     this.setModified(false);
     this.setStatus('Ready');
@@ -640,6 +648,7 @@ class App {
       }
       if ($('RegChecked').checked) for (let r = 0; r < 16; ++r) s.load(RegisterStore, r, 0);
       if ($('PCChecked').checked) s.load(SysStore, 0, 0);
+      this.setNarration('');
       this.setStatus('Ready');
       this.afterChange();
     }, { once: true });
