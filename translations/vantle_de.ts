@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Die Datei ist größer als %2 MB.</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Eine Zeile der Datei ist länger als %2 KB.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,13 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>Haltepunkt</translation>
     </message>
 </context>
 <context>

@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>No se puede abrir el archivo «%1». El archivo ocupa más de %2 MB.</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>No se puede abrir el archivo «%1». Una línea del archivo ocupa más de %2 KB.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>No se puede abrir el archivo «%1»: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>No se puede abrir el archivo «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,13 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>punto de interrupción</translation>
     </message>
 </context>
 <context>

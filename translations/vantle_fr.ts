@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». Le fichier dépasse %2 Mo.</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». Une ligne du fichier dépasse %2 Ko.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,13 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>point d’arrêt</translation>
     </message>
 </context>
 <context>

@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;. O arquivo é maior que %2 MB.</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;. Uma linha do arquivo é maior que %2 KB.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>Não é possível abrir o arquivo "%1": é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível abrir o arquivo "%1": %2.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,13 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>ponto de interrupção</translation>
     </message>
 </context>
 <context>

@@ -843,10 +843,6 @@
 <context>
     <name>SourceFile</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>无法打开文件“%1”。%2</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
         <translation>无法打开文件“%1”。文件大于 %2 MB。</translation>
     </message>
@@ -857,6 +853,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
         <translation>无法打开文件“%1”。文件中有一行大于 %2 KB。</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
+        <translation>无法打开文件“%1”：它是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2.</source>
+        <translation>无法打开文件“%1”：%2。</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1277,13 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>断点</translation>
     </message>
 </context>
 <context>

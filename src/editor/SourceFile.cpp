@@ -2,19 +2,37 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <string_view>
 
 #include "controls/FilePaths.h"
 #include "machine/SaveFile.h"
 
+namespace {
+
+// The system's reason as a memory image's message gives it: "no such file or directory".
+QString Reason(const QFile& file)
+{
+    QString reason = file.errorString();
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
+} // namespace
+
 QByteArray ReadSourceFile(const QString& name)
 {
+    if (QFileInfo(name).isDir())
+        throw ESourceFileError(
+            QCoreApplication::translate("SourceFile", "Cannot open file \"%1\": it is a folder.")
+                .arg(name));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         throw ESourceFileError(
-            QCoreApplication::translate("SourceFile", "Cannot open file \"%1\". %2")
-                .arg(name, file.errorString()));
+            QCoreApplication::translate("SourceFile", "Cannot open file \"%1\": %2.")
+                .arg(name, Reason(file)));
     if (file.size() > MaxSourceFileSize)
         throw ESourceFileError(QCoreApplication::translate("SourceFile",
                                                            "Cannot open file \"%1\". The file is "

@@ -6,7 +6,10 @@
 #include "controls/Dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -57,6 +61,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     HelpText->setMinimumSize(1, 1);
     SetHelpContext(HelpText, HelpId::HelpWindow);
     HelpText->installEventFilter(this);
+    returnTo_ = QApplication::focusWidget();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,6 +108,34 @@ void THelpDialog::HelpTextEnter()
 void THelpDialog::HelpTextExit()
 {
     HelpText->setCursorWidth(1);
+}
+
+void THelpDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TZForm<QWidget>::keyPressEvent(e);
+}
+
+void THelpDialog::closeEvent(QCloseEvent* e)
+{
+    TZForm<QWidget>::closeEvent(e);
+    // Closed where the user reads it: the focus goes back to where help was
+    // asked for, once this window is gone.
+    if (e->isAccepted() && isActiveWindow() && returnTo_) {
+        QMetaObject::invokeMethod(
+            returnTo_,
+            [w = returnTo_] {
+                if (!w || !w->isVisible() || QApplication::activeModalWidget())
+                    return;
+                w->window()->activateWindow();
+                QApplication::setActiveWindow(w->window());
+                w->setFocus(Qt::ActiveWindowFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool THelpDialog::eventFilter(QObject* watched, QEvent* e)
@@ -213,22 +246,70 @@ void THelpDialog::AppendInfoFile()
     }
 }
 
+namespace {
+
+// The first-start topic sits in the screen's top left corner, 90 pixels high
+// with its frame. A window manager that has only just started may adopt the
+// window after that, or tell its frame late, and leave it elsewhere or at
+// another height without a word to the window: for a few seconds it is
+// looked at and put right again.
+class TStartupPlace : public QObject {
+public:
+    explicit TStartupPlace(THelpDialog* window) : QObject(window), window_(window)
+    {
+        Apply();
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (++looks_ >= Looks)
+                deleteLater();
+            else if (!InPlace())
+                Apply();
+        });
+        timer->start(LookEvery);
+    }
+
+private:
+    static constexpr int LookEvery = 100; // ms
+    static constexpr int Looks = 30;
+
+    QPoint Corner() const
+    {
+        const QScreen* screen = window_->screen();
+        return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+    }
+    bool InPlace() const
+    {
+        const QRect outer = window_->frameGeometry();
+        return outer.topLeft() == Corner() && outer.height() == StartupHeight;
+    }
+    void Apply()
+    {
+        window_->move(Corner());
+        const int frame = window_->frameGeometry().height() - window_->geometry().height();
+        window_->resize(window_->width(), qMax(1, StartupHeight - frame));
+    }
+
+    THelpDialog* window_;
+    int looks_ = 0;
+};
+
+} // namespace
+
 THelpDialog* OpenHelpWindow(int context)
 {
     QPointer<THelpDialog> window = new THelpDialog();
     HelpDialog = window;
     window->ShowTopic(context);
+    // The first start's help sits beside the main window without taking
+    // its focus.
+    if (context == HelpId::Startup)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     QCoreApplication::processEvents();
     if (!window)
         return nullptr;
     window->DetachResizeRequest();
-    if (context == HelpId::Startup) {
-        const QScreen* screen = window->screen();
-        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
-        window->move(corner);
-        const int frame = window->frameGeometry().height() - window->geometry().height();
-        window->resize(window->width(), qMax(1, StartupHeight - frame));
-    }
+    if (context == HelpId::Startup)
+        new TStartupPlace(window);
     return window;
 }

@@ -11,6 +11,7 @@
 #include "controls/SharedAccelerators.h"
 #include "controls/Theme.h"
 #include "editor/AsmEdit.h"
+#include "editor/SourceFile.h"
 #include "help/About.h"
 #include "help/AccessibleNames.h"
 #include "help/HelpDia.h"
@@ -20,6 +21,7 @@
 #include "simulator/Assembler.h"
 #include "simulator/DisasmAccessible.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ void TMainWin::CreateComponents()
     SetHelpContext(this, HelpId::MainWindow);
     InstallGridAccessibility();
     InstallDisasmAccessibility();
+    InstallStatusAccessibility();
     InstallAccessibleNames();
 
     SetUpComponents(this);
@@ -133,7 +136,7 @@ void TMainWin::ConnectComponents()
 void TMainWin::ProgramReplaced()
 {
     // "Halted" or "Invalid instruction" spoke of the program that is gone.
-    if (!BreakButton->isEnabled())
+    if (!session_->Running())
         SetStatus(tr("Ready"), StatusBlack);
 }
 
@@ -238,6 +241,7 @@ void TMainWin::RunEnded(const TRunStop& stop)
     BreakButton->setEnabled(false);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(session_->Speed() != 0);
 }
 
 void TMainWin::ReportStop(const TRunStop& stop)
@@ -278,6 +282,7 @@ void TMainWin::StepSimulator()
                 : r.result == ExecInvalid ? TStopKind::Invalid
                                           : TStopKind::None});
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::BreakSimulator()
@@ -290,6 +295,7 @@ void TMainWin::BreakSimulator()
 
 void TMainWin::ClearSimulator()
 {
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TClearDialog(*this, this);
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
@@ -315,6 +321,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     if (line < 0)
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
     dialog->SetAddress(session_->AddressOfLine(line));
     dialog->exec();
@@ -336,7 +343,7 @@ bool TMainWin::FormCloseQuery()
 
 void TMainWin::FormClose()
 {
-    if (BreakButton->isEnabled())
+    if (session_->Running())
         BreakSimulator();
 }
 
@@ -407,6 +414,13 @@ QStringList TMainWin::OutputtestExample()
 
 void TMainWin::OpenSourceFile(const QString& name)
 {
+    // A file that cannot be read opens no (empty) editor.
+    try {
+        ReadSourceFile(name);
+    } catch (const ESourceFileError& e) {
+        Dialogs::ShowException(this, e.Message);
+        return;
+    }
     AssemblerButtonClick();
     if (assemblerEditor_)
         static_cast<TAssemblerEditor*>(assemblerEditor_.data())->LoadSourceFile(name);
@@ -429,6 +443,7 @@ bool TMainWin::FormHelp(int command, int context)
 
 void TMainWin::MenuOptionsClick()
 {
+    const Dialogs::TFocusReturn focus;
     TOptionsDialog dialog(this);
     dialog.exec();
 }

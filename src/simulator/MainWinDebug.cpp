@@ -19,6 +19,7 @@
 #include "machine/NumberText.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 #include "simulator/Startup.h"
 
 namespace {
@@ -125,6 +126,15 @@ void TMainWin::ShowWatched(const TExecuted& executed)
     ShowSourceLine();
 }
 
+void TMainWin::AnnounceResult(bool narration)
+{
+    QStringList parts;
+    if (narration && !Narration->text().isEmpty())
+        parts << Narration->text();
+    parts << StatusText();
+    AnnounceStatus(StatusPanels, parts.join(QStringLiteral(". ")));
+}
+
 void TMainWin::ShowSourceLine()
 {
     if (sourceEditor_)
@@ -186,6 +196,7 @@ void TMainWin::StepBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::RunBackSimulator()
@@ -204,6 +215,7 @@ void TMainWin::RunBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::ToggleBreakpointClick()
@@ -221,6 +233,7 @@ void TMainWin::ToggleBreakpointClick()
                   ? tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(address)))
                   : tr("No breakpoint at %1").arg(QString::fromStdString(Hex2(address))),
               StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::ClearBreakpointsClick()
@@ -230,6 +243,7 @@ void TMainWin::ClearBreakpointsClick()
         if (auto* editor = qobject_cast<TAssemblerEditor*>(e.data()))
             editor->SourceDebug().ClearBreakpoints();
     SetStatus(tr("All breakpoints cleared"), StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::SetRunSpeed(int perSecond)

@@ -73,7 +73,8 @@ TEST(SourceFiles, FailuresNameTheFile)
         ReadSourceFile(missing);
         FAIL() << "no error";
     } catch (const ESourceFileError& e) {
-        EXPECT_TRUE(e.Message.startsWith("Cannot open file \"" + missing + "\". "));
+        // Worded as a memory image's message.
+        EXPECT_EQ(e.Message, "Cannot open file \"" + missing + "\": no such file or directory.");
     }
     try {
         WriteSourceFile(dir.filePath("no/such/dir.asm"), "x");

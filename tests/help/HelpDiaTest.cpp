@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -368,6 +369,17 @@ TEST_F(HelpDialogTest, StartupTopicSitsTopLeft90High)
     EXPECT_EQ(w->frameGeometry().height(), 90);
     EXPECT_EQ(w->width(), 540);
     EXPECT_EQ(Blocks(*w).first(), "Quorbel Assembler syntax");
+    // A window manager that adopts it late and puts it elsewhere, taller.
+    w->setGeometry(QRect(QPoint(0, 0), QSize(540, 539)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [w] {
+            return w->frameGeometry().height() == 90 &&
+                   w->frameGeometry().topLeft() == QPoint(0, 0);
+        },
+        1000));
+    w->move(300, 200);
+    EXPECT_TRUE(
+        QTest::qWaitFor([w] { return w->frameGeometry().topLeft() == QPoint(0, 0); }, 1000));
 }
 
 TEST_F(HelpDialogTest, OtherTopicsAreCentred)

@@ -246,7 +246,7 @@ TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEm
         int editors;
     } cases[] = {
         {File("missing.prg"), 1, 0}, {File("folder.prg"), 1, 0}, {File("short.prg"), 1, 0},
-        {File("missing.asm"), 2, 1}, {File("folder.asm"), 2, 1},
+        {File("missing.asm"), 2, 0}, {File("folder.asm"), 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -259,9 +259,16 @@ TEST_F(StartArguments, AFileThatCannotBeReadGetsOpensMessageAndTheWindowStartsEm
         EXPECT_EQ(seen.memory, std::vector<int>(256, 0));
         EXPECT_FALSE(seen.modified);
         EXPECT_EQ(seen.editorTitles.size(), c.editors);
-        if (c.editors) {
-            EXPECT_EQ(seen.editorTexts[0], "");
-        }
+        Dialogs::ResetTestState();
+    }
+    // A source is refused in the words of an image.
+    for (const char* kind : {"missing", "folder"}) {
+        SCOPED_TRACE(kind);
+        const QString prg = File(kind) + ".prg";
+        const QString asmName = File(kind) + ".asm";
+        QString expected = OpenMessage(prg, 1);
+        expected.replace(prg, asmName);
+        EXPECT_EQ(OpenMessage(asmName, 2), expected);
         Dialogs::ResetTestState();
     }
 }
