@@ -13,6 +13,7 @@
 #include "assembler/ErrorLine.h"
 #include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
+#include "machine/HeadlessRun.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -68,6 +69,15 @@ bool EndsWithPrg(const std::string& file)
     for (char& c : tail)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tail == ".prg";
+}
+
+// An endless run has no final values: what is shown is the state when it
+// first came back, and the report says so.
+std::string AtRepeat(const TCaseRun& run)
+{
+    return run.stop == TStop::Loop
+               ? " (at step " + std::to_string(run.steps) + ", where the state first repeats)"
+               : std::string();
 }
 
 } // namespace
@@ -147,30 +157,28 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
     }
 
     TMachine machine(memory, registers, sysRegs);
-    TLoopDetector detector(memory, registers, sysRegs);
-    try {
-        while (run.steps < checkCase.stepLimit) {
-            if (cancel && (run.steps & 0xFFF) == 0 && cancel->load(std::memory_order_relaxed))
-                throw std::runtime_error("cancelled");
-            ++run.steps;
-            const int result = machine.ExecInstruction();
-            if (result == ExecHalted) {
-                run.stop = TStop::Halted;
-                break;
-            }
-            if (result == ExecInvalid) {
-                run.stop = TStop::Invalid;
-                break;
-            }
-            if (detector.AfterStep()) {
-                run.stop = TStop::Loop;
-                run.loop = detector.Loop();
-                break;
-            }
-        }
-    } catch (const std::exception& e) {
+    THeadlessRun how;
+    how.maxSteps = checkCase.stepLimit;
+    how.detectLoops = true;
+    how.cancel = cancel;
+    const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
+    if (end.cancelled)
+        throw std::runtime_error("cancelled");
+    run.steps = end.steps;
+    if (!end.error.empty()) {
         run.stop = TStop::Error;
-        run.error = e.what();
+        run.error = end.error;
+    } else if (end.loop) {
+        // The run ends where the state first came back: its output is what
+        // was written by then.
+        run.stop = TStop::Loop;
+        run.loop = end.loop;
+        if (run.output.size() > end.outputWrites)
+            run.output.resize(static_cast<size_t>(end.outputWrites));
+    } else {
+        run.stop = end.result == ExecHalted    ? TStop::Halted
+                   : end.result == ExecInvalid ? TStop::Invalid
+                                               : TStop::StepLimit;
     }
     run.registers = registers.Values();
     run.memory = memory.Values();
@@ -195,27 +203,28 @@ std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
             std::mismatch(e.output->begin(), e.output->end(), run.output.begin(), run.output.end());
         failures.push_back({"output", Quoted(*e.output),
                             Quoted(run.output) + " (differs from character " +
-                                std::to_string(diff.first - e.output->begin() + 1) + ")"});
+                                std::to_string(diff.first - e.output->begin() + 1) + ")" +
+                                AtRepeat(run)});
     }
     if (e.outputContains && run.output.find(*e.outputContains) == std::string::npos)
-        failures.push_back(
-            {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
+        failures.push_back({"output", "text containing " + Quoted(*e.outputContains),
+                            Quoted(run.output) + AtRepeat(run)});
     if (e.outputMatches) {
         const bool matches = PatternFound(*e.outputMatches, run.output);
         if (!matches)
-            failures.push_back(
-                {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
+            failures.push_back({"output", "text matching " + Quoted(*e.outputMatches),
+                                Quoted(run.output) + AtRepeat(run)});
     }
     for (const auto& [r, v] : e.registers)
         if (run.registers[static_cast<size_t>(r)] != v)
-            failures.push_back(
-                {RegisterName(r), Hex2(v), Hex(run.registers[static_cast<size_t>(r)])});
+            failures.push_back({RegisterName(r), Hex2(v),
+                                Hex(run.registers[static_cast<size_t>(r)]) + AtRepeat(run)});
     for (const auto& [a, v] : e.memory)
         if (run.memory[static_cast<size_t>(a)] != v)
-            failures.push_back(
-                {"[" + Hex2(a) + "]", Hex2(v), Hex(run.memory[static_cast<size_t>(a)])});
+            failures.push_back({"[" + Hex2(a) + "]", Hex2(v),
+                                Hex(run.memory[static_cast<size_t>(a)]) + AtRepeat(run)});
     if (e.pc && run.pc != *e.pc)
-        failures.push_back({"PC", Hex2(*e.pc), Hex(run.pc)});
+        failures.push_back({"PC", Hex2(*e.pc), Hex(run.pc) + AtRepeat(run)});
     if (e.stepsAtMost && run.steps > *e.stepsAtMost)
         failures.push_back(
             {"steps", "at most " + std::to_string(*e.stepsAtMost), std::to_string(run.steps)});
