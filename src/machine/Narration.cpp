@@ -1,28 +1,11 @@
 #include "machine/Narration.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "machine/Disassembler.h"
 #include "machine/Instructions.h"
 #include "machine/Machine.h"
+#include "machine/NumberText.h"
 
 namespace {
-
-std::string Format(const char* format, ...)
-{
-    char buffer[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
-unsigned U(int v)
-{
-    return static_cast<unsigned>(v);
-}
 
 // Answers the disassembler with one word at one address, whatever memory
 // holds now (the instruction may have overwritten itself).
@@ -65,16 +48,6 @@ std::string InstructionText(const TExecuted& e)
             line = line.substr(0, gap) + ' ' + line.substr(operands);
     }
     return line;
-}
-
-std::string Hex2(int v)
-{
-    return Format("%02X", U(v));
-}
-
-std::string RegName(int r)
-{
-    return Format("R%X", U(r) & 15u);
 }
 
 // A register's value before the instruction.
@@ -245,7 +218,7 @@ TNarration Describe(const TExecuted& e, TCellStore& registers)
 std::string Narrate(const TNarration& n)
 {
     using K = TNarrationKind;
-    const std::string r = RegName(n.reg), s = RegName(n.s), t = RegName(n.t);
+    const std::string r = RegisterName(n.reg), s = RegisterName(n.s), t = RegisterName(n.t);
     const std::string a = Hex2(n.a), b = Hex2(n.b), v = Hex2(n.value), at = Hex2(n.address);
     const std::string note = n.WritesOutput() ? OutputNote(n.value) : std::string();
     static const char* const logic[] = {"or", "and", "xor"};
@@ -301,7 +274,7 @@ std::string TraceLine(std::uint64_t step, const TExecuted& e)
         line += first ? "  " : ", ";
         first = false;
         if (w.store == TStoreId::Registers)
-            line += RegName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
+            line += RegisterName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
         else
             line += "[" + Hex2(w.address) + "] " + Hex2(w.oldValue) + "->" + Hex2(w.value);
     }

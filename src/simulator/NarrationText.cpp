@@ -1,17 +1,17 @@
 #include "simulator/NarrationText.h"
 
+#include "machine/NumberText.h"
+
 namespace {
 
 QString Hex2(int v)
 {
-    return QStringLiteral("%1")
-        .arg(static_cast<unsigned>(v) & 255u, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return QString::fromStdString(::Hex2(v & 255));
 }
 
 QString Reg(int r)
 {
-    return QStringLiteral("R%1").arg(static_cast<unsigned>(r) & 15u, 1, 16).toUpper();
+    return QString::fromStdString(RegisterName(r & 15));
 }
 
 } // namespace
