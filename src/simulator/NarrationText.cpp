@@ -4,7 +4,7 @@
 
 namespace {
 
-QString Hex2(int v)
+QString Byte(int v)
 {
     return QString::fromStdString(::Hex2(v & 255));
 }
@@ -20,16 +20,16 @@ QString TNarrationText::Text(const TNarration& n)
 {
     using K = TNarrationKind;
     const QString r = Reg(n.reg), s = Reg(n.s), t = Reg(n.t);
-    const QString a = Hex2(n.a), b = Hex2(n.b), v = Hex2(n.value), at = Hex2(n.address);
+    const QString a = Byte(n.a), b = Byte(n.b), v = Byte(n.value), at = Byte(n.address);
     QString note;
     if (n.WritesOutput()) {
         const int c = n.value & 255;
         note = c >= 32 && c < 127 ? tr(" ('%1' written to the output)").arg(QChar(c))
-                                  : tr(" (character %1 written to the output)").arg(Hex2(c));
+                                  : tr(" (character %1 written to the output)").arg(Byte(c));
     }
     switch (n.kind) {
     case K::Halt: return tr("halt");
-    case K::Invalid: return tr("invalid instruction %1,%2").arg(Hex2(n.word >> 8), Hex2(n.word));
+    case K::Invalid: return tr("invalid instruction %1,%2").arg(Byte(n.word >> 8), Byte(n.word));
     case K::Unknown: return tr("invalid instruction");
     case K::Load: return tr("%1 := memory[%2] = %3").arg(r, at, v) + note;
     case K::LoadImmediate: return tr("%1 := %2").arg(r, v) + note;
