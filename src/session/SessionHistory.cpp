@@ -117,6 +117,8 @@ bool TSession::StepBack()
         RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
     if (state_ != TRunState::Running)
         state_ = TRunState::Idle;
+    if (runCount_ > 0)
+        --runCount_;
     return true;
 }
 
