@@ -1280,6 +1280,13 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>Haltepunkt</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>

@@ -1280,6 +1280,13 @@ Do you want to save before you overwrite the memory?</source>
     </message>
 </context>
 <context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>punto de interrupción</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>

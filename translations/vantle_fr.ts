@@ -1280,6 +1280,13 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
 </context>
 <context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>point d’arrêt</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>

@@ -1280,6 +1280,13 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     </message>
 </context>
 <context>
+    <name>THexGrid</name>
+    <message>
+        <source>breakpoint</source>
+        <translation>ponto de interrupção</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>

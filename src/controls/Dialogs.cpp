@@ -2,6 +2,7 @@
 
 #include "controls/AppSettings.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <algorithm>
 #include <QFileDialog>
@@ -44,9 +45,30 @@ QString filterString(const FileDialogSpec& spec)
 }
 } // namespace
 
+TFocusReturn::TFocusReturn()
+    : widget_(QApplication::focusWidget()),
+      window_(widget_ ? widget_->window() : QApplication::activeWindow())
+{
+}
+
+TFocusReturn::~TFocusReturn()
+{
+    if (!window_ || !window_->isVisible() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    if (QApplication::activeWindow() != window_) {
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+    }
+    if (widget_ && widget_->isVisible() && widget_->window() == window_ &&
+        QApplication::focusWidget() != widget_)
+        widget_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
                Buttons buttons)
 {
+    TFocusReturn focus;
     if (responder)
         return responder->Answer(text, title, buttons);
     QMessageBox::StandardButtons std;
@@ -126,6 +148,7 @@ void StartAt(FileDialogSpec& spec, const QString& name, bool bareName)
 
 QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)
 {
+    TFocusReturn focus;
     if (responder)
         return responder->ChooseFile(spec, false);
     QFileDialog dialog(parent, spec.title, spec.initialDir, filterString(spec));
@@ -143,6 +166,7 @@ QString GetOpenFileName(QWidget* parent, FileDialogSpec& spec)
 
 QString GetSaveFileName(QWidget* parent, FileDialogSpec& spec)
 {
+    TFocusReturn focus;
     if (responder)
         return responder->ChooseFile(spec, true);
     QString start = spec.initialDir;
@@ -167,6 +191,7 @@ bool OpenUrl(const QUrl& url)
 
 bool ExecConfirmDialog(QDialog& dialog)
 {
+    TFocusReturn focus;
     if (responder)
         return responder->Confirm(dialog);
     return dialog.exec() == QDialog::Accepted;

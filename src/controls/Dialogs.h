@@ -2,7 +2,9 @@
 // One seam for every modal question, file dialog, exception box and shell
 // open, so headless tests can answer them instead of blocking. The program
 // itself always shows the real dialogs.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <QUrl>
 #include <exception>
@@ -77,6 +79,23 @@ bool OpenUrl(const QUrl& url);
 
 // Shows a print (or other confirming) dialog; true when accepted.
 bool ExecConfirmDialog(QDialog& dialog);
+
+// Gives the focus back, when it goes, to the widget that had it when it was
+// made, and makes its window Qt's active window again: after a file dialog
+// Qt may believe that no window is active although the system has given the
+// focus back, and then no focus reaches a screen reader. Every dialog here
+// keeps one.
+class TFocusReturn {
+public:
+    TFocusReturn();
+    ~TFocusReturn();
+    TFocusReturn(const TFocusReturn&) = delete;
+    TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+    QPointer<QWidget> window_;
+};
 
 // ---- Test seam ----------------------------------------------------------
 // While a responder is installed it answers every message box, file dialog,

@@ -1,15 +1,63 @@
 #include "controls/GridAccessible.h"
 
 #include "controls/HexGrid.h"
+#include "controls/FramePacer.h"
 #include "controls/ItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBasicTimer>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Interfaces and events of the rooms' custom widgets wait for the next frame
+// where many come at once (a load writes every cell).
+class TNameChanges : public QObject {
+public:
+    static TNameChanges& Instance()
+    {
+        static auto* instance = new TNameChanges(qApp);
+        return *instance;
+    }
+    void Add(QObject* object, int child)
+    {
+        if (!keys_.insert({object, child}).second)
+            return;
+        pending_.emplace_back(object, child);
+        if (!timer_.isActive())
+            timer_.start(TFramePacer::FrameInterval, Qt::PreciseTimer, this);
+    }
+    void Flush()
+    {
+        timer_.stop();
+        auto pending = std::move(pending_);
+        pending_.clear();
+        keys_.clear();
+        for (const auto& [object, child] : pending) {
+            if (!object)
+                continue;
+            QAccessibleEvent name(object.data(), QAccessible::NameChanged);
+            name.setChild(child);
+            RaiseAccessibilityEvent(&name);
+        }
+    }
+
+protected:
+    void timerEvent(QTimerEvent*) override { Flush(); }
+
+private:
+    using QObject::QObject;
+    std::vector<std::pair<QPointer<QObject>, int>> pending_;
+    std::set<std::pair<const QObject*, int>> keys_;
+    QBasicTimer timer_;
+};
 
 // The grid has the focus, or its in-place editor has it.
 bool Focused(const THexGrid* grid)
@@ -33,10 +81,10 @@ public:
         const QString label = Label();
         const QString value = Value();
         switch (t) {
-        case QAccessible::Name: return label + QStringLiteral(": ") + value;
+        case QAccessible::Name:
+            return WithBreakpoint(label + QStringLiteral(": ") + value, owner_->CellMarked(index_));
         case QAccessible::Value: return value;
-        case QAccessible::Description: return owner_->accessibleDescription();
-        case QAccessible::Help: return owner_->whatsThis();
+        // The table carries the description and the help, once.
         default: return {};
         }
     }
@@ -250,38 +298,81 @@ void RaiseAccessibilityEvent(QAccessibleEvent* event)
         QAccessible::updateAccessibility(event);
 }
 
-void NotifyGridCurrent(THexGrid* grid)
+QString WithBreakpoint(const QString& name, bool breakpoint)
 {
-    if (!AccessibilityListening() || !grid->isVisible())
-        return;
+    if (!breakpoint)
+        return name;
+    return name + QStringLiteral(", ") + QCoreApplication::translate("THexGrid", "breakpoint");
+}
+
+void RaiseNameChanged(QObject* object, int child)
+{
+    if (AccessibilityListening())
+        TNameChanges::Instance().Add(object, child);
+}
+
+void FlushNameChanges()
+{
+    TNameChanges::Instance().Flush();
+}
+
+namespace {
+void RaiseCurrent(THexGrid* grid, bool focus)
+{
     TGridAccessible* table = InterfaceOf(grid);
     if (!table || !table->isValid())
         return;
     const int address = table->CurrentAddress();
-    if (QLineEdit* editor = grid->InplaceEditor())
-        editor->setAccessibleName(table->Cell(address)->text(QAccessible::Name));
-    if (Focused(grid)) {
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(address);
-        RaiseAccessibilityEvent(&focus);
+    if (focus && Focused(grid)) {
+        QAccessibleEvent event(grid, QAccessible::Focus);
+        event.setChild(address);
+        RaiseAccessibilityEvent(&event);
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(address);
     RaiseAccessibilityEvent(&selection);
 }
+} // namespace
+
+void NotifyGridCurrent(THexGrid* grid)
+{
+    if (!AccessibilityListening() || !grid->isVisible())
+        return;
+    RaiseCurrent(grid, true);
+}
+
+void NotifyGridFocusIn(THexGrid* grid, QWidget* focused)
+{
+    if (!AccessibilityListening() || !grid->isVisible())
+        return;
+    // Qt reports the focused widget after this focus-in; the current cell
+    // follows, so the cell is what a screen reader is left on. Not when the
+    // focus has moved on meanwhile (the grid passes it to an open editor,
+    // which reports itself).
+    QMetaObject::invokeMethod(
+        grid,
+        [grid, focused = QPointer<QWidget>(focused)] {
+            if (focused && QApplication::focusWidget() == focused)
+                RaiseCurrent(grid, true);
+        },
+        Qt::QueuedConnection);
+}
+
+void NotifyGridEditor(THexGrid* grid)
+{
+    QLineEdit* editor = grid->InplaceEditor();
+    TGridAccessible* table = InterfaceOf(grid);
+    if (!editor || !table || !table->isValid())
+        return;
+    const int address = table->CurrentAddress();
+    editor->setAccessibleName(grid->AccessibleCellLabel ? grid->AccessibleCellLabel(address)
+                                                        : THexGrid::HexText(address, 2));
+    editor->setAccessibleDescription(grid->accessibleName().isEmpty() ? grid->toolTip()
+                                                                      : grid->accessibleName());
+}
 
 void NotifyGridValue(THexGrid* grid, int address)
 {
-    if (!AccessibilityListening())
-        return;
-    TGridAccessible* table = InterfaceOf(grid);
-    if (!table || !table->isValid())
-        return;
-    QAccessibleValueChangeEvent value(
-        grid, grid->CellText(address % grid->ColCount(), address / grid->ColCount()));
-    value.setChild(address);
-    RaiseAccessibilityEvent(&value);
-    QAccessibleEvent name(grid, QAccessible::NameChanged);
-    name.setChild(address);
-    RaiseAccessibilityEvent(&name);
+    // A cell's value is in its name; cells have no value interface.
+    RaiseNameChanged(grid, address);
 }

@@ -11,6 +11,8 @@ void InstallGridAccessibility();
 #include <functional>
 
 class QAccessibleEvent;
+class QObject;
+class QWidget;
 
 // Whether anything receives the events below: assistive technology through
 // the platform, or an observer.
@@ -22,8 +24,21 @@ void SetAccessibilityObserver(std::function<void(QAccessibleEvent*)> observer);
 // Raises an event: to the observer, and to Qt while it listens.
 void RaiseAccessibilityEvent(QAccessibleEvent* event);
 
-// Called by the grid: its current cell moved (or it took the focus), a
-// cell's value changed. Nothing is done while no assistive technology
-// listens.
+// A name-change event for an object's child, raised at the next frame, at
+// most once per child however often it changes meanwhile (a load or a run
+// changes many cells at once). Flush raises the pending ones now.
+void RaiseNameChanged(QObject* object, int child);
+void FlushNameChanges();
+
+// An item's accessible name with its breakpoint ("1F: 3C, breakpoint").
+class QString;
+QString WithBreakpoint(const QString& name, bool breakpoint);
+
+// Called by the grid: its current cell moved, it took the focus, the
+// in-place editor opens, a cell's value (or its breakpoint) changed.
+// Nothing is done while no assistive technology listens.
 void NotifyGridCurrent(THexGrid* grid);
+// focused: the grid, or its editor when the window comes back to the front.
+void NotifyGridFocusIn(THexGrid* grid, QWidget* focused);
+void NotifyGridEditor(THexGrid* grid);
 void NotifyGridValue(THexGrid* grid, int address);

@@ -497,6 +497,7 @@ void THexGrid::ShowEditor()
     editor_->setModified(false);
     editor_->setGeometry(CellRect(editCol_, editRow_).adjusted(0, 0, 1, 1));
     editor_->selectAll();
+    NotifyGridEditor(this);
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
 }
@@ -583,6 +584,11 @@ bool THexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != editor_)
         return QWidget::eventFilter(watched, event);
+    // Back in the window with the editor open: the cell is reported as when
+    // the grid itself takes the focus.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        NotifyGridFocusIn(this, editor_);
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         InplaceEditorKeyPress(e);
@@ -696,6 +702,7 @@ void THexGrid::SetCellMarked(int AAdr, bool marked)
         marked_.resize(static_cast<size_t>(cellCount_));
     marked_[static_cast<size_t>(AAdr)] = marked;
     InvalidateCell(AAdr);
+    NotifyGridValue(this, AAdr);
 }
 
 void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
@@ -885,7 +892,7 @@ void THexGrid::keyPressEvent(QKeyEvent* event)
 void THexGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    NotifyGridCurrent(this);
+    NotifyGridFocusIn(this, this);
     if (editCol_ != -1 && editor_ && !editor_->isHidden()) {
         editor_->setFocus(event->reason());
         return;

@@ -1,10 +1,12 @@
 #pragma once
 // An accelerator shared by a push button and a menu title ("&Run" of the Run
-// button and the Run menu) belongs to the button while it is enabled and
-// shown; the menu gets it otherwise. Qt would take turns between them and
-// only focus the button.
+// button and the Run menu) opens the menu, as every menu title's does; the
+// same letter again (with or without Alt) picks the menu's item of that
+// letter, which for Run is the button's own command. Qt would take turns
+// between the two and only focus the button.
 #include <QObject>
 
+class QMenuBar;
 class QWidget;
 
 class TSharedAccelerators : public QObject {
@@ -16,5 +18,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buttons_;
+    QMenuBar* menuBar_ = nullptr;
 };

@@ -68,7 +68,8 @@ void NameControls(QWidget* window)
             caption = PlainCaption(l->text());
         const QString tip = w->toolTip();
         const QString title = TopicTitle(w);
-        if (w->accessibleName().isEmpty() && caption.isEmpty())
+        // A label is named by its text, also when that is empty for now.
+        if (w->accessibleName().isEmpty() && caption.isEmpty() && !qobject_cast<QLabel*>(w))
             w->setAccessibleName(!tip.isEmpty() ? tip : title);
         if (w->accessibleDescription().isEmpty()) {
             QStringList parts;

@@ -6,7 +6,10 @@
 #include "controls/Dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -58,6 +61,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     HelpText->setMinimumSize(1, 1);
     SetHelpContext(HelpText, HelpId::HelpWindow);
     HelpText->installEventFilter(this);
+    returnTo_ = QApplication::focusWidget();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +108,34 @@ void THelpDialog::HelpTextEnter()
 void THelpDialog::HelpTextExit()
 {
     HelpText->setCursorWidth(1);
+}
+
+void THelpDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TZForm<QWidget>::keyPressEvent(e);
+}
+
+void THelpDialog::closeEvent(QCloseEvent* e)
+{
+    TZForm<QWidget>::closeEvent(e);
+    // Closed where the user reads it: the focus goes back to where help was
+    // asked for, once this window is gone.
+    if (e->isAccepted() && isActiveWindow() && returnTo_) {
+        QMetaObject::invokeMethod(
+            returnTo_,
+            [w = returnTo_] {
+                if (!w || !w->isVisible() || QApplication::activeModalWidget())
+                    return;
+                w->window()->activateWindow();
+                QApplication::setActiveWindow(w->window());
+                w->setFocus(Qt::ActiveWindowFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool THelpDialog::eventFilter(QObject* watched, QEvent* e)
@@ -268,6 +300,10 @@ THelpDialog* OpenHelpWindow(int context)
     QPointer<THelpDialog> window = new THelpDialog();
     HelpDialog = window;
     window->ShowTopic(context);
+    // The first start's help sits beside the main window without taking
+    // its focus.
+    if (context == HelpId::Startup)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     QCoreApplication::processEvents();
     if (!window)

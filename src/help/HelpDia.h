@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -44,6 +48,8 @@ private:
     void AppendInfoFile();
 
     QMetaObject::Connection resizeRequest_;
+    // Where the focus was when help was asked for.
+    QPointer<QWidget> returnTo_;
     bool centred_ = false;
 };
 

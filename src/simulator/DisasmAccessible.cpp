@@ -20,7 +20,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return owner_->Item(index_).trimmed();
+            return WithBreakpoint(owner_->Item(index_).trimmed(), owner_->Marked(index_));
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -121,11 +121,21 @@ void NotifyDisasmCurrent(TDisasmList* list)
     RaiseAccessibilityEvent(&selection);
 }
 
+void NotifyDisasmFocusIn(TDisasmList* list)
+{
+    if (!AccessibilityListening())
+        return;
+    QMetaObject::invokeMethod(
+        list,
+        [list] {
+            if (list->hasFocus())
+                NotifyDisasmCurrent(list);
+        },
+        Qt::QueuedConnection);
+}
+
 void NotifyDisasmLine(TDisasmList* list, int index)
 {
-    if (!AccessibilityListening() || !list->isVisible())
-        return;
-    QAccessibleEvent name(list, QAccessible::NameChanged);
-    name.setChild(index);
-    RaiseAccessibilityEvent(&name);
+    if (list->isVisible())
+        RaiseNameChanged(list, index);
 }

@@ -7,4 +7,6 @@ void InstallDisasmAccessibility();
 
 // Called by the list: the selected line moved, a line's text changed.
 void NotifyDisasmCurrent(TDisasmList* list);
+// The list took the focus: its line is reported after Qt reports the list.
+void NotifyDisasmFocusIn(TDisasmList* list);
 void NotifyDisasmLine(TDisasmList* list, int index);

@@ -31,6 +31,7 @@ void TDisasmList::SetMarked(int index, bool marked)
         return;
     marks_[index] = marked;
     InvalidateItem(index);
+    NotifyDisasmLine(this, index);
 }
 
 QString TDisasmList::Item(int index) const
@@ -243,7 +244,7 @@ void TDisasmList::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     InvalidateItem(itemIndex_);
-    NotifyDisasmCurrent(this);
+    NotifyDisasmFocusIn(this);
 }
 
 void TDisasmList::focusOutEvent(QFocusEvent* event)

@@ -1,5 +1,7 @@
 #include "simulator/LabelGrid.h"
 
+#include "simulator/StatusAccessible.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -55,6 +57,7 @@ void TStatusPanels::SetPanelText(int panel, const QString& text)
         return;
     texts_[panel] = text;
     update(PanelRect(panel));
+    NotifyStatusPanel(this, panel);
 }
 
 void TStatusPanels::SetStatus(const QString& text, const QColor& color)

@@ -20,6 +20,7 @@
 #include "simulator/Assembler.h"
 #include "simulator/DisasmAccessible.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void TMainWin::CreateComponents()
     SetHelpContext(this, HelpId::MainWindow);
     InstallGridAccessibility();
     InstallDisasmAccessibility();
+    InstallStatusAccessibility();
     InstallAccessibleNames();
 
     SetUpComponents(this);
@@ -238,6 +240,7 @@ void TMainWin::RunEnded(const TRunStop& stop)
     BreakButton->setEnabled(false);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(session_->Speed() != 0);
 }
 
 void TMainWin::ReportStop(const TRunStop& stop)
@@ -277,6 +280,7 @@ void TMainWin::StepSimulator()
                 : r.result == ExecInvalid ? TStopKind::Invalid
                                           : TStopKind::None});
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::BreakSimulator()
@@ -289,6 +293,7 @@ void TMainWin::BreakSimulator()
 
 void TMainWin::ClearSimulator()
 {
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TClearDialog(*this, this);
     dialog->exec();
     SetStatus(tr("Ready"), StatusBlack);
@@ -314,6 +319,7 @@ void TMainWin::DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     if (line < 0)
         return; // below the last line: no instruction to edit
     DisasmWin->SetItemIndex(line);
+    const Dialogs::TFocusReturn focus;
     auto* dialog = new TAssembleDialog(*MainMemoryGrid, this);
     dialog->SetAddress(session_->AddressOfLine(line));
     dialog->exec();
@@ -435,6 +441,7 @@ bool TMainWin::FormHelp(int command, int context)
 
 void TMainWin::MenuOptionsClick()
 {
+    const Dialogs::TFocusReturn focus;
     TOptionsDialog dialog(this);
     dialog.exec();
 }

@@ -186,6 +186,9 @@ private:
     void ShowWatched(const TExecuted& executed);
     void ShowSourceLine();
     void EndSourceMapping();
+    // Tells a screen reader what a command did (with narration the debug
+    // bar's text, then the status) without moving the focus.
+    void AnnounceResult(bool narration);
 
     // ---- The session's events (TSessionObserver) and the run's (TRunHost)
     void CellChanged(TStoreId store, int address, int oldValue, int value,

@@ -19,6 +19,7 @@
 #include "machine/Narration.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
+#include "simulator/StatusAccessible.h"
 #include "simulator/Startup.h"
 
 namespace {
@@ -130,6 +131,15 @@ void TMainWin::ShowWatched(const TExecuted& executed)
     ShowSourceLine();
 }
 
+void TMainWin::AnnounceResult(bool narration)
+{
+    QStringList parts;
+    if (narration && !Narration->text().isEmpty())
+        parts << Narration->text();
+    parts << StatusText();
+    AnnounceStatus(StatusPanels, parts.join(QStringLiteral(". ")));
+}
+
 void TMainWin::ShowSourceLine()
 {
     if (sourceEditor_)
@@ -191,6 +201,7 @@ void TMainWin::StepBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::RunBackSimulator()
@@ -209,6 +220,7 @@ void TMainWin::RunBackSimulator()
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
+    AnnounceResult(true);
 }
 
 void TMainWin::ToggleBreakpointClick()
@@ -225,6 +237,7 @@ void TMainWin::ToggleBreakpointClick()
     SetStatus(session_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
                                             : tr("No breakpoint at %1").arg(HexByte(address)),
               StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::ClearBreakpointsClick()
@@ -234,6 +247,7 @@ void TMainWin::ClearBreakpointsClick()
         if (auto* editor = qobject_cast<TAssemblerEditor*>(e.data()))
             editor->SourceDebug().ClearBreakpoints();
     SetStatus(tr("All breakpoints cleared"), StatusBlack);
+    AnnounceResult(false);
 }
 
 void TMainWin::SetRunSpeed(int perSecond)

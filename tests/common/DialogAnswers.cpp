@@ -1,5 +1,7 @@
 #include "common/DialogAnswers.h"
 
+#include <utility>
+
 #include <QDialog>
 #include <QQueue>
 #include <QUrl>
@@ -32,10 +34,19 @@ public:
     QList<Record> shown;
     QList<FileDialogSpec> fileDialogs;
     std::function<bool(const QUrl&)> openUrlHandler;
+    std::function<void()> whileShown;
+
+    // What the next dialog does while it is up.
+    void Shown()
+    {
+        if (auto f = std::exchange(whileShown, nullptr))
+            f();
+    }
 
     int Answer(const QString& text, const QString& title, Buttons buttons) override
     {
         shown.append({title, text});
+        Shown();
         if (!answers.isEmpty())
             return answers.dequeue();
         ADD_FAILURE() << "message box with no answer queued (" << ButtonsText(buttons).toStdString()
@@ -48,6 +59,7 @@ public:
     QString ChooseFile(FileDialogSpec& spec, bool save) override
     {
         fileDialogs.append(spec);
+        Shown();
         if (!files.isEmpty()) {
             const QueuedFile f = files.dequeue();
             spec.filterIndex = f.filterIndex;
@@ -60,6 +72,7 @@ public:
 
     bool Confirm(const QDialog& dialog) override
     {
+        Shown();
         if (!printAnswers.isEmpty())
             return printAnswers.dequeue();
         ADD_FAILURE() << "dialog with no answer queued: " << dialog.objectName().toStdString();
@@ -92,6 +105,7 @@ public:
         shown.clear();
         fileDialogs.clear();
         openUrlHandler = nullptr;
+        whileShown = nullptr;
     }
 };
 
@@ -125,6 +139,10 @@ void QueuePrintAnswer(bool confirmed)
 void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler)
 {
     responder.openUrlHandler = std::move(handler);
+}
+void WhileShown(std::function<void()> action)
+{
+    responder.whileShown = std::move(action);
 }
 QList<Record> Shown()
 {

@@ -24,6 +24,10 @@ void QueuePrintAnswer(bool confirmed);
 // Answers URL opens (returns the given result); without one an open fails the test.
 void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler);
 
+// Runs action while the next dialog is up, before its answer is given (a
+// real dialog takes the focus, for instance).
+void WhileShown(std::function<void()> action);
+
 // Every message box and file dialog seen since the last reset.
 QList<Record> Shown();
 QList<FileDialogSpec> FileDialogsShown();

@@ -11,14 +11,18 @@
 #include "controls/GridAccessible.h"
 #include "editor/AsmEdit.h"
 #include "simulator/MainWinFixture.h"
+#include "simulator/StatusAccessible.h"
 
 namespace {
 
+// An event as a screen reader receives it: about an object, or one of its
+// children, named and in a role as it was when the event came.
 struct Event {
     QAccessible::Event type;
     QObject* object;
     int child;
-    QString value;
+    QAccessible::Role role;
+    QString name;
 };
 QList<Event>* recorded = nullptr;
 
@@ -26,10 +30,10 @@ void Record(QAccessibleEvent* e)
 {
     if (!recorded)
         return;
-    QString value;
-    if (e->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
-    recorded->append({e->type(), e->object(), e->child(), value});
+    QAccessibleInterface* iface = e->accessibleInterface();
+    recorded->append({e->type(), e->object(), e->child(),
+                      iface ? iface->role() : QAccessible::NoRole,
+                      iface ? iface->text(QAccessible::Name) : QString()});
 }
 
 QAccessibleInterface* Of(QObject* o)
@@ -62,7 +66,9 @@ class AccessibilityTest : public MainWinTest {
 protected:
     void SetUp() override
     {
-        // In place of a screen reader.
+        // In place of a screen reader: the events these rooms raise (Qt
+        // passes its own only to a platform with assistive technology; the
+        // AT-SPI check sees those).
         SetAccessibilityObserver(Record);
         recorded = &events;
         MainWinTest::SetUp();
@@ -74,6 +80,25 @@ protected:
         recorded = nullptr;
         SetAccessibilityObserver(nullptr);
     }
+    // Where a screen reader's focus is: the object of the last focus event.
+    QString FocusName() const
+    {
+        for (qsizetype i = events.size() - 1; i >= 0; --i)
+            if (events[i].type == QAccessible::Focus)
+                return events[i].name;
+        return {};
+    }
+    // Events of a type since index from.
+    QList<Event> Since(qsizetype from, QAccessible::Event type) const
+    {
+        QList<Event> found;
+        for (qsizetype i = from; i < events.size(); ++i)
+            if (events[i].type == type)
+                found << events[i];
+        return found;
+    }
+    // Lets the events that wait for the next pass or frame come.
+    static void Settle() { QTest::qWait(2 * THexGrid::FrameInterval); }
     // The last event of a type about an object.
     const Event* Last(QAccessible::Event type, QObject* object) const
     {
@@ -133,29 +158,134 @@ TEST_F(AccessibilityTest, TheGridsAreTablesOfNamedCells)
     EXPECT_FALSE(Of(Sys())->child(0)->state().readOnly);
 }
 
-TEST_F(AccessibilityTest, TheCurrentCellIsReportedAsItMovesAndEditsAreAnnounced)
+TEST_F(AccessibilityTest, WhatAScreenReaderIsToldAfterEachAction)
+{
+    Poke({0x22, 0x01, 0xC0, 0x00}); // load R2,01; halt
+    ASSERT_TRUE(win->SaveMemoryFile(File("same.prg")));
+    THexGrid* memory = Memory();
+    Focus(Button("ViewAsmButton"));
+    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m); };
+    };
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        // The focused cell's name afterwards, and whether focus events came
+        // (ending on that cell).
+        QString focused;
+        bool focusMoved;
+        // What was announced (empty: nothing).
+        QString announced;
+    } steps[] = {
+        {"Tab into the grid", key(Qt::Key_Tab), "00: 22", true, ""},
+        {"Right", key(Qt::Key_Right), "01: 01", true, ""},
+        {"type a value", [&] { Type(memory, QStringLiteral("3C")); }, "02: C0", true, ""},
+        {"F8", key(Qt::Key_F8), "02: C0", false, "R2 := 3C. Ready"},
+        {"Shift+F8", key(Qt::Key_F8, Qt::ShiftModifier), "02: C0", false,
+         "Stepped back to 00. Ready"},
+        {"F9 to halt", key(Qt::Key_F9), "02: C0", false, "Halted"},
+        {"F5 on a cell", key(Qt::Key_F5), "02: C0, breakpoint", false, "Breakpoint at 02"},
+        {"Ctrl+O and back",
+         [&] {
+             Dialogs::QueueAnswer(Dialogs::IdNo); // save first? No
+             Dialogs::QueueFileName(File("same.prg"));
+             // The dialog takes the focus, and when it has gone Qt knows of
+             // no active window.
+             Dialogs::WhileShown([] {
+                 QWidget dialog;
+                 dialog.show();
+                 QApplication::setActiveWindow(&dialog);
+                 dialog.setFocus();
+                 QApplication::setActiveWindow(nullptr);
+             });
+             key(Qt::Key_O, Qt::ControlModifier)();
+         },
+         "02: C0, breakpoint", true, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        const qsizetype from = events.size();
+        const QString announcedBefore = LastAnnouncement(Panels());
+        step.act();
+        Settle();
+        // The grid, or its in-place editor.
+        EXPECT_TRUE(memory->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == memory);
+        QAccessibleInterface* focused = Of(memory)->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), step.focused);
+        const QList<Event> focus = Since(from, QAccessible::Focus);
+        EXPECT_EQ(!focus.isEmpty(), step.focusMoved);
+        if (!focus.isEmpty()) {
+            // Qt reports the table as focused when it takes the focus; the
+            // cell is reported after that, last.
+            EXPECT_EQ(focus.last().role, QAccessible::Cell);
+            EXPECT_EQ(focus.last().object, memory);
+            EXPECT_EQ(focus.last().child, Of(memory)->indexOfChild(focused));
+        }
+        const QList<Event> shown = Since(from, QAccessible::ObjectShow);
+        const bool announced = !step.announced.isEmpty();
+        EXPECT_EQ(!shown.isEmpty(), announced);
+        if (announced) {
+            EXPECT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown.last().role, QAccessible::Notification);
+            EXPECT_EQ(shown.last().name, step.announced);
+        } else {
+            EXPECT_EQ(LastAnnouncement(Panels()), announcedBefore);
+        }
+        // No value events (cells carry their value in the name), and one
+        // name change per changed cell at most.
+        EXPECT_TRUE(Since(from, QAccessible::ValueChanged).isEmpty());
+        QList<int> named;
+        for (const Event& e : Since(from, QAccessible::NameChanged))
+            if (e.object == memory) {
+                EXPECT_FALSE(named.contains(e.child)) << e.child;
+                named << e.child;
+            }
+    }
+}
+
+TEST_F(AccessibilityTest, TheStatusBarIsReadAsItsPanelsTexts)
+{
+    QAccessibleInterface* bar = Of(Panels());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    ASSERT_GE(bar->childCount(), TStatusPanels::PanelCount);
+    win->SetMemoryModified(true);
+    win->SetStatus(QStringLiteral("Halted"), Qt::red);
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Modified");
+    EXPECT_EQ(bar->child(2)->text(QAccessible::Name), "Halted");
+    EXPECT_EQ(bar->child(2)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Find(Of(win.get()), QAccessible::StaticText, "Halted"), bar->child(2))
+        << "reached from the window";
+    // The debug bar's text is its label's name.
+    win->SetDebugBarVisible(true);
+    Poke({0x21, 0x07});
+    QTest::keyClick(win.get(), Qt::Key_F8);
+    auto* narration = Child<QWidget>("Narration");
+    EXPECT_EQ(Of(narration)->text(QAccessible::Name), "R1 := 07");
+}
+
+TEST_F(AccessibilityTest, EditingACellNamesTheEditorAndBreakpointsAreInTheNames)
 {
     THexGrid* memory = Memory();
     Focus(memory);
-    ASSERT_TRUE(memory->hasFocus());
     QTest::keyClick(memory, Qt::Key_Right);
-    QTest::keyClick(memory, Qt::Key_Down);
-    const Event* focus = Last(QAccessible::Focus, memory);
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->child, 0x11);
-    EXPECT_EQ(Of(memory)->focusChild(), Of(memory)->child(0x11));
-    EXPECT_TRUE(Of(memory)->child(0x11)->state().focused);
+    QTest::keyClick(memory, '4');
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Of(editor)->text(QAccessible::Name), "01");
+    QTest::keyClick(editor, Qt::Key_Escape);
 
-    Type(memory, QStringLiteral("3C"));
-    const Event* value = Last(QAccessible::ValueChanged, memory);
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->child, 0x11);
-    EXPECT_EQ(value->value, "3C");
-    EXPECT_EQ(Of(memory)->child(0x11)->text(QAccessible::Name), "11: 3C");
-    // Enter moved on: the next cell is the current one now.
-    ASSERT_NE(Last(QAccessible::Focus, memory), nullptr);
-    EXPECT_EQ(Last(QAccessible::Focus, memory)->child, 0x12);
-    EXPECT_EQ(Of(memory)->focusChild()->text(QAccessible::Name), "12: 00");
+    win->SetBreakpoint(0x04, true);
+    Settle();
+    EXPECT_EQ(Of(memory)->child(4)->text(QAccessible::Name), "04: 00, breakpoint");
+    ASSERT_NE(Last(QAccessible::NameChanged, memory), nullptr);
+    EXPECT_EQ(Last(QAccessible::NameChanged, memory)->child, 4);
+    EXPECT_EQ(Of(Disasm())->child(2)->text(QAccessible::Name).endsWith(", breakpoint"), true);
+    // A register cell is described by its table only.
+    EXPECT_TRUE(Of(Regs())->child(3)->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(Of(Regs())->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(AccessibilityTest, TheDisassemblyIsAListWhoseCurrentItemFollowsPC)
@@ -174,6 +304,8 @@ TEST_F(AccessibilityTest, TheDisassemblyIsAListWhoseCurrentItemFollowsPC)
     EXPECT_TRUE(iface->child(8)->state().selected);
     EXPECT_FALSE(iface->child(0)->state().selected);
     Poke({0x21, 0x05}, 0x10);
+    Settle();
+    ASSERT_NE(Last(QAccessible::NameChanged, list), nullptr);
     EXPECT_EQ(Last(QAccessible::NameChanged, list)->child, 8);
     EXPECT_EQ(iface->child(8)->text(QAccessible::Name), list->Item(8).trimmed());
 }

@@ -214,18 +214,24 @@ TEST_F(MainWinTest, RunAndStepMenuItemsStayAvailableDuringARun)
     EXPECT_TRUE(stepButton);
 }
 
-TEST_F(MainWinTest, AltRClicksTheRunButtonWhileItIsEnabled)
+TEST_F(MainWinTest, AltROpensTheRunMenuAndTheLetterAgainRuns)
 {
-    // The button's accelerator wins over the Run menu's; every press counts.
+    // The Run button's accelerator opens the Run menu, as every menu title's
+    // does; R there, with or without Alt, is the button's command.
     Poke({0xC0, 0x00, 0xC0, 0x00});
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     Memory()->setFocus();
-    for (int pc : {2, 4}) {
+    auto* menu = Child<QMenu>("RunMenu");
+    for (const auto& [pc, again] :
+         {std::pair{2, Qt::KeyboardModifiers(Qt::NoModifier)}, {4, Qt::AltModifier}}) {
         SCOPED_TRACE(pc);
         QTest::keyClick(win.get(), Qt::Key_R, Qt::AltModifier);
-        EXPECT_EQ(PC(), pc);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        EXPECT_EQ(PC(), pc - 2);
+        QTest::keyClick(menu, Qt::Key_R, again);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return PC() == pc; }));
         EXPECT_EQ(win->StatusText(), "Halted");
-        EXPECT_FALSE(Child<QMenu>("RunMenu")->isVisible());
+        EXPECT_FALSE(menu->isVisible());
     }
 }
 
