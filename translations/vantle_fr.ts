@@ -1635,7 +1635,7 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>increase step</source>
-        <translation>pas d'incrémentation</translation>
+        <translation>pas d&apos;incrémentation</translation>
     </message>
     <message>
         <source>string-terminator</source>
@@ -1643,11 +1643,11 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>get character and print it on screen</source>
-        <translation>lire le caractère et l'afficher à l'écran</translation>
+        <translation>lire le caractère et l&apos;afficher à l&apos;écran</translation>
     </message>
     <message>
         <source>increase address</source>
-        <translation>incrémenter l'adresse</translation>
+        <translation>incrémenter l&apos;adresse</translation>
     </message>
     <message>
         <source>when string-terminator, then ready</source>
@@ -1668,16 +1668,6 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     <message>
         <source>repeat</source>
         <translation>recommencer</translation>
-    </message>
-    <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Le programme ne s’arrêtera jamais. Interrompre l’exécution ?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Boucle sans fin</translation>
     </message>
     <message>
         <source>The listing was written to &quot;%1&quot;.
@@ -1774,6 +1764,14 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
 Do you want to save the program under another name?</source>
         <translation>%1
 Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrompre l’exécution</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Le programme ne s’arrêtera jamais.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,6 @@ namespace {
 
 // Instructions between two looks at the clock within a slice.
 constexpr int ClockEvery = 256;
-// The terminal is photographed every so many characters of a run.
-constexpr std::uint64_t CheckpointEvery = 1024;
 // The most list positions kept for Step Back; half go when it is full.
 constexpr std::size_t MaxViews = 100'000;
 
@@ -243,6 +241,22 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 // The hooks of the three stores while the machine executes or an undo runs.
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
+    if (mode_ == TMode::Rewind) {
+        // Run Back: marks only; the list and the views follow at the end.
+        if (store == TStoreId::Memory) {
+            changes_.memory.set(static_cast<std::size_t>(address));
+            changes_.lastMemory = address;
+            if (value != oldValue)
+                dirtyMemory_.set(static_cast<std::size_t>(address));
+        } else if (store == TStoreId::Registers) {
+            changes_.registers.set(static_cast<std::size_t>(address));
+            changes_.lastRegister = address;
+        } else {
+            changes_.sysRegs.set(static_cast<std::size_t>(address));
+            changes_.lastSysReg = address;
+        }
+        return;
+    }
     if (mode_ == TMode::Slice) {
         if (recording_)
             history_.RecordNext(store, address, oldValue);
@@ -295,129 +309,6 @@ TChanges TSession::TakeChanges()
     TChanges c = changes_;
     changes_ = {};
     return c;
-}
-
-// ---------------------------------------------------------------------------
-// History
-
-void TSession::OutsideChange()
-{
-    StartLoopWatch();
-    if (!terminalBaseDue_ || !history_.Empty()) {
-        const bool had = !history_.Empty();
-        ResetHistory();
-        if (had && observer_)
-            observer_->HistoryReset();
-    }
-}
-
-void TSession::ResetHistory()
-{
-    history_.Clear();
-    views_.clear();
-    checkpoints_.clear();
-    written_.clear();
-    writtenTotal_ = 0;
-    // The change may echo on the terminal: it is photographed when the next
-    // instruction starts.
-    terminalBaseDue_ = true;
-}
-
-void TSession::SetRecording(bool on)
-{
-    recording_ = on;
-    ResetHistory();
-}
-
-void TSession::NoteOutput(int value)
-{
-    if (!recording_)
-        return;
-    // The snapshot due at a multiple of CheckpointEvery shows the terminal
-    // before this character.
-    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
-        writtenTotal_ > checkpoints_.back().characters)
-        TakeCheckpoint();
-    written_.push_back(static_cast<char>(value & 0xFF));
-    ++writtenTotal_;
-}
-
-void TSession::TakeCheckpoint()
-{
-    // Characters written before the history's oldest instruction are never
-    // replayed: drop the snapshots before the one that covers it.
-    const std::uint64_t oldestNeeded = history_.DroppedOutput();
-    std::size_t keepFrom = 0;
-    while (keepFrom + 1 < checkpoints_.size() &&
-           checkpoints_[keepFrom + 1].characters <= oldestNeeded)
-        ++keepFrom;
-    if (keepFrom > 0) {
-        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
-                                                   checkpoints_.front().characters));
-        checkpoints_.erase(checkpoints_.begin(),
-                           checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
-    }
-    checkpoints_.push_back({writtenTotal_, terminal_.State()});
-}
-
-void TSession::RestoreTerminal(std::uint64_t characters)
-{
-    // The newest snapshot at or before the point, then the characters after it.
-    std::size_t i = checkpoints_.size() - 1;
-    while (i > 0 && checkpoints_[i].characters > characters)
-        --i;
-    checkpoints_.resize(i + 1);
-    const TCheckpoint& c = checkpoints_.back();
-    const std::uint64_t base = checkpoints_.front().characters;
-    characters = std::max(characters, base);
-    written_.resize(static_cast<std::size_t>(characters - base));
-    writtenTotal_ = characters;
-    terminal_.SetState(c.state);
-    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
-        terminal_.Write(static_cast<unsigned char>(written_[k]));
-}
-
-bool TSession::StepBack()
-{
-    if (history_.Empty())
-        return false;
-    const std::uint64_t serial = history_.Serial();
-    mode_ = TMode::Undo;
-    std::vector<TCellWrite> undone;
-    try {
-        undone = history_.StepBack(memory_, registers_, sys_);
-    } catch (...) {
-        mode_ = TMode::Quiet;
-        throw;
-    }
-    mode_ = TMode::Quiet;
-    if (!views_.empty() && views_.back().first == serial && disasm_)
-        disasm_->SetTopLine(views_.back().second);
-    while (!views_.empty() && views_.back().first >= serial)
-        views_.pop_back();
-    std::uint64_t characters = 0;
-    for (const TCellWrite& w : undone)
-        if (w.store == TStoreId::Registers && w.address == 15)
-            ++characters;
-    if (characters > 0 && !checkpoints_.empty())
-        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
-    if (state_ != TRunState::Running)
-        state_ = TRunState::Idle;
-    return true;
-}
-
-TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
-{
-    TRunBackResult r;
-    while (maxInstructions == 0 || r.undone < maxInstructions) {
-        if (!StepBack())
-            return r;
-        ++r.undone;
-        if (Breakpoint(PC()))
-            return r;
-    }
-    r.finished = history_.Empty() || Breakpoint(PC());
-    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -544,6 +435,8 @@ int TSession::ExecuteWatched(bool& first)
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    lastRan_ = recorder_.Last();
+    lastRanKnown_ = true;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
             views_.erase(views_.begin(), views_.begin() + MaxViews / 2);
@@ -654,6 +547,8 @@ TSliceResult TSession::RunSlice(TBudget budget)
             throw;
         }
         follow();
+        if (res.executed > 0)
+            NoteLastRan(r == ExecOk + 1 ? ExecOk : r);
         if (r == ExecOk + 1) {
             StopRun({TStopKind::Breakpoint, PC()});
             res.stop = lastStop_;
