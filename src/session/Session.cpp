@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "machine/DisasmLines.h"
-#include "machine/Disassembler.h"
+#include "machine/NumberText.h"
 
 namespace {
 
@@ -22,23 +21,13 @@ const char* StoreName(TStoreId store)
     return "store";
 }
 
-std::string Hex(int v, int digits)
-{
-    static const char* const digitsOf = "0123456789ABCDEF";
-    std::string s;
-    auto u = static_cast<unsigned>(v);
-    for (int i = digits - 1; i >= 0; --i)
-        s += digitsOf[(u >> (4 * i)) & 15u];
-    return s;
-}
-
 std::string CellName(TStoreId store, int address)
 {
     if (store == TStoreId::Registers)
-        return "R" + Hex(address, 1);
+        return RegisterName(address);
     if (store == TStoreId::SysRegs)
         return address == 0 ? "PC" : "IR";
-    return "memory cell " + Hex(address, 2);
+    return "memory cell " + Hex2(address);
 }
 
 } // namespace
@@ -152,7 +141,7 @@ TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin or
     const int max = MaxValue(store, address);
     if (value < 0 || value > max)
         return TOutcome::Refused(CellName(store, address) + " holds 0.." +
-                                 Hex(max, max > 255 ? 4 : 2) + " (hexadecimal); " +
+                                 Format("%0*X", max > 255 ? 4 : 2, U(max)) + " (hexadecimal); " +
                                  std::to_string(value) + " does not fit.");
     if (origin == TWriteOrigin::Program)
         return TOutcome::Refused("Only the running program writes as the program.");
@@ -199,7 +188,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
                                  std::to_string(program.image.size()) + ".");
     for (std::size_t a = 0; a < program.image.size(); ++a)
         if (program.image[a] < 0 || program.image[a] > 255)
-            return TOutcome::Refused("Cell " + Hex(static_cast<int>(a), 2) + " holds " +
+            return TOutcome::Refused("Cell " + Hex2(static_cast<int>(a)) + " holds " +
                                      std::to_string(program.image[a]) +
                                      "; memory holds bytes 00-FF only.");
     if (!program.sourceLines.empty() &&
@@ -231,6 +220,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
     }
     for (int b : program.breakpoints)
         SetBreakpoint(b, true);
+    runCount_ = 0;
     if (!program.sourceLines.empty()) {
         std::copy(program.sourceLines.begin(), program.sourceLines.end(), sourceLines_.begin());
         mapped_ = true;
@@ -260,6 +250,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
     if (mode_ == TMode::Slice) {
         if (recording_)
             history_.RecordNext(store, address, oldValue);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
             changes_.memory.set(static_cast<std::size_t>(address));
             changes_.lastMemory = address;
@@ -279,6 +271,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         if (recording_)
             history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Registers && address == 15) {
             NoteOutput(value);
             terminal_.Write(static_cast<unsigned char>(value & 0xFF));
@@ -334,42 +328,6 @@ TOutcome TSession::SetSpeed(int perSecond)
     return {};
 }
 
-TOutcome TSession::SetBreakpoint(int address, bool on)
-{
-    if (address < 0 || address >= MemoryCells)
-        return TOutcome::Refused("There is no memory cell " + std::to_string(address) +
-                                 " for a breakpoint (valid: 00-FF).");
-    bool& b = breakpoints_[static_cast<std::size_t>(address)];
-    if (b == on)
-        return {};
-    b = on;
-    breakpointCount_ += on ? 1 : -1;
-    if (observer_)
-        observer_->BreakpointsChanged();
-    return {};
-}
-
-void TSession::ClearBreakpoints()
-{
-    if (breakpointCount_ == 0)
-        return;
-    breakpoints_.fill(false);
-    breakpointCount_ = 0;
-    if (observer_)
-        observer_->BreakpointsChanged();
-}
-
-bool TSession::AtBreakpoint(bool first)
-{
-    if (breakpointCount_ == 0 || first)
-        return false;
-    const int pc = PC();
-    if (!Breakpoint(pc))
-        return false;
-    StopRun({TStopKind::Breakpoint, pc});
-    return true;
-}
-
 void TSession::StartLoopWatch()
 {
     loopWatch_.reset();
@@ -382,6 +340,8 @@ void TSession::StartRun()
     state_ = TRunState::Running;
     lastStop_ = {};
     firstOfRun_ = true;
+    cursor_ = -1;
+    runCount_ = 0;
     paced_ = 0;
     paceStart_ = Now();
     loopOffered_ = false;
@@ -392,10 +352,13 @@ void TSession::StartRun()
 void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
+    cursor_ = -1;
     switch (stop.kind) {
     case TStopKind::Halted: state_ = TRunState::Halted; break;
     case TStopKind::Invalid: state_ = TRunState::Invalid; break;
-    case TStopKind::Breakpoint: state_ = TRunState::AtBreakpoint; break;
+    case TStopKind::Breakpoint:
+    case TStopKind::Watchpoint:
+    case TStopKind::Cursor: state_ = TRunState::AtBreakpoint; break;
     default: state_ = TRunState::Idle; break;
     }
 }
@@ -424,6 +387,7 @@ int TSession::ExecuteWatched(bool& first)
     const int view = disasm_ ? disasm_->TopLine() : 0;
     history_.BeginInstruction();
     recorder_.Begin(PC());
+    watchHit_ = false;
     mode_ = TMode::Watched;
     int r = ExecOk;
     try {
@@ -437,6 +401,7 @@ int TSession::ExecuteWatched(bool& first)
     recorder_.End(r);
     lastRan_ = recorder_.Last();
     lastRanKnown_ = true;
+    ++runCount_;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
             views_.erase(views_.begin(), views_.begin() + MaxViews / 2);
@@ -459,6 +424,9 @@ TStepResult TSession::Step()
         lastStop_ = {s.result == ExecHalted    ? TStopKind::Halted
                      : s.result == ExecInvalid ? TStopKind::Invalid
                                                : TStopKind::None};
+        // A step says which watched cell it wrote, as a run would stop there.
+        if (watchHit_ && s.result == ExecOk)
+            lastStop_ = watchStop_;
         s.stop = lastStop_;
     }
     return s;
@@ -497,13 +465,16 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
     sys_.OnCellChanged = nullptr;
     mode_ = TMode::Slice;
+    watchHit_ = false;
+    const bool stopsAtPc = breakpointCount_ > 0 || cursor_ >= 0;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
             if (budget.instructions > 0 && executed >= budget.instructions)
                 return ExecOk;
             const int pc = sys[0];
-            if (breakpointCount_ > 0 && !first && breakpoints_[static_cast<std::size_t>(pc & 255)])
-                return ExecOk + 1; // at a breakpoint
+            if (stopsAtPc && !first &&
+                (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
+                return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
             if (recording_)
                 history_.RecordFetch(pc, sys[1]);
@@ -511,6 +482,8 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
             ++executed;
             if (r != ExecOk)
                 return r;
+            if (watchHit_)
+                return ExecOk + 2;
             // Found or not, the slice runs on: the notice comes between slices.
             if (loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
@@ -542,15 +515,22 @@ TSliceResult TSession::RunSlice(TBudget budget)
         try {
             r = FastSlice(budget, res.executed, firstOfRun_);
         } catch (...) {
+            runCount_ += res.executed;
             follow();
             StopRun({TStopKind::Invalid});
             throw;
         }
+        runCount_ += res.executed;
         follow();
         if (res.executed > 0)
             NoteLastRan(r == ExecOk + 1 ? ExecOk : r);
         if (r == ExecOk + 1) {
-            StopRun({TStopKind::Breakpoint, PC()});
+            StopRun({PC() == cursor_ ? TStopKind::Cursor : TStopKind::Breakpoint, PC()});
+            res.stop = lastStop_;
+            return res;
+        }
+        if (r == ExecOk + 2) {
+            StopRun(watchStop_);
             res.stop = lastStop_;
             return res;
         }
@@ -576,6 +556,11 @@ TSliceResult TSession::RunSlice(TBudget budget)
                 loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
             r = ExecuteWatched(firstOfRun_);
             ++res.executed;
+            if (r == ExecOk && watchHit_) {
+                StopRun(watchStop_);
+                res.stop = lastStop_;
+                return res;
+            }
             if (r == ExecOk && loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
                 loopWatch_.reset();
@@ -596,121 +581,4 @@ TSliceResult TSession::RunSlice(TBudget budget)
         res.loopNoticeDue = true;
     }
     return res;
-}
-
-// ---------------------------------------------------------------------------
-// Terminal
-
-void TSession::ClearTerminal()
-{
-    terminal_.Clear();
-    // What Step Back restores starts from the cleared terminal.
-    ResetHistory();
-}
-
-// ---------------------------------------------------------------------------
-// Disassembly list
-
-using namespace DisasmLines;
-
-int TSession::AddressOfLine(int line) const
-{
-    return LineAddress(DisasmLines::Base(PC()), line);
-}
-
-void TSession::RebuildDisasm(int base)
-{
-    const bool moved = base != disasmBase_;
-    disasmBase_ = base;
-    if (moved && observer_)
-        observer_->DisasmBaseChanged();
-    if (!disasm_)
-        return;
-    for (int i = 0; i < LineCount; ++i)
-        disasm_->SetLine(i, DisassembleLine(memoryFace_, LineAddress(base, i)));
-}
-
-void TSession::FollowMemory(int address, bool scroll)
-{
-    if (!disasm_)
-        return;
-    const int pc = PC();
-    const int pair = WordAddress(pc, address);
-    const int line = pair / 2;
-    const int top = scroll ? TopLineFor(line) : disasm_->TopLine();
-    disasm_->SetLine(line, DisassembleLine(memoryFace_, pair));
-    if (pc == pair)
-        disasm_->SelectLine(line);
-    disasm_->SetTopLine(top);
-}
-
-void TSession::FollowPC(int oldPc, int pc)
-{
-    if (Rebases(oldPc, pc))
-        RebuildDisasm(DisasmLines::Base(pc));
-    if (!disasm_)
-        return;
-    const int line = LineOfPC(pc);
-    disasm_->SelectLine(-1);
-    disasm_->SelectLine(line);
-    disasm_->SetTopLine(TopLineFor(line));
-}
-
-void TSession::FlushDisasm()
-{
-    // What the changes would have done one by one, for the slice's final state.
-    if (!dirtyPc_ && dirtyMemory_.none())
-        return;
-    const int pc = PC();
-    if (DisasmLines::Base(pc) != disasmBase_) {
-        RebuildDisasm(DisasmLines::Base(pc));
-    } else if (disasm_) {
-        for (int a = 0; a < 256; ++a)
-            if (dirtyMemory_.test(static_cast<std::size_t>(a))) {
-                const int pair = WordAddress(pc, a);
-                disasm_->SetLine(pair / 2, DisassembleLine(memoryFace_, pair));
-            }
-    }
-    if (disasm_) {
-        if (dirtyPc_) {
-            disasm_->SelectLine(-1);
-            disasm_->SelectLine(LineOfPC(pc));
-            disasm_->SetTopLine(TopLineFor(LineOfPC(pc)));
-        } else if (dirtyMemory_.test(static_cast<std::size_t>(pc & 255)) ||
-                   dirtyMemory_.test(static_cast<std::size_t>((pc + 1) & 255))) {
-            disasm_->SelectLine(LineOfPC(pc));
-        }
-    }
-    dirtyMemory_.reset();
-    dirtyPc_ = false;
-}
-
-// ---------------------------------------------------------------------------
-// Source map
-
-int TSession::SourceLineAt(int address) const
-{
-    if (!mapped_ || address < 0 || address >= MemoryCells)
-        return -1;
-    return sourceLines_[static_cast<std::size_t>(address)];
-}
-
-int TSession::AddressOfSourceLine(int line) const
-{
-    if (!mapped_ || line < 0)
-        return -1;
-    for (int a = 0; a < MemoryCells; ++a)
-        if (sourceLines_[static_cast<std::size_t>(a)] == line)
-            return a;
-    return -1;
-}
-
-void TSession::EndSourceMap()
-{
-    if (!mapped_)
-        return;
-    mapped_ = false;
-    sourceLines_.fill(-1);
-    if (observer_)
-        observer_->SourceMapEnded();
 }

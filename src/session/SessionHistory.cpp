@@ -1,4 +1,6 @@
-// The session's history: Step Back, Run Back and the terminal's past.
+// The session's history: Step Back and Run Back, and the terminal's past so
+// that a step back also takes back what an instruction wrote to the output.
+#include <algorithm>
 #include <optional>
 
 #include "session/Session.h"
@@ -106,6 +108,7 @@ bool TSession::StepBack()
         if (w.store == TStoreId::Registers && w.address == 15)
             ++characters;
     AfterUndo(characters);
+    Uncount(1);
     return true;
 }
 
@@ -123,6 +126,7 @@ TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
         dirtyPc_ = PC() != pcBefore;
         FlushDisasm();
         AfterUndo(characters);
+        Uncount(r.undone);
     };
     mode_ = TMode::Rewind;
     try {
@@ -163,6 +167,11 @@ void TSession::AfterUndo(std::uint64_t characters)
         state_ = TRunState::Idle;
 }
 
+void TSession::Uncount(std::uint64_t undone)
+{
+    runCount_ -= std::min(runCount_, undone);
+}
+
 void TSession::NoteLastRan(int result)
 {
     // At full speed the newest instruction is read back from the history.
@@ -171,4 +180,14 @@ void TSession::NoteLastRan(int result)
         return;
     lastRan_ = history_.Newest(memory_, registers_, sys_);
     lastRan_.result = result;
+}
+
+// ---------------------------------------------------------------------------
+// Terminal
+
+void TSession::ClearTerminal()
+{
+    terminal_.Clear();
+    // What Step Back restores starts from the cleared terminal.
+    ResetHistory();
 }

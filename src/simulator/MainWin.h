@@ -204,8 +204,6 @@ private:
     void LoopNotice(const TLoopReport& loop) override;
     void RunBackEnded(std::uint64_t undone) override;
     THexGrid* GridOf(TStoreId store) const;
-    // "0A": an address or byte as the window writes it.
-    static QString HexByte(int value);
 
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
     // Opens the source, or the example's lines, in a new editor.

@@ -19,8 +19,9 @@
 #include "controls/Theme.h"
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
-#include "help/topics/Topics.h"
 #include "machine/Narration.h"
+#include "machine/NumberText.h"
+#include "simulator/NarrationText.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
 #include "simulator/StatusAccessible.h"
@@ -40,11 +41,6 @@ QString SpeedCaption(int speed)
 }
 
 } // namespace
-
-QString TMainWin::HexByte(int value)
-{
-    return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
-}
 
 void TMainWin::FillSpeedMenu(QMenu* speed)
 {
@@ -187,13 +183,13 @@ void TMainWin::FitToDebugBar()
 void TMainWin::ShowLastRan()
 {
     const TExecuted* last = session_->LastRan();
-    Narration->setText(last ? QString::fromStdString(Narrate(*last, session_->RegisterStore()))
+    Narration->setText(last ? TNarrationText::Text(Describe(*last, session_->RegisterStore()))
                             : QString());
 }
 
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
-    Narration->setText(QString::fromStdString(Narrate(executed, session_->RegisterStore())));
+    Narration->setText(TNarrationText::Text(Describe(executed, session_->RegisterStore())));
     ShowSourceLine();
 }
 
@@ -264,7 +260,7 @@ void TMainWin::StepBackSimulator()
     OutputBox->TerminalChanged();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
-    Narration->setText(tr("Stepped back to %1").arg(HexByte(PC())));
+    Narration->setText(tr("Stepped back to %1").arg(QString::fromStdString(Hex2(PC()))));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -291,10 +287,9 @@ void TMainWin::RunBackEnded(std::uint64_t undone)
     SetMemoryModified(runBackModified_);
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
-    const QString n = QString::number(undone);
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
-                                    : tr("Stepped back %1 instructions to %2").arg(n))
-                           .arg(HexByte(PC())));
+                                    : tr("Stepped back %1 instructions to %2").arg(undone))
+                           .arg(QString::fromStdString(Hex2(PC()))));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -313,8 +308,9 @@ void TMainWin::ToggleBreakpointClick()
     }
     session_->ToggleBreakpoint(address);
     SetDebugBarVisible(true);
-    SetStatus(session_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
-                                            : tr("No breakpoint at %1").arg(HexByte(address)),
+    SetStatus(session_->Breakpoint(address)
+                  ? tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(address)))
+                  : tr("No breakpoint at %1").arg(QString::fromStdString(Hex2(address))),
               StatusBlack);
     AnnounceResult(false);
 }
