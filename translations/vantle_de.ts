@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation>Um eine Zelle zu ändern, doppelklicken Sie sie oder wählen Sie sie aus und tippen Sie den neuen Wert.</translation>
+        <translation>Um eine Zelle zu ändern, doppelklicken Sie sie oder wählen Sie sie aus und tippen Sie den neuen Wert ein.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation>Die sechzehn Register R0 bis RF enthalten je einen Wert 00 bis FF. Ein Register wird wie eine Speicherzelle geändert: doppelklicken Sie es oder wählen Sie es aus und tippen Sie den neuen Wert.</translation>
+        <translation>Die sechzehn Register R0 bis RF enthalten je einen Wert 00 bis FF. Ein Register wird wie eine Speicherzelle geändert: doppelklicken Sie es oder wählen Sie es aus und tippen Sie den neuen Wert ein.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
@@ -1710,7 +1710,7 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <translation>Befehle bis zum vorigen Haltepunkt rückgängig machen</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>&amp;Haltepunkt setzen/entfernen</translation>
     </message>
     <message>
@@ -1726,7 +1726,7 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <translation>Alle Haltepunkte entfernen</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Geschwindigkeit</translation>
     </message>
     <message>

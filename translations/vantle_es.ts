@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
     </message>
     <message>
         <source>About Dialog</source>
@@ -1710,7 +1710,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Deshacer instrucciones hasta el punto de interrupción anterior</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Alternar punto de &amp;interrupción</translation>
     </message>
     <message>
@@ -1726,7 +1726,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Quitar todos los puntos de interrupción</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Velocidad</translation>
     </message>
     <message>
@@ -1788,7 +1788,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Estándar</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Additional Help Address:</source>

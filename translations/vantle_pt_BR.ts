@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Opcode</source>
-        <translation>Opcode</translation>
+        <translation>Código de operação</translation>
     </message>
     <message>
         <source>Operands</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
-        <translation>O relatório lista cada caso com aprovado ou FALHOU e seus pontos. Escolha um caso para ver o que ele esperava ao lado do que seu programa fez; as linhas que diferem ficam marcadas. &lt;b&gt;Carregar a configuração inicial no simulador&lt;/b&gt; coloca o programa, os registradores e o PC desse caso na janela principal, para você executá-lo passo a passo e achar o erro.</translation>
+        <translation>O relatório lista cada caso com aprovado ou REPROVADO e seus pontos. Escolha um caso para ver o que ele esperava ao lado do que seu programa fez; as linhas que diferem ficam marcadas. &lt;b&gt;Carregar a configuração inicial no simulador&lt;/b&gt; coloca o programa, os registradores e o PC desse caso na janela principal, para você executá-lo passo a passo e achar o erro.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
@@ -1194,7 +1194,7 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation>FALHOU</translation>
+        <translation>REPROVADO</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -1710,7 +1710,7 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <translation>Desfazer instruções até o ponto de interrupção anterior</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Ativar/desativar ponto de &amp;interrupção</translation>
     </message>
     <message>
@@ -1726,7 +1726,7 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <translation>Remover todos os pontos de interrupção</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Velocidade</translation>
     </message>
     <message>
@@ -1800,7 +1800,7 @@ Deseja salvar o programa com outro nome?</translation>
     </message>
     <message>
         <source>Temporary List File:</source>
-        <translation>Arquivo de listagem temporário:</translation>
+        <translation>Listagem temporária:</translation>
     </message>
     <message>
         <source>Select default temporary list file</source>

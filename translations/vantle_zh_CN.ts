@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation>把内存映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
+        <translation>把存储器映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
     </message>
     <message>
         <source>Save file button</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation>把主存储器作为内存映像保存到 %1 文件中。</translation>
+        <translation>把主存储器作为存储器映像保存到 %1 文件中。</translation>
     </message>
     <message>
         <source>Run program button</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>&amp;Assemble!</source>
-        <translation>汇编!(&amp;A)</translation>
+        <translation>汇编！(&amp;A)</translation>
     </message>
     <message>
         <source>E&amp;rrors</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
-        <translation>无法打开文件“%1”。内存不足。</translation>
+        <translation>无法打开文件“%1”。存储器不足。</translation>
     </message>
     <message>
         <source>Save Assembly File</source>
@@ -1110,8 +1110,8 @@ Do you want to save before you exit?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you overwrite the memory?</source>
-        <translation>内存已修改。
-覆盖内存之前要保存吗？</translation>
+        <translation>存储器已修改。
+覆盖存储器之前要保存吗？</translation>
     </message>
     <message>
         <source>Assemble and Chec&amp;k...</source>
@@ -1305,7 +1305,7 @@ Do you want to save before you overwrite the memory?</source>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
-        <translation>无法打开“%1”：Quorbel 只能打开内存映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
+        <translation>无法打开“%1”：Quorbel 只能打开存储器映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
     </message>
     <message>
         <source>Breakpoint at %1</source>
@@ -1566,7 +1566,7 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you open another file?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 打开其他文件之前要保存吗？</translation>
     </message>
     <message>
@@ -1592,7 +1592,7 @@ Do you want to save before you open another file?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you exit?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 退出之前要保存吗？</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ No program is set up to show text files.</source>
         <translation>撤销指令，直到上一个断点</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>切换断点(&amp;T)</translation>
     </message>
     <message>
@@ -1726,7 +1726,7 @@ No program is set up to show text files.</source>
         <translation>删除所有断点</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>速度(&amp;D)</translation>
     </message>
     <message>
@@ -1904,7 +1904,7 @@ Do you want to save the program under another name?</source>
     <name>WebHelp</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation>操作系统内存或资源不足。</translation>
+        <translation>操作系统存储器或资源不足。</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
@@ -1920,7 +1920,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation>内存不足，无法完成该操作。</translation>
+        <translation>存储器不足，无法完成该操作。</translation>
     </message>
     <message>
         <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>
