@@ -128,7 +128,9 @@ TEST(LanguageInstall, WindowsAndHelpTopicsFollowTheLanguageAndEnglishComesBack)
         const char* memoryTopic;
     } cases[] = {
         {"de", {"&Datei", "&Bearbeiten", "&Assemblieren!", "&Fehler", "&Hilfe"}, "Hauptspeicher"},
-        {"fr", {"&Fichier", "É&dition", "A&ssembler\u202f!", "&Erreurs", "&Aide"}, "Mémoire centrale"},
+        {"fr",
+         {"&Fichier", "É&dition", "A&ssembler\u202f!", "&Erreurs", "&Aide"},
+         "Mémoire centrale"},
         {"es", {"&Archivo", "&Edición", "¡E&nsamblar!", "E&rrores", "A&yuda"}, "Memoria principal"},
         {"pt_BR", {"&Arquivo", "&Editar", "&Montar!", "E&rros", "Aj&uda"}, "Memória principal"},
         {"zh_CN", {"文件(&F)", "编辑(&E)", "汇编！(&A)", "错误(&R)", "帮助(&H)"}, "主存储器"},
@@ -188,7 +190,8 @@ TEST(LanguageInstall, EveryMenuHasALetterOfItsOwnForEachItemInEveryLanguage)
         TMainWin main;
         main.show();
         auto editor = std::make_unique<TAssemblerEditor>(&main, &main);
-        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(editor.get())}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(&main), static_cast<QWidget*>(editor.get())}) {
             const QStringList shared = SharedLetters(*window);
             EXPECT_TRUE(shared.isEmpty()) << shared.join("\n").toStdString();
         }
