@@ -839,6 +839,14 @@
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>Die Lizenzen der verwendeten Bestandteile (Qt, toml++, RE2) stehen in der Datei copyright bei der Dokumentation des Programms.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+R&lt;/b&gt; öffnet das Menü Start, wie Alt mit seinem Buchstaben jedes Menü öffnet; R darin (oder noch einmal Alt+R) startet das Programm, zweimal Alt+R tut also, was Alt+R der Schaltfläche Start tut. Jeder Befehl eines Menüs hat einen eigenen Buchstaben. Esc schließt das Hilfefenster.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Nach Schritt, Schritt zurück und wenn ein Lauf anhält, erfährt ein Bildschirmleser den Text der Statusleiste und die Zeile der Debug-Leiste, und der Fokus bleibt, wo er ist. Nach einem Dialog und wenn das Fenster wieder in den Vordergrund kommt, ist der Fokus, wo er vorher war.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>

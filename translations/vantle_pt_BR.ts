@@ -839,6 +839,14 @@
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>As licenças dos componentes que ele usa (Qt, toml++, RE2) estão no arquivo copyright da documentação do programa.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+C&lt;/b&gt; abre o menu Executar, como Alt com sua letra abre cada menu; C nele (ou Alt+C de novo) executa o programa, então Alt+C duas vezes faz o que o Alt+C do botão Executar faz. Cada comando de um menu tem sua própria letra. Esc fecha a janela de ajuda.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Depois de Passo, Passo para trás e quando uma execução para, o leitor de tela recebe o texto da barra de status e a linha da barra de depuração, e o foco fica onde está. Depois de uma caixa de diálogo, e quando a janela volta para a frente, o foco está onde estava.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -856,11 +864,11 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
-        <translation>Não é possível abrir o arquivo "%1": é uma pasta.</translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: é uma pasta.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2.</source>
-        <translation>Não é possível abrir o arquivo "%1": %2.</translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>

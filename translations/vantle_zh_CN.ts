@@ -839,6 +839,14 @@
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>所用组件（Qt、toml++、RE2）的许可证列在程序文档中的 copyright 文件里。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+R&lt;/b&gt; 打开“运行”菜单，就像 Alt 加字母打开每个菜单一样；在菜单中按 R（或再按一次 Alt+R）运行程序，因此按两次 Alt+R 与“运行”按钮的 Alt+R 作用相同。菜单中的每个命令都有自己的字母。Esc 关闭帮助窗口。</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>单步、单步后退之后以及运行停止时，屏幕阅读器会读出状态栏的文字和调试栏的那一行，焦点保持不动。对话框关闭后以及窗口回到前台时，焦点回到原来的位置。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
