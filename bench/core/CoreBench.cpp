@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/RunPath.h"
+#include "machine/HeadlessRun.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 
@@ -258,6 +259,43 @@ void BM_RunToHaltDetectingLoops(benchmark::State& state)
     RunCounter(state, true);
 }
 BENCHMARK(BM_RunToHaltDetectingLoops);
+
+// The same run through the one headless path: plain (RunToEnd's batches, as
+// `vantle-cli run`) and detecting loops (`run --detect-loops`, every check
+// case), side by side.
+void RunCounterHeadless(benchmark::State& state, bool detect)
+{
+    uint64_t steps = 0;
+    for (auto _ : state) {
+        TArrayStore memory(256), registers(16), sysRegs(2);
+        for (int a = 0; a < int(sizeof Counter); ++a)
+            memory.SetContents(a, Counter[a]);
+        long long rfWrites = 0;
+        registers.OnCellChanged = [&](TCellStore*, int a, int, int) { rfWrites += a == 15; };
+        TMachine machine(memory, registers, sysRegs);
+        THeadlessRun how;
+        how.maxSteps = 10000000;
+        how.detectLoops = detect;
+        const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
+        if (end.result != ExecHalted || end.loop)
+            std::abort(); // the counter halts and never repeats a state
+        steps = end.steps;
+        benchmark::DoNotOptimize(rfWrites);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(steps));
+}
+
+void BM_HeadlessRunPlain(benchmark::State& state)
+{
+    RunCounterHeadless(state, false);
+}
+BENCHMARK(BM_HeadlessRunPlain);
+
+void BM_HeadlessRunDetectingLoops(benchmark::State& state)
+{
+    RunCounterHeadless(state, true);
+}
+BENCHMARK(BM_HeadlessRunDetectingLoops);
 
 // vantle-cli run's own path: the loop program on the CLI's stores and
 // register callback (RF bytes gathered, then written to the output stream in

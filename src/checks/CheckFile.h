@@ -45,9 +45,19 @@ struct TExpectation {
     TExpectedResult Result() const { return result.value_or(TExpectedResult::Halted); }
 };
 
+// Who sees a case's result on Gradescope and when.
+enum class TVisibility { Default, Visible, Hidden, AfterDueDate, AfterPublished };
+// "visible", "hidden", "after_due_date", "after_published"; "" for Default.
+const char* VisibilityName(TVisibility visibility);
+
+// The most a case may be worth: points add up exactly far beyond any grade.
+constexpr double MaxCasePoints = 1e6;
+
 struct TCheckCase {
     std::string name;
+    std::string description; // what the case tries, for students
     double points = 1;
+    TVisibility visibility = TVisibility::Default;
     TSetup setup;
     uint64_t stepLimit = DefaultCaseStepLimit;
     bool defaultStepLimit = true; // neither the case nor the file gave one
@@ -57,7 +67,9 @@ struct TCheckCase {
 struct TCheckFile {
     std::string fileName; // as given, for messages
     std::string title;
-    std::vector<TCheckCase> cases; // rows of an input table are cases of their own
+    std::string description;
+    TVisibility visibility = TVisibility::Default; // of the cases that give none
+    std::vector<TCheckCase> cases;                 // rows of an input table are cases of their own
     double MaxScore() const;
 };
 

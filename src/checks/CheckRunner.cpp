@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "assembler/ErrorLine.h"
 #include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
+#include "machine/HeadlessRun.h"
 #include "machine/Machine.h"
 #include "machine/ProgramFiles.h"
 
@@ -68,6 +70,15 @@ bool EndsWithPrg(const std::string& file)
     for (char& c : tail)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tail == ".prg";
+}
+
+// An endless run has no final values: what is shown is the state when it
+// first came back, and the report says so.
+std::string AtRepeat(const TCaseRun& run)
+{
+    return run.stop == TStop::Loop
+               ? " (at step " + std::to_string(run.steps) + ", where the state first repeats)"
+               : std::string();
 }
 
 } // namespace
@@ -132,45 +143,42 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
     sysRegs.SetContents(0, checkCase.setup.pc.value_or(0));
 
     registers.OnCellChanged = [&run](TCellStore*, int AAdr, int, int Value) {
+        run.registersWritten = static_cast<uint16_t>(run.registersWritten | (1u << (AAdr & 15)));
         if (AAdr == 15 && run.output.size() < OutputCap)
             run.output += static_cast<char>(static_cast<unsigned>(Value) & 0xFFu);
     };
-    std::vector<bool> reported(256);
-    if (checkCase.expect.writesWithin) {
-        const std::vector<TAddressRange>& allowed = *checkCase.expect.writesWithin;
-        memory.OnCellChanged = [&](TCellStore*, int AAdr, int, int) {
-            if (!Within(allowed, AAdr) && !reported[static_cast<size_t>(AAdr)]) {
-                reported[static_cast<size_t>(AAdr)] = true;
-                run.writesOutside.push_back(AAdr);
-            }
-        };
-    }
+    const std::vector<TAddressRange>* allowed =
+        checkCase.expect.writesWithin ? &*checkCase.expect.writesWithin : nullptr;
+    memory.OnCellChanged = [&run, allowed](TCellStore*, int AAdr, int, int) {
+        const auto a = static_cast<size_t>(AAdr);
+        if (allowed && !run.stored[a] && !Within(*allowed, AAdr))
+            run.writesOutside.push_back(AAdr);
+        run.stored[a] = true;
+    };
 
     TMachine machine(memory, registers, sysRegs);
-    TLoopDetector detector(memory, registers, sysRegs);
-    try {
-        while (run.steps < checkCase.stepLimit) {
-            if (cancel && (run.steps & 0xFFF) == 0 && cancel->load(std::memory_order_relaxed))
-                throw std::runtime_error("cancelled");
-            ++run.steps;
-            const int result = machine.ExecInstruction();
-            if (result == ExecHalted) {
-                run.stop = TStop::Halted;
-                break;
-            }
-            if (result == ExecInvalid) {
-                run.stop = TStop::Invalid;
-                break;
-            }
-            if (detector.AfterStep()) {
-                run.stop = TStop::Loop;
-                run.loop = detector.Loop();
-                break;
-            }
-        }
-    } catch (const std::exception& e) {
+    THeadlessRun how;
+    how.maxSteps = checkCase.stepLimit;
+    how.detectLoops = true;
+    how.cancel = cancel;
+    const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
+    if (end.cancelled)
+        throw std::runtime_error("cancelled");
+    run.steps = end.steps;
+    if (!end.error.empty()) {
         run.stop = TStop::Error;
-        run.error = e.what();
+        run.error = end.error;
+    } else if (end.loop) {
+        // The run ends where the state first came back: its output is what
+        // was written by then.
+        run.stop = TStop::Loop;
+        run.loop = end.loop;
+        if (run.output.size() > end.outputWrites)
+            run.output.resize(static_cast<size_t>(end.outputWrites));
+    } else {
+        run.stop = end.result == ExecHalted    ? TStop::Halted
+                   : end.result == ExecInvalid ? TStop::Invalid
+                                               : TStop::StepLimit;
     }
     run.registers = registers.Values();
     run.memory = memory.Values();
@@ -195,27 +203,28 @@ std::vector<TFailure> Judge(const TCheckCase& checkCase, const TCaseRun& run)
             std::mismatch(e.output->begin(), e.output->end(), run.output.begin(), run.output.end());
         failures.push_back({"output", Quoted(*e.output),
                             Quoted(run.output) + " (differs from character " +
-                                std::to_string(diff.first - e.output->begin() + 1) + ")"});
+                                std::to_string(diff.first - e.output->begin() + 1) + ")" +
+                                AtRepeat(run)});
     }
     if (e.outputContains && run.output.find(*e.outputContains) == std::string::npos)
-        failures.push_back(
-            {"output", "text containing " + Quoted(*e.outputContains), Quoted(run.output)});
+        failures.push_back({"output", "text containing " + Quoted(*e.outputContains),
+                            Quoted(run.output) + AtRepeat(run)});
     if (e.outputMatches) {
         const bool matches = PatternFound(*e.outputMatches, run.output);
         if (!matches)
-            failures.push_back(
-                {"output", "text matching " + Quoted(*e.outputMatches), Quoted(run.output)});
+            failures.push_back({"output", "text matching " + Quoted(*e.outputMatches),
+                                Quoted(run.output) + AtRepeat(run)});
     }
     for (const auto& [r, v] : e.registers)
         if (run.registers[static_cast<size_t>(r)] != v)
-            failures.push_back(
-                {RegisterName(r), Hex2(v), Hex(run.registers[static_cast<size_t>(r)])});
+            failures.push_back({RegisterName(r), Hex2(v),
+                                Hex(run.registers[static_cast<size_t>(r)]) + AtRepeat(run)});
     for (const auto& [a, v] : e.memory)
         if (run.memory[static_cast<size_t>(a)] != v)
-            failures.push_back(
-                {"[" + Hex2(a) + "]", Hex2(v), Hex(run.memory[static_cast<size_t>(a)])});
+            failures.push_back({"[" + Hex2(a) + "]", Hex2(v),
+                                Hex(run.memory[static_cast<size_t>(a)]) + AtRepeat(run)});
     if (e.pc && run.pc != *e.pc)
-        failures.push_back({"PC", Hex2(*e.pc), Hex(run.pc)});
+        failures.push_back({"PC", Hex2(*e.pc), Hex(run.pc) + AtRepeat(run)});
     if (e.stepsAtMost && run.steps > *e.stepsAtMost)
         failures.push_back(
             {"steps", "at most " + std::to_string(*e.stepsAtMost), std::to_string(run.steps)});
@@ -308,6 +317,7 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
 {
     TCaseOutcome outcome;
     outcome.checkCase = &checkCase;
+    const auto start = std::chrono::steady_clock::now();
     try {
         outcome.run = RunCase(image, checkCase, cancel);
         outcome.failures = Judge(checkCase, outcome.run);
@@ -320,6 +330,8 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
         outcome.run = TCaseRun{};
         outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
+    outcome.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return outcome;
 }
 

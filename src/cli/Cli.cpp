@@ -236,6 +236,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     }
 
     std::vector<unsigned char> output;
+    uint64_t outputWritten = 0; // bytes already handed to out
     registers.OnCellChanged = [&](TCellStore*, int AAdr, int OldValue, int Value) {
         if (trace)
             recorder.Write(TStoreId::Registers, AAdr, OldValue, Value);
@@ -244,44 +245,51 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         const auto byte = static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu);
         output.push_back(byte);
         // Handed on in blocks: a put per byte costs more than the instruction.
-        if (!line.json && output.size() >= 4096) {
+        // A run that looks for loops keeps its output: it may end before
+        // the last bytes gathered.
+        if (!line.json && !line.detectLoops && output.size() >= 4096) {
             out.write(reinterpret_cast<const char*>(output.data()),
                       static_cast<std::streamsize>(output.size()));
+            outputWritten += output.size();
             output.clear();
         }
     };
 
     TMachine machine(memory, registers, sysRegs);
-    std::optional<TLoopDetector> detector;
-    if (line.detectLoops)
-        detector.emplace(memory, registers, sysRegs);
-    uint64_t steps = 0;
-    int result = ExecOk;
-    if (!trace && !detector) {
-        const TRunEnd end = RunToEnd(machine, line.maxSteps);
-        steps = end.steps;
-        result = end.result;
-    } else {
-        while (line.maxSteps == 0 || steps < line.maxSteps) {
-            if (trace)
-                recorder.Begin(sysRegs.GetContents(0));
-            result = machine.ExecInstruction();
-            ++steps;
-            if (trace) {
-                recorder.End(result);
-                // One write per line on the unbuffered standard error.
-                *trace << TraceLine(steps, recorder.Last()) + '\n';
+    THeadlessRun how;
+    how.maxSteps = line.maxSteps;
+    how.detectLoops = line.detectLoops;
+    // Trace lines wait until the run is sure to get that far (a loop found
+    // later goes back to its first repeat).
+    std::vector<std::pair<uint64_t, std::string>> lines;
+    size_t linesShown = 0;
+    if (trace) {
+        how.beforeStep = [&](uint64_t) { recorder.Begin(sysRegs.GetContents(0)); };
+        how.afterStep = [&](uint64_t step, int result) {
+            recorder.End(result);
+            lines.emplace_back(step, TraceLine(step, recorder.Last()) + '\n');
+        };
+        how.settled = [&](uint64_t upTo) {
+            for (; linesShown < lines.size() && lines[linesShown].first <= upTo; ++linesShown)
+                *trace << lines[linesShown].second; // one write per line
+            if (linesShown == lines.size()) {
+                lines.clear();
+                linesShown = 0;
             }
-            if (result != ExecOk || (detector && detector->AfterStep()))
-                break;
-        }
+        };
     }
+    const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
+    if (!end.error.empty())
+        throw std::runtime_error(end.error);
+    const uint64_t steps = end.steps;
+    const int result = end.result;
+    const TLoopReport* loop = end.loop ? &*end.loop : nullptr;
+    if (loop && end.outputWrites >= outputWritten)
+        output.resize(static_cast<size_t>(end.outputWrites - outputWritten));
     if (!line.json) {
         out.write(reinterpret_cast<const char*>(output.data()),
                   static_cast<std::streamsize>(output.size()));
-        output.clear();
     }
-    const TLoopReport* loop = detector && detector->Loop() ? &*detector->Loop() : nullptr;
     if (trace) {
         *trace << (loop ? LoopMessage(*loop) : TraceResult(result, steps)) + '\n';
         trace->flush();
@@ -305,7 +313,8 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         out << "}\n";
     }
     if (loop) {
-        if (!line.json)
+        // A trace on standard error has just said so.
+        if (!line.json && trace != &err)
             WriteDiagnostic(err, "vantle-cli: " + LoopMessage(*loop) + "\n");
         return CliLoop;
     }

@@ -25,34 +25,85 @@ struct TLoopReport {
     bool writesOutput = false; // the cycle writes to RF
 };
 
+// Where a run with a loop stops: the first time a state comes back, after
+// start + length steps.
+struct TLoopEnd {
+    TMachineState state;
+    int ir = 0;
+    uint64_t steps = 0;        // start + length
+    uint64_t outputWrites = 0; // writes to RF in those steps
+};
+
 // "endless loop: the state at step N repeats every L steps", with a note when
 // the loop writes to RF.
 std::string LoopMessage(const TLoopReport& loop);
 
-// Brent's cycle detection over the full state, one step at a time: the run
-// executes an instruction, then calls AfterStep. The saved state is compared
-// first by PC, then registers, then memory, so a step costs a compare or two
-// until the state really repeats. Works over any stores; array stores are
-// read directly.
+// Finds the first repeated state of a run: the run executes an instruction,
+// then calls AfterStep (or runs up to StepsToLook() instructions and calls
+// AfterSteps). The detector keeps a bounded number of checkpoints, in bursts
+// of Burst consecutive states every stride steps (the stride doubles when
+// they fill up), as a key of PC and registers and a hash of memory. It looks
+// the state up among them during each burst and every Burst steps between
+// them, so a loop is seen within a stride and a burst of its first repeat.
+// It then replays the run from its first state on plain copies to find
+// exactly where the cycle starts (N), its length (L) and the state at step
+// N + L (End()). The replay must meet the live state: a change from outside
+// the run is never taken for a loop. Works over any stores; array stores are
+// read in place.
 class TLoopDetector {
 public:
+    static constexpr uint64_t Burst = 16;
+
     TLoopDetector(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs);
+    ~TLoopDetector();
+    TLoopDetector(const TLoopDetector&) = delete;
+    TLoopDetector& operator=(const TLoopDetector&) = delete;
 
     // After every instruction that executed normally. True once the state
-    // has repeated; Loop() then tells where the cycle starts and its length
-    // (found by replaying on plain copies: the saved state must come back by
-    // itself, so a change from outside the run is never taken for a loop).
-    bool AfterStep();
+    // has repeated; Loop() then tells where the cycle starts and its length,
+    // End() the state at the first repeat (which may be up to Lag() steps
+    // before this one).
+    bool AfterStep()
+    {
+        if (loop_)
+            return true;
+        if (++steps_ != nextLook_)
+            return false;
+        return Look();
+    }
+    // The instructions a run may execute before the detector looks again.
+    uint64_t StepsToLook() const { return loop_ ? 0 : nextLook_ - steps_; }
+    // After n instructions (1 <= n <= StepsToLook()) that executed normally.
+    bool AfterSteps(uint64_t n)
+    {
+        steps_ += n - 1;
+        return AfterStep();
+    }
+    // The run stops here at its step limit: whether a state repeated within
+    // the steps run all the same, looked for on a copy for up to Lag() steps
+    // further. Sets Loop() and End() like AfterStep.
+    bool RepeatedWithin();
     const std::optional<TLoopReport>& Loop() const { return loop_; }
+    const std::optional<TLoopEnd>& End() const { return end_; }
     uint64_t Steps() const { return steps_; }
+    // A loop is seen at most this many steps after its first repeat (a run
+    // that traces holds its lines back this far).
+    uint64_t Lag() const { return stride_ + Burst; }
 
     // Starts over from the current state, after a change from outside the run.
     void Restart();
 
 private:
-    bool SameAsSaved();
-    void Save();
-    bool Confirmed();
+    struct TView;
+    struct TCheckpoint;
+    bool Look();
+    bool LookAt(const TView& now);
+    bool Confirm(size_t checkpoint, const TView& now);
+    void Save(const TView& now, uint64_t memoryHash);
+    void Thin();
+    void Rebuild();
+    void Schedule();
+    TView Live();
 
     TCellStore& memory_;
     TCellStore& registers_;
@@ -61,12 +112,15 @@ private:
     const int* memoryCells_ = nullptr;
     const int* registerCells_ = nullptr;
     const int* sysCells_ = nullptr;
+    std::vector<int> scratch_; // other stores: the state copied per look
 
     TMachineState first_;
-    TMachineState saved_;
+    std::vector<TCheckpoint> checkpoints_;
+    std::vector<int32_t> slots_; // open addressing over checkpoints_
     uint64_t steps_ = 0;
-    uint64_t savedStep_ = 0;
-    uint64_t power_ = 1;
-    uint64_t lambda_ = 0;
+    uint64_t stride_ = Burst;
+    uint64_t nextLook_ = 1;
+    bool holding_ = false; // no thinning while RepeatedWithin looks ahead
     std::optional<TLoopReport> loop_;
+    std::optional<TLoopEnd> end_;
 };

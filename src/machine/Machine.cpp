@@ -5,19 +5,7 @@
 #include <cstdint>
 #include <typeinfo>
 
-thread_local bool MachineIdle = true;
-
 namespace {
-
-// Keeps MachineIdle false for the life of one instruction, also when a store
-// throws halfway through it.
-class TBusyGuard {
-public:
-    TBusyGuard() { MachineIdle = false; }
-    ~TBusyGuard() { MachineIdle = true; }
-    TBusyGuard(const TBusyGuard&) = delete;
-    TBusyGuard& operator=(const TBusyGuard&) = delete;
-};
 
 // Register arithmetic works on whatever integers the cells hold; unsigned
 // arithmetic keeps values a store may hold beyond 0..255 well defined.
@@ -163,7 +151,6 @@ bool TMachine::AllPlainArrays(TCellStore& memory, TCellStore& registers, TCellSt
 
 int TMachine::ExecInstruction()
 {
-    TBusyGuard busy;
     if (plainArrays_)
         return Execute(TPlainStore{static_cast<TArrayStore&>(Memory)},
                        TPlainStore{static_cast<TArrayStore&>(Registers)},
@@ -180,8 +167,6 @@ int TMachine::RunInstructions(int n, int* executed)
         const TPlainStore memory{static_cast<TArrayStore&>(Memory)};
         const TPlainStore registers{static_cast<TArrayStore&>(Registers)};
         const TPlainStore sysRegs{static_cast<TArrayStore&>(SysRegs)};
-        // Nothing runs between two instructions of a batch: one guard for all.
-        TBusyGuard busy;
         for (; done < n && result == ExecOk; ++done)
             result = Execute(memory, registers, sysRegs);
     } else {

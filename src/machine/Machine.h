@@ -6,11 +6,6 @@ constexpr int ExecOk = 0;
 constexpr int ExecInvalid = -1;
 constexpr int ExecHalted = -2;
 
-// False only while one instruction executes; memory handlers use it to tell
-// a store by the running program from every other change. One per thread, so
-// batch checks may run machines on several threads at once.
-extern thread_local bool MachineIdle;
-
 int DecodeFloat(int byte);
 int EncodeFloat(int value);
 

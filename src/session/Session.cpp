@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "machine/DisasmLines.h"
-#include "machine/Disassembler.h"
-
 namespace {
 
 // Instructions between two looks at the clock within a slice.
 constexpr int ClockEvery = 256;
-// The terminal is photographed every so many characters of a run.
-constexpr std::uint64_t CheckpointEvery = 1024;
 // The most list positions kept for Step Back; half go when it is full.
 constexpr std::size_t MaxViews = 100'000;
 
@@ -233,6 +228,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
     }
     for (int b : program.breakpoints)
         SetBreakpoint(b, true);
+    runCount_ = 0;
     if (!program.sourceLines.empty()) {
         std::copy(program.sourceLines.begin(), program.sourceLines.end(), sourceLines_.begin());
         mapped_ = true;
@@ -246,6 +242,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
     if (mode_ == TMode::Slice) {
         if (recording_)
             history_.RecordNext(store, address, oldValue);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
             changes_.memory.set(static_cast<std::size_t>(address));
             changes_.lastMemory = address;
@@ -265,6 +263,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         if (recording_)
             history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Registers && address == 15) {
             NoteOutput(value);
             terminal_.Write(static_cast<unsigned char>(value & 0xFF));
@@ -298,129 +298,6 @@ TChanges TSession::TakeChanges()
 }
 
 // ---------------------------------------------------------------------------
-// History
-
-void TSession::OutsideChange()
-{
-    StartLoopWatch();
-    if (!terminalBaseDue_ || !history_.Empty()) {
-        const bool had = !history_.Empty();
-        ResetHistory();
-        if (had && observer_)
-            observer_->HistoryReset();
-    }
-}
-
-void TSession::ResetHistory()
-{
-    history_.Clear();
-    views_.clear();
-    checkpoints_.clear();
-    written_.clear();
-    writtenTotal_ = 0;
-    // The change may echo on the terminal: it is photographed when the next
-    // instruction starts.
-    terminalBaseDue_ = true;
-}
-
-void TSession::SetRecording(bool on)
-{
-    recording_ = on;
-    ResetHistory();
-}
-
-void TSession::NoteOutput(int value)
-{
-    if (!recording_)
-        return;
-    // The snapshot due at a multiple of CheckpointEvery shows the terminal
-    // before this character.
-    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
-        writtenTotal_ > checkpoints_.back().characters)
-        TakeCheckpoint();
-    written_.push_back(static_cast<char>(value & 0xFF));
-    ++writtenTotal_;
-}
-
-void TSession::TakeCheckpoint()
-{
-    // Characters written before the history's oldest instruction are never
-    // replayed: drop the snapshots before the one that covers it.
-    const std::uint64_t oldestNeeded = history_.DroppedOutput();
-    std::size_t keepFrom = 0;
-    while (keepFrom + 1 < checkpoints_.size() &&
-           checkpoints_[keepFrom + 1].characters <= oldestNeeded)
-        ++keepFrom;
-    if (keepFrom > 0) {
-        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
-                                                   checkpoints_.front().characters));
-        checkpoints_.erase(checkpoints_.begin(),
-                           checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
-    }
-    checkpoints_.push_back({writtenTotal_, terminal_.State()});
-}
-
-void TSession::RestoreTerminal(std::uint64_t characters)
-{
-    // The newest snapshot at or before the point, then the characters after it.
-    std::size_t i = checkpoints_.size() - 1;
-    while (i > 0 && checkpoints_[i].characters > characters)
-        --i;
-    checkpoints_.resize(i + 1);
-    const TCheckpoint& c = checkpoints_.back();
-    const std::uint64_t base = checkpoints_.front().characters;
-    characters = std::max(characters, base);
-    written_.resize(static_cast<std::size_t>(characters - base));
-    writtenTotal_ = characters;
-    terminal_.SetState(c.state);
-    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
-        terminal_.Write(static_cast<unsigned char>(written_[k]));
-}
-
-bool TSession::StepBack()
-{
-    if (history_.Empty())
-        return false;
-    const std::uint64_t serial = history_.Serial();
-    mode_ = TMode::Undo;
-    std::vector<TCellWrite> undone;
-    try {
-        undone = history_.StepBack(memory_, registers_, sys_);
-    } catch (...) {
-        mode_ = TMode::Quiet;
-        throw;
-    }
-    mode_ = TMode::Quiet;
-    if (!views_.empty() && views_.back().first == serial && disasm_)
-        disasm_->SetTopLine(views_.back().second);
-    while (!views_.empty() && views_.back().first >= serial)
-        views_.pop_back();
-    std::uint64_t characters = 0;
-    for (const TCellWrite& w : undone)
-        if (w.store == TStoreId::Registers && w.address == 15)
-            ++characters;
-    if (characters > 0 && !checkpoints_.empty())
-        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
-    if (state_ != TRunState::Running)
-        state_ = TRunState::Idle;
-    return true;
-}
-
-TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
-{
-    TRunBackResult r;
-    while (maxInstructions == 0 || r.undone < maxInstructions) {
-        if (!StepBack())
-            return r;
-        ++r.undone;
-        if (Breakpoint(PC()))
-            return r;
-    }
-    r.finished = history_.Empty() || Breakpoint(PC());
-    return r;
-}
-
-// ---------------------------------------------------------------------------
 // Running
 
 const std::vector<int>& TSession::Speeds()
@@ -443,42 +320,6 @@ TOutcome TSession::SetSpeed(int perSecond)
     return {};
 }
 
-TOutcome TSession::SetBreakpoint(int address, bool on)
-{
-    if (address < 0 || address >= MemoryCells)
-        return TOutcome::Refused("There is no memory cell " + std::to_string(address) +
-                                 " for a breakpoint (valid: 00-FF).");
-    bool& b = breakpoints_[static_cast<std::size_t>(address)];
-    if (b == on)
-        return {};
-    b = on;
-    breakpointCount_ += on ? 1 : -1;
-    if (observer_)
-        observer_->BreakpointsChanged();
-    return {};
-}
-
-void TSession::ClearBreakpoints()
-{
-    if (breakpointCount_ == 0)
-        return;
-    breakpoints_.fill(false);
-    breakpointCount_ = 0;
-    if (observer_)
-        observer_->BreakpointsChanged();
-}
-
-bool TSession::AtBreakpoint(bool first)
-{
-    if (breakpointCount_ == 0 || first)
-        return false;
-    const int pc = PC();
-    if (!Breakpoint(pc))
-        return false;
-    StopRun({TStopKind::Breakpoint, pc});
-    return true;
-}
-
 void TSession::StartLoopWatch()
 {
     loopWatch_.reset();
@@ -491,6 +332,8 @@ void TSession::StartRun()
     state_ = TRunState::Running;
     lastStop_ = {};
     firstOfRun_ = true;
+    cursor_ = -1;
+    runCount_ = 0;
     paced_ = 0;
     paceStart_ = Now();
     loopOffered_ = false;
@@ -501,10 +344,13 @@ void TSession::StartRun()
 void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
+    cursor_ = -1;
     switch (stop.kind) {
     case TStopKind::Halted: state_ = TRunState::Halted; break;
     case TStopKind::Invalid: state_ = TRunState::Invalid; break;
-    case TStopKind::Breakpoint: state_ = TRunState::AtBreakpoint; break;
+    case TStopKind::Breakpoint:
+    case TStopKind::Watchpoint:
+    case TStopKind::Cursor: state_ = TRunState::AtBreakpoint; break;
     default: state_ = TRunState::Idle; break;
     }
 }
@@ -533,6 +379,7 @@ int TSession::ExecuteWatched(bool& first)
     const int view = disasm_ ? disasm_->TopLine() : 0;
     history_.BeginInstruction();
     recorder_.Begin(PC());
+    watchHit_ = false;
     mode_ = TMode::Watched;
     int r = ExecOk;
     try {
@@ -544,6 +391,7 @@ int TSession::ExecuteWatched(bool& first)
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    ++runCount_;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
             views_.erase(views_.begin(), views_.begin() + MaxViews / 2);
@@ -566,6 +414,9 @@ TStepResult TSession::Step()
         lastStop_ = {s.result == ExecHalted    ? TStopKind::Halted
                      : s.result == ExecInvalid ? TStopKind::Invalid
                                                : TStopKind::None};
+        // A step says which watched cell it wrote, as a run would stop there.
+        if (watchHit_ && s.result == ExecOk)
+            lastStop_ = watchStop_;
         s.stop = lastStop_;
     }
     return s;
@@ -604,13 +455,16 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
     sys_.OnCellChanged = nullptr;
     mode_ = TMode::Slice;
+    watchHit_ = false;
+    const bool stopsAtPc = breakpointCount_ > 0 || cursor_ >= 0;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
             if (budget.instructions > 0 && executed >= budget.instructions)
                 return ExecOk;
             const int pc = sys[0];
-            if (breakpointCount_ > 0 && !first && breakpoints_[static_cast<std::size_t>(pc & 255)])
-                return ExecOk + 1; // at a breakpoint
+            if (stopsAtPc && !first &&
+                (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
+                return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
             if (recording_)
                 history_.RecordFetch(pc, sys[1]);
@@ -618,6 +472,8 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
             ++executed;
             if (r != ExecOk)
                 return r;
+            if (watchHit_)
+                return ExecOk + 2;
             // Found or not, the slice runs on: the notice comes between slices.
             if (loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
@@ -649,13 +505,20 @@ TSliceResult TSession::RunSlice(TBudget budget)
         try {
             r = FastSlice(budget, res.executed, firstOfRun_);
         } catch (...) {
+            runCount_ += res.executed;
             follow();
             StopRun({TStopKind::Invalid});
             throw;
         }
+        runCount_ += res.executed;
         follow();
         if (r == ExecOk + 1) {
-            StopRun({TStopKind::Breakpoint, PC()});
+            StopRun({PC() == cursor_ ? TStopKind::Cursor : TStopKind::Breakpoint, PC()});
+            res.stop = lastStop_;
+            return res;
+        }
+        if (r == ExecOk + 2) {
+            StopRun(watchStop_);
             res.stop = lastStop_;
             return res;
         }
@@ -681,6 +544,11 @@ TSliceResult TSession::RunSlice(TBudget budget)
                 loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
             r = ExecuteWatched(firstOfRun_);
             ++res.executed;
+            if (r == ExecOk && watchHit_) {
+                StopRun(watchStop_);
+                res.stop = lastStop_;
+                return res;
+            }
             if (r == ExecOk && loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
                 loopWatch_.reset();
@@ -701,121 +569,4 @@ TSliceResult TSession::RunSlice(TBudget budget)
         res.loopNoticeDue = true;
     }
     return res;
-}
-
-// ---------------------------------------------------------------------------
-// Terminal
-
-void TSession::ClearTerminal()
-{
-    terminal_.Clear();
-    // What Step Back restores starts from the cleared terminal.
-    ResetHistory();
-}
-
-// ---------------------------------------------------------------------------
-// Disassembly list
-
-using namespace DisasmLines;
-
-int TSession::AddressOfLine(int line) const
-{
-    return LineAddress(DisasmLines::Base(PC()), line);
-}
-
-void TSession::RebuildDisasm(int base)
-{
-    const bool moved = base != disasmBase_;
-    disasmBase_ = base;
-    if (moved && observer_)
-        observer_->DisasmBaseChanged();
-    if (!disasm_)
-        return;
-    for (int i = 0; i < LineCount; ++i)
-        disasm_->SetLine(i, DisassembleLine(memoryFace_, LineAddress(base, i)));
-}
-
-void TSession::FollowMemory(int address, bool scroll)
-{
-    if (!disasm_)
-        return;
-    const int pc = PC();
-    const int pair = WordAddress(pc, address);
-    const int line = pair / 2;
-    const int top = scroll ? TopLineFor(line) : disasm_->TopLine();
-    disasm_->SetLine(line, DisassembleLine(memoryFace_, pair));
-    if (pc == pair)
-        disasm_->SelectLine(line);
-    disasm_->SetTopLine(top);
-}
-
-void TSession::FollowPC(int oldPc, int pc)
-{
-    if (Rebases(oldPc, pc))
-        RebuildDisasm(DisasmLines::Base(pc));
-    if (!disasm_)
-        return;
-    const int line = LineOfPC(pc);
-    disasm_->SelectLine(-1);
-    disasm_->SelectLine(line);
-    disasm_->SetTopLine(TopLineFor(line));
-}
-
-void TSession::FlushDisasm()
-{
-    // What the changes would have done one by one, for the slice's final state.
-    if (!dirtyPc_ && dirtyMemory_.none())
-        return;
-    const int pc = PC();
-    if (DisasmLines::Base(pc) != disasmBase_) {
-        RebuildDisasm(DisasmLines::Base(pc));
-    } else if (disasm_) {
-        for (int a = 0; a < 256; ++a)
-            if (dirtyMemory_.test(static_cast<std::size_t>(a))) {
-                const int pair = WordAddress(pc, a);
-                disasm_->SetLine(pair / 2, DisassembleLine(memoryFace_, pair));
-            }
-    }
-    if (disasm_) {
-        if (dirtyPc_) {
-            disasm_->SelectLine(-1);
-            disasm_->SelectLine(LineOfPC(pc));
-            disasm_->SetTopLine(TopLineFor(LineOfPC(pc)));
-        } else if (dirtyMemory_.test(static_cast<std::size_t>(pc & 255)) ||
-                   dirtyMemory_.test(static_cast<std::size_t>((pc + 1) & 255))) {
-            disasm_->SelectLine(LineOfPC(pc));
-        }
-    }
-    dirtyMemory_.reset();
-    dirtyPc_ = false;
-}
-
-// ---------------------------------------------------------------------------
-// Source map
-
-int TSession::SourceLineAt(int address) const
-{
-    if (!mapped_ || address < 0 || address >= MemoryCells)
-        return -1;
-    return sourceLines_[static_cast<std::size_t>(address)];
-}
-
-int TSession::AddressOfSourceLine(int line) const
-{
-    if (!mapped_ || line < 0)
-        return -1;
-    for (int a = 0; a < MemoryCells; ++a)
-        if (sourceLines_[static_cast<std::size_t>(a)] == line)
-            return a;
-    return -1;
-}
-
-void TSession::EndSourceMap()
-{
-    if (!mapped_)
-        return;
-    mapped_ = false;
-    sourceLines_.fill(-1);
-    if (observer_)
-        observer_->SourceMapEnded();
 }

@@ -135,7 +135,7 @@ void TMainWin::ConnectComponents()
 void TMainWin::ProgramReplaced()
 {
     // "Halted" or "Invalid instruction" spoke of the program that is gone.
-    if (!BreakButton->isEnabled())
+    if (!session_->Running())
         SetStatus(tr("Ready"), StatusBlack);
 }
 
@@ -341,7 +341,7 @@ bool TMainWin::FormCloseQuery()
 
 void TMainWin::FormClose()
 {
-    if (BreakButton->isEnabled())
+    if (session_->Running())
         BreakSimulator();
 }
 

@@ -120,6 +120,35 @@ TEST(CheckRunner, HostilePatternsAreJudgedWithoutCrashOrStall)
     }
 }
 
+TEST(CheckRunner, AnEndlessCaseEndsAtItsFirstRepeatEvenJustBeforeTheLimit)
+{
+    // RF counts up forever: the state after step 1 comes back at step 513.
+    const TProgramImage counter = AssembleImage("load R1,1\nagain: addi RF,RF,R1\n"
+                                                "jmpEQ R0=R0,again\n");
+    struct TLimit {
+        uint64_t limit;
+        TStop stop;
+        size_t output;
+    } const limits[] = {{100000, TStop::Loop, 256},
+                        {513, TStop::Loop, 256},
+                        {512, TStop::StepLimit, 256},
+                        {600, TStop::Loop, 256}};
+    for (const TLimit& l : limits) {
+        SCOPED_TRACE(l.limit);
+        TCheckCase c;
+        c.name = "count";
+        c.stepLimit = l.limit;
+        c.expect.result = TExpectedResult::Any;
+        const TCaseRun run = RunCase(counter, c);
+        EXPECT_EQ(run.stop, l.stop);
+        EXPECT_EQ(run.output.size(), l.output);
+        EXPECT_EQ(run.steps, l.stop == TStop::Loop ? 513u : l.limit);
+        // The same output whatever the limit: a result = "any" case is
+        // judged on it, not on where the run happened to be stopped.
+        EXPECT_EQ(run.output.back(), '\0');
+    }
+}
+
 TEST(CheckRunner, FailuresSayWhatWasExpectedAndWhatHappened)
 {
     const TCheckFile checks = ParseCheckFile(R"([[case]]

@@ -60,6 +60,29 @@ TEST_F(DetectLoopsTest, JsonResultIsLoop)
     EXPECT_EQ(Err, "");
 }
 
+// Counts RF up by one forever: the state after step 1 comes back at step 513.
+const std::vector<int> Counter = {0x21, 0x01, 0x5F, 0xF1, 0xB0, 0x02};
+
+TEST_F(DetectLoopsTest, TheRunEndsAtTheFirstRepeatInEveryForm)
+{
+    const std::string image = Image(Counter);
+    EXPECT_EQ(Run({"run", image, "--detect-loops"}), CliLoop);
+    EXPECT_EQ(Out.size(), 256u); // one byte per round, the rounds up to step 513
+    EXPECT_EQ(Run({"run", image, "--detect-loops", "--json"}), CliLoop);
+    EXPECT_NE(Out.find("\"steps\": 513, \"pc\": 2,"), std::string::npos) << Out.substr(0, 80);
+    // The trace stops at that step and says why once.
+    EXPECT_EQ(Run({"run", image, "--detect-loops", "--trace"}), CliLoop);
+    const std::string message = "endless loop: the state at step 1 repeats every 512 steps";
+    EXPECT_EQ(Err.find(message), Err.rfind(message)) << Err.substr(Err.size() - 300);
+    EXPECT_NE(Err.find("\n513  "), std::string::npos);
+    EXPECT_EQ(Err.find("\n514  "), std::string::npos);
+    EXPECT_EQ(Err.substr(Err.rfind('\n', Err.size() - 2) + 1, message.size()), message);
+    // A limit at the first repeat finds it; one step less does not.
+    EXPECT_EQ(Run({"run", image, "--detect-loops", "--max-steps", "513"}), CliLoop);
+    EXPECT_EQ(Run({"run", image, "--detect-loops", "--max-steps", "512"}), CliLimit);
+    EXPECT_EQ(Out.size(), 256u);
+}
+
 TEST_F(DetectLoopsTest, WithoutTheOptionTheStepLimitStops)
 {
     const std::string image = Image(Printer);

@@ -337,60 +337,6 @@ TEST_F(MachineTest, EqualValueWriteToRFStillRaisesTheEvent)
     EXPECT_EQ(rf, expected);
 }
 
-TEST_F(MachineTest, MachineIdleIsFalseOnlyDuringAnInstruction)
-{
-    struct {
-        const char* name;
-        int b1, b2, result;
-    } cases[] = {
-        {"executed", 0x2F, 0x41, ExecOk},
-        {"store", 0x30, 0x80, ExecOk},
-        {"invalid", 0x00, 0x00, ExecInvalid},
-        {"halted", 0xC0, 0x00, ExecHalted},
-    };
-    EXPECT_TRUE(MachineIdle);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Log(false);
-        Memory.SetContents(0, c.b1);
-        Memory.SetContents(1, c.b2);
-        SysRegs.SetContents(0, 0);
-        int calls = 0;
-        auto busy = [&](TCellStore*, int, int, int) {
-            ++calls;
-            EXPECT_FALSE(MachineIdle);
-        };
-        Memory.OnCellChanged = Registers.OnCellChanged = SysRegs.OnCellChanged = busy;
-        EXPECT_EQ(Machine.ExecInstruction(), c.result);
-        EXPECT_GE(calls, 2);
-        EXPECT_TRUE(MachineIdle);
-        Memory.OnCellChanged = Registers.OnCellChanged = SysRegs.OnCellChanged = nullptr;
-    }
-}
-
-TEST(MachineIdleTest, IsRestoredWhenAStoreThrows)
-{
-    struct {
-        const char* name;
-        int pc, b1, b2;
-    } cases[] = {
-        {"PC outside memory", 256, 0, 0},
-        {"register outside a short register store", 0, 0x25, 0x01},
-        {"address from a register outside memory", 0, 0xD0, 0x52},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TArrayStore memory(256), registers(4), sysRegs(2);
-        registers.SetContents(2, 0x300);
-        memory.SetContents(0, c.b1);
-        memory.SetContents(1, c.b2);
-        sysRegs.SetContents(0, c.pc);
-        TMachine machine(memory, registers, sysRegs);
-        EXPECT_THROW(machine.ExecInstruction(), EInvalidGridOperation);
-        EXPECT_TRUE(MachineIdle);
-    }
-}
-
 TEST_F(MachineTest, RunInstructionsStopsAtCountOrFirstNonZeroResult)
 {
     struct {
@@ -446,7 +392,7 @@ template <class Store> struct TRig {
             s->OnCellChanged = [this](TCellStore* sender, int a, int o, int v) {
                 const char kind = sender == &memory ? 'M' : sender == &registers ? 'R' : 'S';
                 events.push_back(kind + std::to_string(a) + ":" + std::to_string(o) + ">" +
-                                 std::to_string(v) + (MachineIdle ? " idle" : ""));
+                                 std::to_string(v));
             };
     }
     void Load(int word, int seed)
@@ -504,7 +450,6 @@ TEST(MachinePathsTest, RunInstructionsAgreesOnBothPaths)
         EXPECT_EQ(other.machine.RunInstructions(n), result);
         EXPECT_EQ(plain.events, other.events);
         EXPECT_EQ(plain.sysRegs.Values(), other.sysRegs.Values());
-        EXPECT_TRUE(MachineIdle);
     }
     EXPECT_EQ(plain.sysRegs.GetContents(0), 0x10); // halted after 23 instructions
     TJournal rf;

@@ -1,0 +1,147 @@
+// The session's history: Step Back and Run Back, and the terminal's past so
+// that a step back also takes back what an instruction wrote to the output.
+#include <algorithm>
+
+#include "session/Session.h"
+
+namespace {
+
+// The terminal is photographed every so many characters of a run.
+constexpr std::uint64_t CheckpointEvery = 1024;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// History
+
+void TSession::OutsideChange()
+{
+    StartLoopWatch();
+    if (!terminalBaseDue_ || !history_.Empty()) {
+        const bool had = !history_.Empty();
+        ResetHistory();
+        if (had && observer_)
+            observer_->HistoryReset();
+    }
+}
+
+void TSession::ResetHistory()
+{
+    history_.Clear();
+    views_.clear();
+    checkpoints_.clear();
+    written_.clear();
+    writtenTotal_ = 0;
+    // The change may echo on the terminal: it is photographed when the next
+    // instruction starts.
+    terminalBaseDue_ = true;
+}
+
+void TSession::SetRecording(bool on)
+{
+    recording_ = on;
+    ResetHistory();
+}
+
+void TSession::NoteOutput(int value)
+{
+    if (!recording_)
+        return;
+    // The snapshot due at a multiple of CheckpointEvery shows the terminal
+    // before this character.
+    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
+        writtenTotal_ > checkpoints_.back().characters)
+        TakeCheckpoint();
+    written_.push_back(static_cast<char>(value & 0xFF));
+    ++writtenTotal_;
+}
+
+void TSession::TakeCheckpoint()
+{
+    // Characters written before the history's oldest instruction are never
+    // replayed: drop the snapshots before the one that covers it.
+    const std::uint64_t oldestNeeded = history_.DroppedOutput();
+    std::size_t keepFrom = 0;
+    while (keepFrom + 1 < checkpoints_.size() &&
+           checkpoints_[keepFrom + 1].characters <= oldestNeeded)
+        ++keepFrom;
+    if (keepFrom > 0) {
+        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
+                                                   checkpoints_.front().characters));
+        checkpoints_.erase(checkpoints_.begin(),
+                           checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
+    }
+    checkpoints_.push_back({writtenTotal_, terminal_.State()});
+}
+
+void TSession::RestoreTerminal(std::uint64_t characters)
+{
+    // The newest snapshot at or before the point, then the characters after it.
+    std::size_t i = checkpoints_.size() - 1;
+    while (i > 0 && checkpoints_[i].characters > characters)
+        --i;
+    checkpoints_.resize(i + 1);
+    const TCheckpoint& c = checkpoints_.back();
+    const std::uint64_t base = checkpoints_.front().characters;
+    characters = std::max(characters, base);
+    written_.resize(static_cast<std::size_t>(characters - base));
+    writtenTotal_ = characters;
+    terminal_.SetState(c.state);
+    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
+        terminal_.Write(static_cast<unsigned char>(written_[k]));
+}
+
+bool TSession::StepBack()
+{
+    if (history_.Empty())
+        return false;
+    const std::uint64_t serial = history_.Serial();
+    mode_ = TMode::Undo;
+    std::vector<TCellWrite> undone;
+    try {
+        undone = history_.StepBack(memory_, registers_, sys_);
+    } catch (...) {
+        mode_ = TMode::Quiet;
+        throw;
+    }
+    mode_ = TMode::Quiet;
+    if (!views_.empty() && views_.back().first == serial && disasm_)
+        disasm_->SetTopLine(views_.back().second);
+    while (!views_.empty() && views_.back().first >= serial)
+        views_.pop_back();
+    std::uint64_t characters = 0;
+    for (const TCellWrite& w : undone)
+        if (w.store == TStoreId::Registers && w.address == 15)
+            ++characters;
+    if (characters > 0 && !checkpoints_.empty())
+        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
+    if (state_ != TRunState::Running)
+        state_ = TRunState::Idle;
+    if (runCount_ > 0)
+        --runCount_;
+    return true;
+}
+
+TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
+{
+    TRunBackResult r;
+    while (maxInstructions == 0 || r.undone < maxInstructions) {
+        if (!StepBack())
+            return r;
+        ++r.undone;
+        if (Breakpoint(PC()))
+            return r;
+    }
+    r.finished = history_.Empty() || Breakpoint(PC());
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Terminal
+
+void TSession::ClearTerminal()
+{
+    terminal_.Clear();
+    // What Step Back restores starts from the cleared terminal.
+    ResetHistory();
+}
