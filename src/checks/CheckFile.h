@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/NumberText.h" // Hex2 and RegisterName, as the file writes cells
+
 constexpr uint64_t DefaultCaseStepLimit = 100000;
 
 // Cells by address (memory) or number (registers); values 00-FF.
@@ -96,7 +98,5 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file);
 // The same from text already read; fileName only names it in messages.
 TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName);
 
-// "R3", "80", "80-83": what the file writes for cells.
-std::string RegisterName(int number);
-std::string Hex2(int value);
+// "80", "80-83": what the file writes for a range of cells.
 std::string RangeText(const TAddressRange& range);

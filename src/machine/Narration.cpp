@@ -1,28 +1,11 @@
 #include "machine/Narration.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "machine/Disassembler.h"
 #include "machine/Instructions.h"
 #include "machine/Machine.h"
+#include "machine/NumberText.h"
 
 namespace {
-
-std::string Format(const char* format, ...)
-{
-    char buffer[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
-unsigned U(int v)
-{
-    return static_cast<unsigned>(v);
-}
 
 // Answers the disassembler with one word at one address, whatever memory
 // holds now (the instruction may have overwritten itself).
@@ -67,16 +50,6 @@ std::string InstructionText(const TExecuted& e)
     return line;
 }
 
-std::string Hex2(int v)
-{
-    return Format("%02X", U(v));
-}
-
-std::string RegName(int r)
-{
-    return Format("R%X", U(r) & 15u);
-}
-
 // A register's value before the instruction.
 int Before(const TExecuted& e, TCellStore& registers, int r)
 {
@@ -108,7 +81,7 @@ std::string OutputNote(int r, int value)
 std::string Assign(const TExecuted& e, TCellStore& registers, int r, const std::string& how)
 {
     const int value = After(e, registers, r);
-    return RegName(r) + " := " + how + Hex2(value) + OutputNote(r, value);
+    return RegisterName(r) + " := " + how + Hex2(value) + OutputNote(r, value);
 }
 
 } // namespace
@@ -146,7 +119,7 @@ std::string Narrate(const TExecuted& e, TCellStore& registers)
         return "halt";
     if (e.result == ExecInvalid)
         return "invalid instruction " + Format("%02X,%02X", b1, b2);
-    auto reg = [&](int r) { return RegName(r) + " = " + Hex2(Before(e, registers, r)); };
+    auto reg = [&](int r) { return RegisterName(r) + " = " + Hex2(Before(e, registers, r)); };
     auto memoryWrite = [&]() -> const TCellWrite* {
         for (const TCellWrite& w : e.writes)
             if (w.store == TStoreId::Memory)
@@ -158,11 +131,11 @@ std::string Narrate(const TExecuted& e, TCellStore& registers)
     case opLoadDirect: return Assign(e, registers, R, "memory[" + Hex2(XY) + "] = ");
     case opLoadImmediate: return Assign(e, registers, R, "");
     case opStoreDirect: return "memory[" + Hex2(XY) + "] := " + reg(R);
-    case opMove: return Assign(e, registers, T, RegName(S) + " = ");
+    case opMove: return Assign(e, registers, T, RegisterName(S) + " = ");
     case opAddInt:
     case opAddFloat:
         return Assign(e, registers, R,
-                      RegName(S) + " + " + RegName(T) +
+                      RegisterName(S) + " + " + RegisterName(T) +
                           (op == opAddFloat ? " (floating point)" : "") + " = " +
                           Hex2(Before(e, registers, S)) + " + " + Hex2(Before(e, registers, T)) +
                           " = ");
@@ -170,7 +143,7 @@ std::string Narrate(const TExecuted& e, TCellStore& registers)
     case opAnd:
     case opXor:
         return Assign(e, registers, R,
-                      RegName(S) + " " + logic[op - opOr] + " " + RegName(T) + " = " +
+                      RegisterName(S) + " " + logic[op - opOr] + " " + RegisterName(T) + " = " +
                           Hex2(Before(e, registers, S)) + " " + logic[op - opOr] + " " +
                           Hex2(Before(e, registers, T)) + " = ");
     case opRotate:
@@ -187,12 +160,12 @@ std::string Narrate(const TExecuted& e, TCellStore& registers)
     case opLoadIndirect: {
         const int address = Before(e, registers, T);
         return Assign(e, registers, S,
-                      "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] = ");
+                      "memory[" + RegisterName(T) + "] = memory[" + Hex2(address) + "] = ");
     }
     case opStoreIndirect: {
         const TCellWrite* w = memoryWrite();
         const int address = w ? w->address : Before(e, registers, T);
-        return "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] := " + reg(S);
+        return "memory[" + RegisterName(T) + "] = memory[" + Hex2(address) + "] := " + reg(S);
     }
     case opJumpLessEqual: {
         const int r = Before(e, registers, R), r0 = Before(e, registers, 0);
@@ -221,7 +194,7 @@ std::string TraceLine(std::uint64_t step, const TExecuted& e)
         line += first ? "  " : ", ";
         first = false;
         if (w.store == TStoreId::Registers)
-            line += RegName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
+            line += RegisterName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
         else
             line += "[" + Hex2(w.address) + "] " + Hex2(w.oldValue) + "->" + Hex2(w.value);
     }
