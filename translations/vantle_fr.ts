@@ -1785,6 +1785,97 @@ Voulez-vous enregistrer le programme sous un autre nom&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; écrit dans la sortie)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (caractère %1 écrit dans la sortie)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>instruction non valide %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>instruction non valide</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := mémoire[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>mémoire[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (virgule flottante) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 ou %3 = %4 ou %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 et %3 = %4 et %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 pivoté à droite de %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>saut vers %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>saut vers %1 (%2 = %3, égal à R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>pas de saut vers %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := mémoire[%2] = mémoire[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>mémoire[%1] = mémoire[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>saut vers %1 (%2 = %3 &lt;= R0 = %4, signé)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>pas de saut vers %1 (%2 = %3 &gt; R0 = %4, signé)</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDialog</name>
     <message>
         <source>Options</source>
