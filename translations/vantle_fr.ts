@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
-        <translation>&lt;b&gt;Alt+X&lt;/b&gt; ouvre le menu Exécuter, comme Alt avec sa lettre ouvre chaque menu ; X dans ce menu (ou de nouveau Alt+X) exécute le programme : Alt+X deux fois fait donc ce que fait l’Alt+X du bouton Exécuter. Chaque commande d’un menu a sa propre lettre. Échap ferme la fenêtre d’aide.</translation>
+        <translation>&lt;b&gt;Alt+X&lt;/b&gt; ouvre le menu Exécuter, comme Alt avec sa lettre ouvre chaque menu&#x202f;; X dans ce menu (ou de nouveau Alt+X) exécute le programme&#x202f;: Alt+X deux fois fait donc ce que fait l’Alt+X du bouton Exécuter. Chaque commande d’un menu a sa propre lettre. Échap ferme la fenêtre d’aide.</translation>
     </message>
     <message>
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
@@ -1678,16 +1678,6 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
         <translation>recommencer</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Le programme ne s’arrêtera jamais. Interrompre l’exécution&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Boucle sans fin</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>Le listage a été écrit dans « %1 ».
@@ -1782,6 +1772,14 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
 Do you want to save the program under another name?</source>
         <translation>%1
 Voulez-vous enregistrer le programme sous un autre nom&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrompre l’exécution</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Le programme ne s’arrêtera jamais.</translation>
     </message>
 </context>
 <context>

@@ -1678,16 +1678,6 @@ Select one cell to mark the start of the destination.</source>
         <translation>重复</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>。
-该程序永远不会停机。要中断运行吗？</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>死循环</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>列表已写入“%1”。
@@ -1783,6 +1773,14 @@ Do you want to save the program under another name?</source>
         <translation>%1
 要以其他名称保存程序吗？</translation>
     </message>
+    <message>
+        <source>Break the run</source>
+        <translation>中断运行</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>。程序永远不会停止。</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1808,7 +1806,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>%1 := memory[%2] = %3</source>
-        <translation>%1 := 内存[%2] = %3</translation>
+        <translation>%1 := 存储器[%2] = %3</translation>
     </message>
     <message>
         <source>%1 := %2</source>
@@ -1816,7 +1814,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>memory[%1] := %2 = %3</source>
-        <translation>内存[%1] := %2 = %3</translation>
+        <translation>存储器[%1] := %2 = %3</translation>
     </message>
     <message>
         <source>%1 := %2 = %3</source>
@@ -1860,11 +1858,11 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>%1 := memory[%2] = memory[%3] = %4</source>
-        <translation>%1 := 内存[%2] = 内存[%3] = %4</translation>
+        <translation>%1 := 存储器[%2] = 存储器[%3] = %4</translation>
     </message>
     <message>
         <source>memory[%1] = memory[%2] := %3 = %4</source>
-        <translation>内存[%1] = 内存[%2] := %3 = %4</translation>
+        <translation>存储器[%1] = 存储器[%2] := %3 = %4</translation>
     </message>
     <message>
         <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
