@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
-        <translation>Um eine Zelle zu ändern, doppelklicken Sie sie oder wählen Sie sie aus und tippen Sie den neuen Wert.</translation>
+        <translation>Um eine Zelle zu ändern, doppelklicken Sie sie oder wählen Sie sie aus und tippen Sie den neuen Wert ein.</translation>
     </message>
     <message>
         <source>Cells selected with the mouse can be copied, or cut (cleared), and pasted at a selected cell. Cut, Copy and Paste are in the Edit menu and in the popup menu of the memory (right mouse button).</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation>Die sechzehn Register R0 bis RF enthalten je einen Wert 00 bis FF. Ein Register wird wie eine Speicherzelle geändert: doppelklicken Sie es oder wählen Sie es aus und tippen Sie den neuen Wert.</translation>
+        <translation>Die sechzehn Register R0 bis RF enthalten je einen Wert 00 bis FF. Ein Register wird wie eine Speicherzelle geändert: doppelklicken Sie es oder wählen Sie es aus und tippen Sie den neuen Wert ein.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
@@ -838,6 +838,14 @@
     <message>
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>Die Lizenzen der verwendeten Bestandteile (Qt, toml++, RE2) stehen in der Datei copyright bei der Dokumentation des Programms.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+R&lt;/b&gt; öffnet das Menü Start, wie Alt mit seinem Buchstaben jedes Menü öffnet; R darin (oder noch einmal Alt+R) startet das Programm, zweimal Alt+R tut also, was Alt+R der Schaltfläche Start tut. Jeder Befehl eines Menüs hat einen eigenen Buchstaben. Esc schließt das Hilfefenster.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Nach Schritt, Schritt zurück und wenn ein Lauf anhält, erfährt ein Bildschirmleser den Text der Statusleiste und die Zeile der Debug-Leiste, und der Fokus bleibt, wo er ist. Nach einem Dialog und wenn das Fenster wieder in den Vordergrund kommt, ist der Fokus, wo er vorher war.</translation>
     </message>
     <message>
         <source>Run to Cursor (F4)</source>
@@ -1170,7 +1178,7 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <translation>&amp;Zeilennummern und Haltepunkte</translation>
     </message>
     <message>
-        <source>Run to C&amp;ursor</source>
+        <source>&amp;Run to Cursor</source>
         <translation>Bis zum &amp;Cursor ausführen</translation>
     </message>
     <message>
@@ -1734,16 +1742,6 @@ Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
         <translation>wiederholen</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Das Programm hält nie an. Lauf abbrechen?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Endlosschleife</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>Das Listing wurde nach „%1“ geschrieben.
@@ -1774,7 +1772,7 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <translation>Befehle bis zum vorigen Haltepunkt rückgängig machen</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>&amp;Haltepunkt setzen/entfernen</translation>
     </message>
     <message>
@@ -1790,7 +1788,7 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
         <translation>Alle Haltepunkte entfernen</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Geschwindigkeit</translation>
     </message>
     <message>
@@ -1838,6 +1836,14 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
 Do you want to save the program under another name?</source>
         <translation>%1
 Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Lauf abbrechen</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Das Programm hält nie an.</translation>
     </message>
     <message>
         <source>Run to C&amp;ursor</source>
@@ -1926,6 +1932,97 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     <message>
         <source>Cursor at %1</source>
         <translation>Cursor bei %1</translation>
+    </message>
+</context>
+<context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; in die Ausgabe geschrieben)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (Zeichen %1 in die Ausgabe geschrieben)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>ungültiger Befehl %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>ungültiger Befehl</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := Speicher[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>Speicher[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (Gleitkomma) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 oder %3 = %4 oder %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 und %3 = %4 und %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 um %3 nach rechts rotiert = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>Sprung nach %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>Sprung nach %1 (%2 = %3, gleich R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>kein Sprung nach %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := Speicher[%2] = Speicher[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>Speicher[%1] = Speicher[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>Sprung nach %1 (%2 = %3 &lt;= R0 = %4, mit Vorzeichen)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>kein Sprung nach %1 (%2 = %3 &gt; R0 = %4, mit Vorzeichen)</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
     </message>
     <message>
         <source>About Dialog</source>
@@ -840,6 +840,14 @@
         <translation>Las licencias de los componentes que usa (Qt, toml++, RE2) figuran en el archivo copyright de la documentación del programa.</translation>
     </message>
     <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+J&lt;/b&gt; abre el menú Ejecutar, como Alt con su letra abre cada menú; J en él (o de nuevo Alt+J) ejecuta el programa, así que Alt+J dos veces hace lo que hace el Alt+J del botón Ejecutar. Cada orden de un menú tiene su propia letra. Esc cierra la ventana de ayuda.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Después de Paso, Paso atrás y cuando una ejecución se detiene, el lector de pantalla recibe el texto de la barra de estado y la línea de la barra de depuración, y el foco se queda donde está. Después de un cuadro de diálogo, y cuando la ventana vuelve al frente, el foco está donde estaba.</translation>
+    </message>
+    <message>
         <source>Run to Cursor (F4)</source>
         <translation>Ejecutar hasta el cursor (F4)</translation>
     </message>
@@ -1170,8 +1178,8 @@ Do you want to save before you overwrite the memory?</source>
         <translation>&amp;Números de línea y puntos de interrupción</translation>
     </message>
     <message>
-        <source>Run to C&amp;ursor</source>
-        <translation>Ejecutar hasta el &amp;cursor</translation>
+        <source>&amp;Run to Cursor</source>
+        <translation>&amp;Ejecutar hasta el cursor</translation>
     </message>
     <message>
         <source>Run until PC reaches the code of the caret&apos;s line</source>
@@ -1734,16 +1742,6 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
         <translation>repetir</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-El programa nunca se detendrá. ¿Interrumpir la ejecución?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Bucle infinito</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>El listado se escribió en «%1».
@@ -1774,7 +1772,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Deshacer instrucciones hasta el punto de interrupción anterior</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Alternar punto de &amp;interrupción</translation>
     </message>
     <message>
@@ -1790,7 +1788,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Quitar todos los puntos de interrupción</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Velocidad</translation>
     </message>
     <message>
@@ -1840,6 +1838,14 @@ Do you want to save the program under another name?</source>
 ¿Desea guardar el programa con otro nombre?</translation>
     </message>
     <message>
+        <source>Break the run</source>
+        <translation>Interrumpir la ejecución</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. El programa nunca se detendrá.</translation>
+    </message>
+    <message>
         <source>Run to C&amp;ursor</source>
         <translation>Ejecutar hasta el &amp;cursor</translation>
     </message>
@@ -1849,7 +1855,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>&amp;Watchpoint</source>
-        <translation>Punto de &amp;observación</translation>
+        <translation>Punto de ob&amp;servación</translation>
     </message>
     <message>
         <source>Break on &amp;Write</source>
@@ -1929,6 +1935,97 @@ Do you want to save the program under another name?</source>
     </message>
 </context>
 <context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; escrito en la salida)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (carácter %1 escrito en la salida)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>instrucción no válida %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>instrucción no válida</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := memoria[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>memoria[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (coma flotante) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 o %3 = %4 o %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 y %3 = %4 y %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 rotado a la derecha %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>salto a %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>salto a %1 (%2 = %3, igual a R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>sin salto a %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := memoria[%2] = memoria[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>memoria[%1] = memoria[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>salto a %1 (%2 = %3 &lt;= R0 = %4, con signo)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>sin salto a %1 (%2 = %3 &gt; R0 = %4, con signo)</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDialog</name>
     <message>
         <source>Options</source>
@@ -1940,7 +2037,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Estándar</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Additional Help Address:</source>

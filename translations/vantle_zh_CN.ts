@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation>把内存映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
+        <translation>把存储器映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
     </message>
     <message>
         <source>Save file button</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation>把主存储器作为内存映像保存到 %1 文件中。</translation>
+        <translation>把主存储器作为存储器映像保存到 %1 文件中。</translation>
     </message>
     <message>
         <source>Run program button</source>
@@ -840,6 +840,14 @@
         <translation>所用组件（Qt、toml++、RE2）的许可证列在程序文档中的 copyright 文件里。</translation>
     </message>
     <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+R&lt;/b&gt; 打开“运行”菜单，就像 Alt 加字母打开每个菜单一样；在菜单中按 R（或再按一次 Alt+R）运行程序，因此按两次 Alt+R 与“运行”按钮的 Alt+R 作用相同。菜单中的每个命令都有自己的字母。Esc 关闭帮助窗口。</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>单步、单步后退之后以及运行停止时，屏幕阅读器会读出状态栏的文字和调试栏的那一行，焦点保持不动。对话框关闭后以及窗口回到前台时，焦点回到原来的位置。</translation>
+    </message>
+    <message>
         <source>Run to Cursor (F4)</source>
         <translation>运行到光标处 (F4)</translation>
     </message>
@@ -1077,7 +1085,7 @@
     </message>
     <message>
         <source>&amp;Assemble!</source>
-        <translation>汇编!(&amp;A)</translation>
+        <translation>汇编！(&amp;A)</translation>
     </message>
     <message>
         <source>E&amp;rrors</source>
@@ -1117,7 +1125,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
-        <translation>无法打开文件“%1”。内存不足。</translation>
+        <translation>无法打开文件“%1”。存储器不足。</translation>
     </message>
     <message>
         <source>Save Assembly File</source>
@@ -1154,8 +1162,8 @@ Do you want to save before you exit?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you overwrite the memory?</source>
-        <translation>内存已修改。
-覆盖内存之前要保存吗？</translation>
+        <translation>存储器已修改。
+覆盖存储器之前要保存吗？</translation>
     </message>
     <message>
         <source>Assemble and Chec&amp;k...</source>
@@ -1170,8 +1178,8 @@ Do you want to save before you overwrite the memory?</source>
         <translation>行号和断点(&amp;N)</translation>
     </message>
     <message>
-        <source>Run to C&amp;ursor</source>
-        <translation>运行到光标处(&amp;U)</translation>
+        <source>&amp;Run to Cursor</source>
+        <translation>运行到光标处(&amp;R)</translation>
     </message>
     <message>
         <source>Run until PC reaches the code of the caret&apos;s line</source>
@@ -1369,7 +1377,7 @@ Do you want to save before you overwrite the memory?</source>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
-        <translation>无法打开“%1”：Quorbel 只能打开内存映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
+        <translation>无法打开“%1”：Quorbel 只能打开存储器映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
     </message>
     <message>
         <source>Breakpoint at %1</source>
@@ -1630,7 +1638,7 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you open another file?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 打开其他文件之前要保存吗？</translation>
     </message>
     <message>
@@ -1656,7 +1664,7 @@ Do you want to save before you open another file?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you exit?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 退出之前要保存吗？</translation>
     </message>
     <message>
@@ -1734,16 +1742,6 @@ Select one cell to mark the start of the destination.</source>
         <translation>重复</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>。
-该程序永远不会停机。要中断运行吗？</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>死循环</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>列表已写入“%1”。
@@ -1774,7 +1772,7 @@ No program is set up to show text files.</source>
         <translation>撤销指令，直到上一个断点</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>切换断点(&amp;T)</translation>
     </message>
     <message>
@@ -1790,7 +1788,7 @@ No program is set up to show text files.</source>
         <translation>删除所有断点</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>速度(&amp;D)</translation>
     </message>
     <message>
@@ -1838,6 +1836,14 @@ No program is set up to show text files.</source>
 Do you want to save the program under another name?</source>
         <translation>%1
 要以其他名称保存程序吗？</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>中断运行</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>。程序永远不会停止。</translation>
     </message>
     <message>
         <source>Run to C&amp;ursor</source>
@@ -1926,6 +1932,97 @@ Do you want to save the program under another name?</source>
     <message>
         <source>Cursor at %1</source>
         <translation>光标处 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation>（&apos;%1&apos; 已写入输出）</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation>（字符 %1 已写入输出）</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>无效指令 %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>无效指令</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := 存储器[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>存储器[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3（浮点）= %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 或 %3 = %4 或 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 与 %3 = %4 与 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 异或 %3 = %4 异或 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 循环右移 %3 位 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>跳转到 %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>跳转到 %1（%2 = %3，等于 R0）</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>不跳转到 %1（%2 = %3，R0 = %4）</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := 存储器[%2] = 存储器[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>存储器[%1] = 存储器[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>跳转到 %1（%2 = %3 &lt;= R0 = %4，有符号）</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>不跳转到 %1（%2 = %3 &gt; R0 = %4，有符号）</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2157,7 @@ Do you want to save the program under another name?</source>
     <name>WebHelp</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation>操作系统内存或资源不足。</translation>
+        <translation>操作系统存储器或资源不足。</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
@@ -2076,7 +2173,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation>内存不足，无法完成该操作。</translation>
+        <translation>存储器不足，无法完成该操作。</translation>
     </message>
     <message>
         <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>

@@ -304,7 +304,7 @@ std::span<const TAssemblerEditor::TMenuRow> TAssemblerEditor::MenuRows()
          .Help = HelpId::SourceLines,
          .Command = &W::MenuToggleBreakpointClick},
         {.Name = "MenuRunToCursor",
-         .Caption = QT_TR_NOOP("Run to C&ursor"),
+         .Caption = QT_TR_NOOP("&Run to Cursor"),
          .Shortcut = Qt::Key_F4,
          .Hint = QT_TR_NOOP("Run until PC reaches the code of the caret's line"),
          .Help = HelpId::RunToCursor,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "machine/NumberText.h"
+
 namespace {
 
 // Instructions between two looks at the clock within a slice.
@@ -19,23 +21,13 @@ const char* StoreName(TStoreId store)
     return "store";
 }
 
-std::string Hex(int v, int digits)
-{
-    static const char* const digitsOf = "0123456789ABCDEF";
-    std::string s;
-    auto u = static_cast<unsigned>(v);
-    for (int i = digits - 1; i >= 0; --i)
-        s += digitsOf[(u >> (4 * i)) & 15u];
-    return s;
-}
-
 std::string CellName(TStoreId store, int address)
 {
     if (store == TStoreId::Registers)
-        return "R" + Hex(address, 1);
+        return RegisterName(address);
     if (store == TStoreId::SysRegs)
         return address == 0 ? "PC" : "IR";
-    return "memory cell " + Hex(address, 2);
+    return "memory cell " + Hex2(address);
 }
 
 } // namespace
@@ -95,6 +87,7 @@ TSession::TSession(TClock clock)
     registers_.OnCellChanged = hook(TStoreId::Registers);
     sys_.OnCellChanged = hook(TStoreId::SysRegs);
     sourceLines_.fill(-1);
+    writes_.reserve(8);
 }
 
 TSession::~TSession() = default;
@@ -149,7 +142,7 @@ TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin or
     const int max = MaxValue(store, address);
     if (value < 0 || value > max)
         return TOutcome::Refused(CellName(store, address) + " holds 0.." +
-                                 Hex(max, max > 255 ? 4 : 2) + " (hexadecimal); " +
+                                 Format("%0*X", max > 255 ? 4 : 2, U(max)) + " (hexadecimal); " +
                                  std::to_string(value) + " does not fit.");
     if (origin == TWriteOrigin::Program)
         return TOutcome::Refused("Only the running program writes as the program.");
@@ -196,7 +189,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
                                  std::to_string(program.image.size()) + ".");
     for (std::size_t a = 0; a < program.image.size(); ++a)
         if (program.image[a] < 0 || program.image[a] > 255)
-            return TOutcome::Refused("Cell " + Hex(static_cast<int>(a), 2) + " holds " +
+            return TOutcome::Refused("Cell " + Hex2(static_cast<int>(a)) + " holds " +
                                      std::to_string(program.image[a]) +
                                      "; memory holds bytes 00-FF only.");
     if (!program.sourceLines.empty() &&
@@ -239,9 +232,25 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 // The hooks of the three stores while the machine executes or an undo runs.
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
+    if (mode_ == TMode::Rewind) {
+        // Run Back: marks only; the list and the views follow at the end.
+        if (store == TStoreId::Memory) {
+            changes_.memory.set(static_cast<std::size_t>(address));
+            changes_.lastMemory = address;
+            if (value != oldValue)
+                dirtyMemory_.set(static_cast<std::size_t>(address));
+        } else if (store == TStoreId::Registers) {
+            changes_.registers.set(static_cast<std::size_t>(address));
+            changes_.lastRegister = address;
+        } else {
+            changes_.sysRegs.set(static_cast<std::size_t>(address));
+            changes_.lastSysReg = address;
+        }
+        return;
+    }
     if (mode_ == TMode::Slice) {
         if (recording_)
-            history_.RecordNext(store, address, oldValue);
+            writes_.push_back({store, address, oldValue, value});
         if (!watchpoints_.empty())
             NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
@@ -260,8 +269,6 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         return;
     }
     if (mode_ == TMode::Watched) {
-        if (recording_)
-            history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
         if (!watchpoints_.empty())
             NoteWatched(store, address, oldValue, value);
@@ -367,6 +374,17 @@ void TSession::BreakLoop()
         StopRun({TStopKind::EndlessLoop});
 }
 
+void TSession::RecordWatched(int pc, int ir)
+{
+    if (!recording_)
+        return;
+    writes_.clear();
+    for (const TCellWrite& w : recorder_.Last().writes)
+        if (w.store != TStoreId::SysRegs)
+            writes_.push_back(w);
+    history_.Record(pc, ir, writes_.data(), writes_.size());
+}
+
 int TSession::ExecuteWatched(bool& first)
 {
     first = false;
@@ -377,8 +395,8 @@ int TSession::ExecuteWatched(bool& first)
         writtenTotal_ = 0;
     }
     const int view = disasm_ ? disasm_->TopLine() : 0;
-    history_.BeginInstruction();
-    recorder_.Begin(PC());
+    const int pc = PC(), ir = IR();
+    recorder_.Begin(pc);
     watchHit_ = false;
     mode_ = TMode::Watched;
     int r = ExecOk;
@@ -387,10 +405,14 @@ int TSession::ExecuteWatched(bool& first)
     } catch (...) {
         mode_ = TMode::Quiet;
         recorder_.End(ExecInvalid);
+        RecordWatched(pc, ir);
         throw;
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    RecordWatched(pc, ir);
+    lastRan_ = recorder_.Last();
+    lastRanKnown_ = true;
     ++runCount_;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
@@ -466,9 +488,18 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
                 (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
                 return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
+            const int ir = sys[1];
+            writes_.clear();
+            int r;
+            try {
+                r = machine_.ExecInstruction();
+            } catch (...) {
+                if (recording_)
+                    history_.Record(pc, ir, writes_.data(), writes_.size());
+                throw;
+            }
             if (recording_)
-                history_.RecordFetch(pc, sys[1]);
-            const int r = machine_.ExecInstruction();
+                history_.Record(pc, ir, writes_.data(), writes_.size());
             ++executed;
             if (r != ExecOk)
                 return r;
@@ -512,6 +543,8 @@ TSliceResult TSession::RunSlice(TBudget budget)
         }
         runCount_ += res.executed;
         follow();
+        if (res.executed > 0)
+            NoteLastRan(r == ExecOk + 1 ? ExecOk : r);
         if (r == ExecOk + 1) {
             StopRun({PC() == cursor_ ? TStopKind::Cursor : TStopKind::Breakpoint, PC()});
             res.stop = lastStop_;

@@ -16,6 +16,7 @@
 #include "controls/HexGrid.h"
 #include "controls/Theme.h"
 #include "machine/Narration.h"
+#include "machine/NumberText.h"
 #include "simulator/RunLoop.h"
 #include "simulator/ValueInspector.h"
 
@@ -23,6 +24,11 @@ namespace {
 
 const QColor StatusBlack = Theme::StatusReady;
 const QColor StatusGreen = Theme::StatusRunning;
+
+QString Hex(int value)
+{
+    return QString::fromStdString(Hex2(value));
+}
 
 // The debug bar's counter is redrawn at most this often during a run.
 constexpr qint64 CounterIntervalMs = 100;
@@ -147,7 +153,7 @@ void TMainWin::RunToCursor(int address)
 {
     if (address < 0 || address > 255)
         return;
-    SetStatus(tr("Running to %1...").arg(HexByte(address)), StatusGreen);
+    SetStatus(tr("Running to %1...").arg(Hex(address)), StatusGreen);
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
     OutputBox->Measure();
@@ -199,7 +205,7 @@ void TMainWin::ToggleWatch(TWatchWhen when)
     SetStatus(when == TWatchWhen::Write ? tr("Watchpoint on %1: every write").arg(name)
               : when == TWatchWhen::Change
                   ? tr("Watchpoint on %1: a change").arg(name)
-                  : tr("Watchpoint on %1: the value %2").arg(name, HexByte(value)),
+                  : tr("Watchpoint on %1: the value %2").arg(name, Hex(value)),
               StatusBlack);
     AnnounceResult(false);
 }
@@ -223,8 +229,8 @@ QString TMainWin::StopStatus(const TRunStop& stop)
 {
     if (stop.kind == TStopKind::Watchpoint)
         return tr("Watchpoint: %1 %2->%3")
-            .arg(WatchName(stop.store, stop.address), HexByte(stop.oldValue), HexByte(stop.value));
+            .arg(WatchName(stop.store, stop.address), Hex(stop.oldValue), Hex(stop.value));
     if (stop.kind == TStopKind::Cursor)
-        return tr("Cursor at %1").arg(HexByte(stop.address));
+        return tr("Cursor at %1").arg(Hex(stop.address));
     return {};
 }
