@@ -14,8 +14,6 @@ void THistory::Clear()
     head_ = tail_ = size_ = instructions_ = 0;
     ResetCursor();
     droppedOutput_ = serial_ = 0;
-    pendingPc_ = -1;
-    opening_ = false;
 }
 
 void THistory::PushSlow(Entry e)
@@ -41,13 +39,6 @@ void THistory::PushSlow(Entry e)
     ResetCursor();
 }
 
-void THistory::FlushPendingPc()
-{
-    const int pc = pendingPc_;
-    pendingPc_ = -1;
-    Push(StartBit | PcCell, pc);
-}
-
 void THistory::DropOldest()
 {
     // The oldest instruction's writes, up to the next instruction's first.
@@ -68,8 +59,6 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
     std::vector<TCellWrite> undone;
     if (instructions_ == 0)
         return undone;
-    if (pendingPc_ >= 0)
-        FlushPendingPc();
     Sync();
     TCellStore* stores[] = {&memory, &registers, &sysRegs};
     const auto undo = [&](TStoreId store, int address, int old) {
@@ -77,7 +66,6 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
         undone.push_back({store, address, old, s.GetContents(address)});
         s.SetContents(address, old);
     };
-    opening_ = false;
     const auto previous = [this] {
         tail_ = (tail_ == 0 ? capacity_ : tail_) - 1;
         --size_;

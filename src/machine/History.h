@@ -16,65 +16,28 @@ public:
 
     explicit THistory(std::size_t maxBytes = DefaultBytes);
 
-    // The next write opens a new instruction.
-    void BeginInstruction()
+    // Opens the next instruction with its fetch: PC and IR as they were
+    // before it. Undoing the instruction restores both, whatever else it
+    // does to them, so its writes to PC and IR need no Record.
+    void BeginInstruction(int pc, int ir)
     {
-        if (pendingPc_ >= 0)
-            FlushPendingPc();
-        opening_ = true;
-    }
-    // Opens an instruction with its fetch (PC and IR as they were), for a
-    // caller that watches no writes to PC and IR: whatever else the
-    // instruction does to them, undoing the fetch restores both.
-    void RecordFetch(int pc, int ir)
-    {
+        ++instructions_;
+        ++serial_;
         const auto p = static_cast<unsigned>(pc);
         const auto i = static_cast<unsigned>(ir);
-        if (pendingPc_ < 0 && p <= 0xFFu && i <= 0xFFFFu) [[likely]] {
-            // The common case: one entry, straight into the journal.
-            opening_ = false;
-            ++instructions_;
-            ++serial_;
-            Put(Tag(StartBit | FetchCell | p) | i);
-            return;
+        if (p <= 0xFFu && i <= 0xFFFFu) [[likely]] {
+            Put(Tag(StartBit | FetchCell | p) | i); // one entry holds both
+        } else {
+            Push(StartBit | PcCell, pc);
+            Push(IrCell, ir);
         }
-        BeginInstruction();
-        Record(TStoreId::SysRegs, 0, pc);
-        Record(TStoreId::SysRegs, 1, ir);
     }
-    // A write after RecordFetch, by the same instruction: the shortest way.
-    void RecordNext(TStoreId store, int address, int oldValue)
+    // One write of the current instruction to memory or a register; undo
+    // restores oldValue.
+    void Record(TStoreId store, int address, int oldValue)
     {
         Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
              oldValue);
-    }
-    // One write of the current instruction; the old value is what undo restores.
-    void Record(TStoreId store, int address, int oldValue)
-    {
-        const unsigned where =
-            (static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu);
-        if (opening_) {
-            opening_ = false;
-            ++instructions_;
-            ++serial_;
-            // The fetch writes PC, then IR: one entry holds both old values.
-            if (where == PcCell && static_cast<unsigned>(oldValue) <= 0xFFu) {
-                pendingPc_ = oldValue;
-                return;
-            }
-            Push(where | StartBit, oldValue);
-            return;
-        }
-        if (pendingPc_ >= 0) {
-            const int pc = pendingPc_;
-            pendingPc_ = -1;
-            if (where == IrCell) {
-                Push(StartBit | FetchCell | static_cast<unsigned>(pc), oldValue);
-                return;
-            }
-            Push(StartBit | PcCell, pc);
-        }
-        Push(where, oldValue);
     }
 
     std::size_t Instructions() const { return instructions_; }
@@ -154,7 +117,6 @@ private:
         putFrom_ = put_ = entries_.data() + tail_;
         putEnd_ = entries_.data() + std::min(entries_.size(), tail_ + (capacity_ - size_));
     }
-    void FlushPendingPc();
     void DropOldest();
 
     std::vector<Entry> entries_; // a ring of up to capacity_ entries, head_ to tail_
@@ -169,6 +131,4 @@ private:
     std::size_t instructions_ = 0;
     std::uint64_t droppedOutput_ = 0;
     std::uint64_t serial_ = 0;
-    bool opening_ = false;
-    int pendingPc_ = -1; // the old PC of a fetch whose IR write is to come
 };

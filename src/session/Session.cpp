@@ -233,7 +233,7 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
 {
     if (mode_ == TMode::Slice) {
         if (recording_)
-            history_.RecordNext(store, address, oldValue);
+            history_.Record(store, address, oldValue);
         if (!watchpoints_.empty())
             NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
@@ -252,7 +252,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         return;
     }
     if (mode_ == TMode::Watched) {
-        if (recording_)
+        // The fetch, recorded when the instruction began, undoes PC and IR.
+        if (recording_ && store != TStoreId::SysRegs)
             history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
         if (!watchpoints_.empty())
@@ -369,7 +370,8 @@ int TSession::ExecuteWatched(bool& first)
         writtenTotal_ = 0;
     }
     const int view = disasm_ ? disasm_->TopLine() : 0;
-    history_.BeginInstruction();
+    if (recording_)
+        history_.BeginInstruction(PC(), IR());
     recorder_.Begin(PC());
     watchHit_ = false;
     mode_ = TMode::Watched;
@@ -459,7 +461,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
                 return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
             if (recording_)
-                history_.RecordFetch(pc, sys[1]);
+                history_.BeginInstruction(pc, sys[1]);
             const int r = machine_.ExecInstruction();
             ++executed;
             if (r != ExecOk)

@@ -14,7 +14,7 @@ struct TMachineRig {
         auto hook = [this](TStoreId id) {
             return [this, id](TCellStore*, int a, int old, int value) {
                 recorder.Write(id, a, old, value);
-                if (recording)
+                if (recording && id != TStoreId::SysRegs)
                     history.Record(id, a, old);
             };
         };
@@ -33,7 +33,7 @@ struct TMachineRig {
     int Step()
     {
         recorder.Begin(sysRegs.GetContents(0));
-        history.BeginInstruction();
+        history.BeginInstruction(sysRegs.GetContents(0), sysRegs.GetContents(1));
         recording = true;
         const int r = machine.ExecInstruction();
         recording = false;
