@@ -17,6 +17,7 @@
 #include "editor/SourceDebug.h"
 #include "machine/Narration.h"
 #include "machine/NumberText.h"
+#include "simulator/NarrationText.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
 #include "simulator/StatusAccessible.h"
@@ -122,7 +123,7 @@ void TMainWin::SetDebugBarVisible(bool visible)
 
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
-    Narration->setText(QString::fromStdString(Narrate(executed, session_->RegisterStore())));
+    Narration->setText(TNarrationText::Text(Describe(executed, session_->RegisterStore())));
     ShowSourceLine();
 }
 
