@@ -1,7 +1,7 @@
 #pragma once
 // An assignment's check file: cases with a set-up, a step limit and
-// expectations, read from TOML. The model is plain C++; only CheckFile.cpp
-// knows the TOML parser.
+// expectations, read from TOML. The model is plain C++; the TOML parser stays
+// behind TomlText.h, in the checks room's own sources.
 #include <cstdint>
 #include <filesystem>
 #include <map>
