@@ -1670,16 +1670,6 @@ Wählen Sie eine Zelle als Anfang des Ziels aus.</translation>
         <translation>wiederholen</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Das Programm hält nie an. Lauf abbrechen?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Endlosschleife</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>Das Listing wurde nach „%1“ geschrieben.
@@ -1774,6 +1764,14 @@ Es ist kein Programm zum Anzeigen von Textdateien eingerichtet.</translation>
 Do you want to save the program under another name?</source>
         <translation>%1
 Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Lauf abbrechen</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Das Programm hält nie an.</translation>
     </message>
 </context>
 <context>

@@ -1670,16 +1670,6 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
         <translation>repetir</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-El programa nunca se detendrá. ¿Interrumpir la ejecución?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Bucle infinito</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>El listado se escribió en «%1».
@@ -1774,6 +1764,14 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
 Do you want to save the program under another name?</source>
         <translation>%1
 ¿Desea guardar el programa con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrumpir la ejecución</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. El programa nunca se detendrá.</translation>
     </message>
 </context>
 <context>

@@ -1670,16 +1670,6 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
         <translation>recommencer</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Le programme ne s’arrêtera jamais. Interrompre l’exécution ?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Boucle sans fin</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>Le listage a été écrit dans « %1 ».
@@ -1774,6 +1764,14 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
 Do you want to save the program under another name?</source>
         <translation>%1
 Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrompre l’exécution</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Le programme ne s’arrêtera jamais.</translation>
     </message>
 </context>
 <context>

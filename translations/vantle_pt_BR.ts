@@ -1670,16 +1670,6 @@ Selecione uma célula para marcar o início do destino.</translation>
         <translation>repetir</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-O programa nunca vai parar. Interromper a execução?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Laço infinito</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>A listagem foi gravada em &quot;%1&quot;.
@@ -1774,6 +1764,14 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
 Do you want to save the program under another name?</source>
         <translation>%1
 Deseja salvar o programa com outro nome?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interromper a execução</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. O programa nunca vai parar.</translation>
     </message>
 </context>
 <context>

@@ -1670,16 +1670,6 @@ Select one cell to mark the start of the destination.</source>
         <translation>重复</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>。
-该程序永远不会停机。要中断运行吗？</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>死循环</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>列表已写入“%1”。
@@ -1774,6 +1764,14 @@ No program is set up to show text files.</source>
 Do you want to save the program under another name?</source>
         <translation>%1
 要以其他名称保存程序吗？</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>中断运行</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>。程序永远不会停止。</translation>
     </message>
 </context>
 <context>
