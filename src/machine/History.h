@@ -16,28 +16,25 @@ public:
 
     explicit THistory(std::size_t maxBytes = DefaultBytes);
 
-    // Opens the next instruction with its fetch: PC and IR as they were
-    // before it. Undoing the instruction restores both, whatever else it
-    // does to them, so its writes to PC and IR need no Record.
-    void BeginInstruction(int pc, int ir)
+    // One executed instruction: PC and IR as they were before it, and the
+    // other cells it wrote with their old values, in the order written.
+    // Writes to PC and IR are left out: undoing the instruction restores both.
+    void Record(int pc, int ir, const TCellWrite* writes, std::size_t count)
     {
         ++instructions_;
         ++serial_;
         const auto p = static_cast<unsigned>(pc);
-        const auto i = static_cast<unsigned>(ir);
-        if (p <= 0xFFu && i <= 0xFFFFu) [[likely]] {
-            Put(Tag(StartBit | FetchCell | p) | i); // one entry holds both
+        if (p <= 0xFFu && static_cast<unsigned>(ir) <= 0xFFFFu) [[likely]] {
+            // The common case: the fetch in one entry.
+            Put(Tag(StartBit | FetchCell | p) | static_cast<unsigned>(ir));
         } else {
             Push(StartBit | PcCell, pc);
             Push(IrCell, ir);
         }
-    }
-    // One write of the current instruction to memory or a register; undo
-    // restores oldValue.
-    void Record(TStoreId store, int address, int oldValue)
-    {
-        Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
-             oldValue);
+        for (std::size_t i = 0; i < count; ++i)
+            Push((static_cast<unsigned>(writes[i].store) << 8) |
+                     (static_cast<unsigned>(writes[i].address) & 0xFFu),
+                 writes[i].oldValue);
     }
 
     std::size_t Instructions() const { return instructions_; }

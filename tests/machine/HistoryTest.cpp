@@ -78,8 +78,8 @@ TEST(HistoryTest, TheUndoneWritesAreReportedInOrder)
 
 TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
 {
-    // Room for 128 entries of 4 bytes: an addi takes two (its fetch, its
-    // register), a jmp one (its fetch undoes PC), so 86 instructions at most.
+    // Room for 128 entries: an addi takes two (its fetch, its register), a
+    // jmp one (its fetch restores PC): at most 86 instructions.
     TMachineRig rig(64 * 8);
     rig.Poke(0, {0x52, 0x21, 0xB0, 0x00}); // addi R2,R2,R1 ; jmp 00
     rig.registers.SetContents(1, 1);
@@ -134,14 +134,11 @@ TEST(HistoryTest, ValuesBeyondSixteenBitsAreUndoneExactly)
     }
 }
 
-// As a full-speed slice runs: PC and IR raise no events, the fetch recorded
-// when each instruction begins undoes them.
-TEST(HistoryTest, FetchRecordedWritesAreUndoneExactlyAlsoAfterWrapping)
+TEST(HistoryTest, ALongRunIsUndoneExactlyAlsoAfterWrappingAndRecordsOnAfterwards)
 {
     for (size_t bytes : {THistory::DefaultBytes, size_t{64 * 8}}) {
         SCOPED_TRACE(bytes);
         TMachineRig rig(bytes);
-        rig.sysRegs.OnCellChanged = nullptr;
         // addi R2,R2,R1 ; store R2,[80] ; move RF,R2 ; jmp 00
         rig.Poke(0, {0x52, 0x21, 0x32, 0x80, 0x40, 0x2F, 0xB0, 0x00});
         rig.registers.SetContents(1, 1);
@@ -159,7 +156,6 @@ TEST(HistoryTest, FetchRecordedWritesAreUndoneExactlyAlsoAfterWrapping)
             ASSERT_EQ(State(rig), states[200 - i]) << i;
         }
         EXPECT_TRUE(rig.history.Empty());
-        // Recording goes on after the steps back.
         rig.Step();
         rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
         EXPECT_EQ(State(rig), states[200 - kept]);
