@@ -13,143 +13,11 @@
 
 #include "assembler/ErrorLine.h"
 
-#define TOML_HEADER_ONLY 1
-#define TOML_ENABLE_FORMATTERS 0
-#include <toml++/toml.h>
+#include "checks/TomlText.h"
 
 namespace {
 
 constexpr size_t MaxPatternLength = 1000;
-
-// toml++ 3.3 asks a table with holes whether a code point is whitespace: for
-// some code points between U+00A1 and U+FEFE that is undefined behaviour. They
-// pass the parser as private-use stand-ins (same count of code points, so
-// lines and columns stay) and come back in every text read from the file.
-class TStandIns {
-public:
-    static constexpr char32_t First = 0xE000;
-
-    TStandIns()
-    {
-        for (char32_t c = 0xA1; c < 0xFEFF; ++c) {
-            const auto bucket = (static_cast<uint64_t>(c) - 0xA0u) / 0x3FAu;
-            const bool decided = ((1ull << bucket) & 0x7FFFFFFFFFFFF75Eull) != 0 || c == 0x3000 ||
-                                 bucket == 5 || bucket == 7;
-            if (!decided) {
-                index_[c] = static_cast<char32_t>(First + originals_.size());
-                originals_.push_back(c);
-            }
-        }
-    }
-    char32_t Last() const { return static_cast<char32_t>(First + originals_.size() - 1); }
-    std::optional<char32_t> StandIn(char32_t c) const
-    {
-        const auto it = index_.find(c);
-        return it == index_.end() ? std::nullopt : std::optional<char32_t>(it->second);
-    }
-    char32_t Original(char32_t standIn) const { return originals_[standIn - First]; }
-
-private:
-    std::map<char32_t, char32_t> index_;
-    std::vector<char32_t> originals_;
-};
-
-const TStandIns& StandIns()
-{
-    static const TStandIns table;
-    return table;
-}
-
-// One UTF-8 sequence at text[i]: its code point and length, or length 0.
-std::pair<char32_t, size_t> Decode(std::string_view text, size_t i)
-{
-    const auto c = static_cast<unsigned char>(text[i]);
-    const size_t length = c < 0x80         ? 1
-                          : (c >> 5) == 6  ? 2
-                          : (c >> 4) == 14 ? 3
-                          : (c >> 3) == 30 ? 4
-                                           : 0;
-    if (length == 0 || i + length > text.size())
-        return {0, 0};
-    char32_t cp = length == 1 ? c : c & (0x7Fu >> length);
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next >> 6) != 2)
-            return {0, 0};
-        cp = (cp << 6) | (next & 0x3Fu);
-    }
-    return {cp, length};
-}
-
-void Encode(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The text with stand-ins; a stand-in already in the text is an error.
-std::string WithStandIns(std::string_view text, std::vector<TCheckFileError>& errors)
-{
-    const TStandIns& table = StandIns();
-    std::string out;
-    out.reserve(text.size());
-    int line = 1, column = 1;
-    for (size_t i = 0; i < text.size();) {
-        const auto [cp, length] = Decode(text, i);
-        if (length == 0) { // not UTF-8: the parser says so
-            out += text[i++];
-            ++column;
-            continue;
-        }
-        if (cp >= TStandIns::First && cp <= table.Last()) {
-            char name[16];
-            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
-            errors.push_back({line, column,
-                              std::string("character ") + name +
-                                  " (private use) is not allowed in a check file"});
-        }
-        if (const auto standIn = table.StandIn(cp))
-            Encode(*standIn, out);
-        else
-            out.append(text, i, length);
-        i += length;
-        if (cp == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return out;
-}
-
-// The text as the file wrote it.
-std::string Restored(std::string_view text)
-{
-    const TStandIns& table = StandIns();
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto [cp, length] = Decode(text, i);
-        if (length == 0) {
-            out += text[i++];
-            continue;
-        }
-        if (cp >= TStandIns::First && cp <= table.Last())
-            Encode(table.Original(cp), out);
-        else
-            out.append(text, i, length);
-        i += length;
-    }
-    return out;
-}
 
 std::string ErrorLines(const std::string& fileName, const std::vector<TCheckFileError>& errors)
 {
@@ -237,7 +105,10 @@ public:
                 if (auto text = String(node, "title"))
                     file.title = *text;
             } else if (name == "description") {
-                String(node, "description");
+                if (auto text = String(node, "description"))
+                    file.description = *text;
+            } else if (name == "visibility") {
+                file.visibility = Visibility(node);
             } else if (name == "step_limit") {
                 fileLimit = StepLimit(node);
             } else if (name == "case") {
@@ -248,7 +119,7 @@ public:
             } else {
                 Error(key.source(), "unknown key \"" + name +
                                         "\" (a check file holds title, description, "
-                                        "step_limit and [[case]] tables)");
+                                        "visibility, step_limit and [[case]] tables)");
             }
         }
         if (!caseNode) {
@@ -259,6 +130,9 @@ public:
             return file;
         for (auto&& element : *cases)
             ReadCase(*element.as_table(), fileLimit, file.cases);
+        for (TCheckCase& c : file.cases)
+            if (c.visibility == TVisibility::Default)
+                c.visibility = file.visibility;
         return file;
     }
 
@@ -267,6 +141,50 @@ private:
         std::string fileName;
     } file_;
     std::vector<TCheckFileError> errors_;
+    std::map<std::string, int> caseNames_; // name -> line, to find a second case of a name
+
+    // Which key of one table named a cell, so that two keys never name the
+    // same one ("80" and "80-81"): registers 0-15, PC 16, memory 256 up.
+    struct TClaim {
+        std::string key;
+        int line;
+    };
+    using TClaims = std::map<int, TClaim>;
+    void Claim(TClaims& claims, int cell, const std::string& key, const toml::source_region& at)
+    {
+        const auto [it, fresh] = claims.emplace(cell, TClaim{key, static_cast<int>(at.begin.line)});
+        if (fresh)
+            return;
+        const std::string cellName = cell < 16    ? RegisterName(cell)
+                                     : cell == 16 ? std::string("PC")
+                                                  : Hex2(cell - 256);
+        Error(at, "\"" + key + "\" names " + cellName + " again (\"" + it->second.key +
+                      "\" on line " + std::to_string(it->second.line) +
+                      " already does): give each cell once");
+    }
+
+    TVisibility Visibility(const toml::node& node)
+    {
+        const auto text = String(node, "visibility");
+        if (!text)
+            return TVisibility::Default;
+        for (TVisibility v : {TVisibility::Visible, TVisibility::Hidden, TVisibility::AfterDueDate,
+                              TVisibility::AfterPublished})
+            if (*text == VisibilityName(v))
+                return v;
+        Error(node.source(), "visibility must be \"visible\", \"hidden\", \"after_due_date\" or "
+                             "\"after_published\", not \"" +
+                                 *text + "\"");
+        return TVisibility::Default;
+    }
+
+    void NameCase(const std::string& name, const toml::source_region& at)
+    {
+        const auto [it, fresh] = caseNames_.emplace(name, static_cast<int>(at.begin.line));
+        if (!fresh)
+            Error(at, "a case named \"" + name + "\" is already on line " +
+                          std::to_string(it->second) + ": each case needs a name of its own");
+    }
 
     std::optional<std::string> String(const toml::node& node, const std::string& what)
     {
@@ -294,6 +212,34 @@ private:
             return i->get();
         Error(node.source(), what + " must be an integer, not " + TypeName(node));
         return std::nullopt;
+    }
+
+    // Points add up to a score: a finite number, not negative, small enough
+    // that every sum of them is exact in a report.
+    void ReadPoints(const toml::node& node, double& points)
+    {
+        if (const auto* i = node.as_integer()) {
+            if (i->get() < 0 || static_cast<double>(i->get()) > MaxCasePoints) {
+                Error(node.source(), "points must be between 0 and " +
+                                         std::to_string(static_cast<int64_t>(MaxCasePoints)) +
+                                         ", not " + std::to_string(i->get()));
+                return;
+            }
+            points = static_cast<double>(i->get());
+        } else if (const auto* f = node.as_floating_point()) {
+            const double v = f->get();
+            if (!(v >= 0 && v <= MaxCasePoints)) { // also nan
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", v);
+                Error(node.source(), "points must be between 0 and " +
+                                         std::to_string(static_cast<int64_t>(MaxCasePoints)) +
+                                         ", not " + text);
+                return;
+            }
+            points = v;
+        } else {
+            Error(node.source(), std::string("points must be a number, not ") + TypeName(node));
+        }
     }
 
     std::optional<uint64_t> StepLimit(const toml::node& node)
@@ -325,10 +271,11 @@ private:
     // Keys naming cells: "PC", "R0".."RF", "80", "80-8F". False when the key
     // is none of these (the caller reports it as unknown).
     bool Cell(const toml::key& key, const toml::node& node, TCellValues& registers,
-              TCellValues& memory, std::optional<int>& pc)
+              TCellValues& memory, std::optional<int>& pc, TClaims& claims)
     {
         const std::string name = Restored(key.str());
         if (name == "PC" || name == "pc") {
+            Claim(claims, 16, name, key.source());
             if (auto v = Byte(node, "PC"))
                 pc = *v;
             return true;
@@ -340,6 +287,7 @@ private:
                 Error(key.source(), "register " + name + " is out of range (R0-RF)");
                 return true;
             }
+            Claim(claims, HexValue(digits), name, key.source());
             if (auto v = Byte(node, name))
                 registers[HexValue(digits)] = *v;
             return true;
@@ -347,6 +295,12 @@ private:
         std::optional<TAddressRange> range = Range(key.str(), key.source(), name);
         if (!range)
             return IsHex(name) || IsRangeShaped(name);
+        for (int a = range->first; a <= range->last; ++a) {
+            const size_t errors = errors_.size();
+            Claim(claims, 256 + a, name, key.source());
+            if (errors_.size() != errors)
+                break; // one message per key
+        }
         StoreCells(*range, name.find('-') != std::string::npos, node, name, memory);
         return true;
     }
@@ -434,8 +388,9 @@ private:
             Error(node.source(), std::string("setup must be a table, not ") + TypeName(node));
             return;
         }
+        TClaims claims;
         for (auto&& [key, value] : *table)
-            if (!Cell(key, value, setup.registers, setup.memory, setup.pc))
+            if (!Cell(key, value, setup.registers, setup.memory, setup.pc, claims))
                 Error(key.source(), "unknown key \"" + Restored(key.str()) +
                                         "\" in setup (PC, R0-RF, an address 00-FF or a "
                                         "range such as 80-8F)");
@@ -448,6 +403,7 @@ private:
             Error(node.source(), std::string("expect must be a table, not ") + TypeName(node));
             return;
         }
+        TClaims claims;
         for (auto&& [key, value] : *table) {
             const std::string name = Restored(key.str());
             if (name == "result") {
@@ -485,7 +441,7 @@ private:
                     expect.stepsAtMost = static_cast<uint64_t>(*v);
             } else if (name == "writes_within") {
                 ReadRanges(value, expect);
-            } else if (!Cell(key, value, expect.registers, expect.memory, expect.pc)) {
+            } else if (!Cell(key, value, expect.registers, expect.memory, expect.pc, claims)) {
                 Error(key.source(), "unknown key \"" + name +
                                         "\" in expect (result, output, output_contains, "
                                         "output_matches, steps_at_most, writes_within, PC, "
@@ -556,24 +512,27 @@ private:
         }
         bool named = false;
         const toml::array* inputs = nullptr;
+        const toml::node* nameNode = nullptr;
         for (auto&& [key, node] : table) {
             const std::string name = Restored(key.str());
             if (name == "name") {
+                nameNode = &node;
                 if (auto text = String(node, "name")) {
                     c.name = *text;
                     named = true;
+                    if (text->find_first_not_of(" \t") == std::string::npos) {
+                        Error(node.source(), "name must not be empty: it names the case in "
+                                             "every report and the CSV");
+                        named = false;
+                    }
                 }
             } else if (name == "description") {
-                String(node, "description");
+                if (auto text = String(node, "description"))
+                    c.description = *text;
+            } else if (name == "visibility") {
+                c.visibility = Visibility(node);
             } else if (name == "points") {
-                if (node.is_integer() || node.is_floating_point()) {
-                    c.points = node.value<double>().value_or(1);
-                    if (c.points < 0)
-                        Error(node.source(), "points must not be negative");
-                } else {
-                    Error(node.source(),
-                          std::string("points must be a number, not ") + TypeName(node));
-                }
+                ReadPoints(node, c.points);
             } else if (name == "step_limit") {
                 if (auto limit = StepLimit(node)) {
                     c.stepLimit = *limit;
@@ -585,7 +544,12 @@ private:
                 ReadExpect(node, c.expect);
             } else if (name == "inputs") {
                 inputs = node.as_array();
-                if (!inputs || !inputs->is_array_of_tables()) {
+                if (inputs && inputs->empty()) {
+                    Error(node.source(), "inputs has no rows: give at least one, such as "
+                                         "{ setup = { R1 = 1 }, expect = { output = \"1\" } }, "
+                                         "or leave inputs out");
+                    inputs = nullptr;
+                } else if (!inputs || !inputs->is_array_of_tables()) {
                     Error(node.source(), "inputs must be an array of tables such as "
                                          "{ setup = { R1 = 1 }, expect = { output = \"1\" } }");
                     inputs = nullptr;
@@ -593,12 +557,14 @@ private:
             } else {
                 Error(key.source(), "unknown key \"" + name +
                                         "\" in a case (name, description, points, "
-                                        "step_limit, setup, expect, inputs)");
+                                        "visibility, step_limit, setup, expect, inputs)");
             }
         }
-        if (!named)
+        if (!named && !nameNode)
             Error(table.source(), "a case needs a name");
         if (!inputs) {
+            if (named)
+                NameCase(c.name, nameNode->source());
             cases.push_back(std::move(c));
             return;
         }
@@ -607,11 +573,20 @@ private:
             ++row;
             TCheckCase rowCase = c;
             std::string rowName = std::to_string(row);
+            const toml::source_region* rowAt = &element.source();
             for (auto&& [key, node] : *element.as_table()) {
                 const std::string name = Restored(key.str());
                 if (name == "name") {
-                    if (auto text = String(node, "name"))
+                    if (auto text = String(node, "name")) {
                         rowName = *text;
+                        rowAt = &node.source();
+                        if (text->find_first_not_of(" \t") == std::string::npos)
+                            Error(node.source(), "name must not be empty (leave it out to "
+                                                 "number the row)");
+                    }
+                } else if (name == "description") {
+                    if (auto text = String(node, "description"))
+                        rowCase.description = *text;
                 } else if (name == "setup") {
                     TSetup setup;
                     ReadSetup(node, setup);
@@ -622,10 +597,13 @@ private:
                     Merge(rowCase.expect, expect);
                 } else {
                     Error(key.source(),
-                          "unknown key \"" + name + "\" in an input row (name, setup, expect)");
+                          "unknown key \"" + name +
+                              "\" in an input row (name, description, setup, expect)");
                 }
             }
             rowCase.name = c.name + " [" + rowName + "]";
+            if (named)
+                NameCase(rowCase.name, *rowAt);
             cases.push_back(std::move(rowCase));
         }
     }
@@ -638,6 +616,18 @@ ECheckFileError::ECheckFileError(const std::string& fileName, std::vector<TCheck
 {
 }
 
+const char* VisibilityName(TVisibility visibility)
+{
+    switch (visibility) {
+    case TVisibility::Default: return "";
+    case TVisibility::Visible: return "visible";
+    case TVisibility::Hidden: return "hidden";
+    case TVisibility::AfterDueDate: return "after_due_date";
+    case TVisibility::AfterPublished: return "after_published";
+    }
+    return "";
+}
+
 double TCheckFile::MaxScore() const
 {
     double sum = 0;
@@ -648,18 +638,7 @@ double TCheckFile::MaxScore() const
 
 TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName)
 {
-    std::vector<TCheckFileError> standInErrors;
-    const std::string safeText = WithStandIns(text, standInErrors);
-    if (!standInErrors.empty())
-        throw ECheckFileError(fileName, std::move(standInErrors));
-    toml::table root;
-    try {
-        root = toml::parse(safeText, fileName);
-    } catch (const toml::parse_error& e) {
-        throw ECheckFileError(
-            fileName, {{static_cast<int>(e.source().begin.line),
-                        static_cast<int>(e.source().begin.column), Restored(e.description())}});
-    }
+    const toml::table root = ParseToml(text, fileName);
     TReader reader(fileName);
     TCheckFile file = reader.Read(root);
     if (reader.Failed())
@@ -683,19 +662,6 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file)
                                     ? std::string("cannot read the check file")
                                     : problem}});
     return ParseCheckFile(*text, name);
-}
-
-std::string Hex2(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value) & 0xFFu);
-    return text;
-}
-
-std::string RegisterName(int number)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    return std::string("R") + digits[number & 15];
 }
 
 std::string RangeText(const TAddressRange& range)

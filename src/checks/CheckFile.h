@@ -1,7 +1,7 @@
 #pragma once
 // An assignment's check file: cases with a set-up, a step limit and
-// expectations, read from TOML. The model is plain C++; only CheckFile.cpp
-// knows the TOML parser.
+// expectations, read from TOML. The model is plain C++; the TOML parser stays
+// behind TomlText.h, in the checks room's own sources.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "machine/NumberText.h" // Hex2 and RegisterName, as the file writes cells
 
 constexpr uint64_t DefaultCaseStepLimit = 100000;
 
@@ -45,9 +47,19 @@ struct TExpectation {
     TExpectedResult Result() const { return result.value_or(TExpectedResult::Halted); }
 };
 
+// Who sees a case's result on Gradescope and when.
+enum class TVisibility { Default, Visible, Hidden, AfterDueDate, AfterPublished };
+// "visible", "hidden", "after_due_date", "after_published"; "" for Default.
+const char* VisibilityName(TVisibility visibility);
+
+// The most a case may be worth: points add up exactly far beyond any grade.
+constexpr double MaxCasePoints = 1e6;
+
 struct TCheckCase {
     std::string name;
+    std::string description; // what the case tries, for students
     double points = 1;
+    TVisibility visibility = TVisibility::Default;
     TSetup setup;
     uint64_t stepLimit = DefaultCaseStepLimit;
     bool defaultStepLimit = true; // neither the case nor the file gave one
@@ -57,7 +69,9 @@ struct TCheckCase {
 struct TCheckFile {
     std::string fileName; // as given, for messages
     std::string title;
-    std::vector<TCheckCase> cases; // rows of an input table are cases of their own
+    std::string description;
+    TVisibility visibility = TVisibility::Default; // of the cases that give none
+    std::vector<TCheckCase> cases;                 // rows of an input table are cases of their own
     double MaxScore() const;
 };
 
@@ -84,7 +98,5 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file);
 // The same from text already read; fileName only names it in messages.
 TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName);
 
-// "R3", "80", "80-83": what the file writes for cells.
-std::string RegisterName(int number);
-std::string Hex2(int value);
+// "80", "80-83": what the file writes for a range of cells.
 std::string RangeText(const TAddressRange& range);

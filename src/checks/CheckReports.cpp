@@ -1,6 +1,7 @@
 #include "checks/CheckReports.h"
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -89,11 +90,6 @@ std::string Csv(const std::string& given)
     return out + "\"";
 }
 
-std::string TomlString(const std::string& bytes)
-{
-    return Quoted(bytes, TQuoting::Toml);
-}
-
 const char* StopName(TStop stop)
 {
     switch (stop) {
@@ -104,6 +100,16 @@ const char* StopName(TStop stop)
     case TStop::Error: return "error";
     }
     return "";
+}
+
+// What the case is about and how it starts, above what went wrong.
+std::vector<std::string> ContextLines(const TCheckCase& c)
+{
+    std::vector<std::string> lines;
+    if (!c.description.empty())
+        lines.push_back(c.description);
+    lines.push_back("set-up: " + SetupText(c.setup));
+    return lines;
 }
 
 // The lines that explain a failed case: what failed, then how the run ended.
@@ -126,6 +132,49 @@ std::vector<std::string> FailureLines(const TSubmissionOutcome& s, const TCaseOu
     return lines;
 }
 
+// The set-up, description and failure in one text.
+std::vector<std::string> ExplainedLines(const TSubmissionOutcome& s, const TCaseOutcome& c)
+{
+    std::vector<std::string> lines = ContextLines(*c.checkCase);
+    for (std::string& line : FailureLines(s, c))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// A YAML scalar that YAMLish (Perl's prove) and full YAML parsers read alike:
+// single quotes, a quote doubled, on one line.
+std::string Yaml(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : CleanUtf8(text)) {
+        if (c == '\'')
+            out += "''";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            out += ' ';
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+// Jenkins reads a classname's last dot as package and class: "alice.asm"
+// would show as package "alice", class "asm".
+std::string ClassName(const std::string& file)
+{
+    std::string name = file;
+    for (char& c : name)
+        if (c == '.')
+            c = '_';
+    return name;
+}
+
+std::string Seconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}
+
 std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -143,6 +192,35 @@ size_t DefaultLimitCases(const TCheckFile& checks)
 }
 
 } // namespace
+
+std::string SetupText(const TSetup& setup)
+{
+    std::vector<std::string> parts;
+    if (setup.pc)
+        parts.push_back("PC = " + Hex2(*setup.pc));
+    for (const auto& [r, v] : setup.registers)
+        parts.push_back(RegisterName(r) + " = " + Hex2(v));
+    // Cells in a row as one range: "80-82 = 01 02 03".
+    for (auto it = setup.memory.begin(); it != setup.memory.end();) {
+        auto end = std::next(it);
+        int last = it->first;
+        while (end != setup.memory.end() && end->first == last + 1) {
+            last = end->first;
+            ++end;
+        }
+        std::string values;
+        for (auto cell = it; cell != end; ++cell)
+            values += (values.empty() ? "" : " ") + Hex2(cell->second);
+        parts.push_back(RangeText({it->first, last}) + " = " + values);
+        it = end;
+    }
+    if (parts.empty())
+        return "none (the program as loaded)";
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
 
 std::string PointsText(double points)
 {
@@ -179,7 +257,7 @@ std::string HumanReport(const TCheckFile& checks, const TOutcomes& outcomes)
                    PointsText(c.Score()) + "/" + PointsText(c.checkCase->points) + ")\n";
             if (c.Passed() || !c.ran)
                 continue;
-            for (const std::string& line : FailureLines(s, c))
+            for (const std::string& line : ExplainedLines(s, c))
                 out += "        " + line + "\n";
         }
     }
@@ -193,6 +271,7 @@ std::string JsonReport(const TCheckFile& checks, const TOutcomes& outcomes)
 {
     std::string out = "{\"checks\": " + Json(checks.fileName) +
                       ", \"title\": " + Json(checks.title) +
+                      ", \"description\": " + Json(checks.description) +
                       ", \"max_score\": " + PointsText(checks.MaxScore()) + ", \"submissions\": [";
     for (size_t i = 0; i < outcomes.size(); ++i) {
         const TSubmissionOutcome& s = outcomes[i];
@@ -207,6 +286,8 @@ std::string JsonReport(const TCheckFile& checks, const TOutcomes& outcomes)
             const TCaseOutcome& c = s.cases[k];
             out +=
                 std::string(k ? ", " : "") + "{\"name\": " + Json(c.checkCase->name) +
+                ", \"description\": " + Json(c.checkCase->description) +
+                ", \"setup\": " + Json(SetupText(c.checkCase->setup)) +
                 ", \"points\": " + PointsText(c.checkCase->points) +
                 ", \"score\": " + PointsText(c.Score()) +
                 ", \"passed\": " + (c.Passed() ? "true" : "false") +
@@ -243,35 +324,52 @@ std::string JsonReport(const TCheckFile& checks, const TOutcomes& outcomes)
 
 std::string JunitReport(const TCheckFile& checks, const TOutcomes& outcomes)
 {
-    size_t tests = 0, failures = 0;
-    for (const TSubmissionOutcome& s : outcomes)
-        for (const TCaseOutcome& c : s.cases) {
+    // A submission that cannot be read or assembled is an error of the
+    // program under test, not a failed expectation.
+    struct TCounts {
+        size_t tests = 0, failures = 0, errors = 0;
+        double seconds = 0;
+        void Add(const TCaseOutcome& c)
+        {
             ++tests;
-            failures += !c.Passed();
+            failures += c.ran && !c.Passed();
+            errors += !c.ran;
+            seconds += c.seconds;
         }
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"" +
-                      Xml(checks.title.empty() ? checks.fileName : checks.title) + "\" tests=\"" +
-                      std::to_string(tests) + "\" failures=\"" + std::to_string(failures) + "\">\n";
-    for (const TSubmissionOutcome& s : outcomes) {
-        size_t failed = 0;
+        std::string Attributes() const
+        {
+            return " tests=\"" + std::to_string(tests) + "\" failures=\"" +
+                   std::to_string(failures) + "\" errors=\"" + std::to_string(errors) +
+                   "\" time=\"" + Seconds(seconds) + "\"";
+        }
+    };
+    TCounts all;
+    for (const TSubmissionOutcome& s : outcomes)
         for (const TCaseOutcome& c : s.cases)
-            failed += !c.Passed();
-        out += "  <testsuite name=\"" + Xml(s.file) + "\" tests=\"" +
-               std::to_string(s.cases.size()) + "\" failures=\"" + std::to_string(failed) +
-               "\" errors=\"0\">\n    <properties>\n      <property name=\"score\" value=\"" +
+            all.Add(c);
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"" +
+                      Xml(checks.title.empty() ? checks.fileName : checks.title) + "\"" +
+                      all.Attributes() + ">\n";
+    for (const TSubmissionOutcome& s : outcomes) {
+        TCounts suite;
+        for (const TCaseOutcome& c : s.cases)
+            suite.Add(c);
+        out += "  <testsuite name=\"" + Xml(s.file) + "\"" + suite.Attributes() +
+               ">\n    <properties>\n      <property name=\"score\" value=\"" +
                PointsText(s.Score()) + "\"/>\n      <property name=\"max_score\" value=\"" +
                PointsText(s.MaxScore()) + "\"/>\n    </properties>\n";
         for (const TCaseOutcome& c : s.cases) {
-            out += "    <testcase classname=\"" + Xml(s.file) + "\" name=\"" +
-                   Xml(c.checkCase->name) + "\" time=\"0\"";
+            out += "    <testcase classname=\"" + Xml(ClassName(s.file)) + "\" name=\"" +
+                   Xml(c.checkCase->name) + "\" time=\"" + Seconds(c.seconds) + "\"";
             if (c.Passed()) {
                 out += "/>\n";
                 continue;
             }
-            const std::vector<std::string> lines = FailureLines(s, c);
-            out += ">\n      <failure message=\"" + Xml(lines.front()) + "\" type=\"" +
-                   (c.ran ? "check" : "program") + "\">" + Xml(Joined(lines)) +
-                   "</failure>\n    </testcase>\n";
+            const std::vector<std::string> failure = FailureLines(s, c);
+            const char* element = c.ran ? "failure" : "error";
+            out += ">\n      <" + std::string(element) + " message=\"" + Xml(failure.front()) +
+                   "\" type=\"" + (c.ran ? "check" : "program") + "\">" +
+                   Xml(Joined(ExplainedLines(s, c))) + "</" + element + ">\n    </testcase>\n";
         }
         out += "  </testsuite>\n";
     }
@@ -298,9 +396,16 @@ std::string TapReport(const TCheckFile& checks, const TOutcomes& outcomes)
                    safe + "\n";
             if (c.Passed())
                 continue;
-            out += "  ---\n  points: " + PointsText(c.checkCase->points) + "\n  failures:\n";
-            for (const std::string& line : FailureLines(s, c))
-                out += "    - " + Json(line) + "\n";
+            out += "  ---\n  points: " + PointsText(c.checkCase->points) + "\n";
+            if (!c.checkCase->description.empty())
+                out += "  description: " + Yaml(c.checkCase->description) + "\n";
+            out += "  setup: " + Yaml(SetupText(c.checkCase->setup)) + "\n  failures:\n";
+            // Hashes, not "what: ..." texts: YAMLish reads an item with a colon as a hash.
+            for (const TFailure& f : c.failures)
+                out += "    - what: " + Yaml(f.what) + "\n      expected: " + Yaml(f.expected) +
+                       "\n      got: " + Yaml(f.actual) + "\n";
+            if (c.ran)
+                out += "  run: " + Yaml(StopText(c.run, *c.checkCase)) + "\n";
             out += "  ...\n";
         }
     }
@@ -309,16 +414,29 @@ std::string TapReport(const TCheckFile& checks, const TOutcomes& outcomes)
 
 std::string GradescopeReport(const TCheckFile& checks, const TSubmissionOutcome& outcome)
 {
-    (void)checks;
+    // Every text is plain: Gradescope shows it as written, not as HTML or Markdown.
     std::string out = "{\"score\": " + PointsText(outcome.Score()) +
-                      ", \"output\": " + Json(Joined(outcome.problems)) + ", \"tests\": [";
+                      ", \"output\": " + Json(Joined(outcome.problems)) +
+                      ", \"output_format\": \"text\", \"test_output_format\": \"text\"";
+    if (checks.visibility != TVisibility::Default)
+        out += std::string(", \"visibility\": \"") + VisibilityName(checks.visibility) + "\"";
+    out += ", \"tests\": [";
     for (size_t k = 0; k < outcome.cases.size(); ++k) {
         const TCaseOutcome& c = outcome.cases[k];
-        const std::string text = c.Passed() ? "pass" : Joined(FailureLines(outcome, c));
-        out += std::string(k ? ", " : "") + "{\"name\": " + Json(c.checkCase->name) +
+        const TCheckCase& checkCase = *c.checkCase;
+        std::string text = c.Passed()
+                               ? (checkCase.description.empty() ? std::string("pass")
+                                                                : checkCase.description + "\npass")
+                               : Joined(ExplainedLines(outcome, c));
+        out += std::string(k ? ", " : "") + "{\"name\": " + Json(checkCase.name) +
                ", \"score\": " + PointsText(c.Score()) +
-               ", \"max_score\": " + PointsText(c.checkCase->points) + ", \"status\": \"" +
-               (c.Passed() ? "passed" : "failed") + "\", \"output\": " + Json(text) + "}";
+               ", \"max_score\": " + PointsText(checkCase.points) + ", \"status\": \"" +
+               (c.Passed() ? "passed" : "failed") + "\", \"output\": " + Json(text) +
+               ", \"output_format\": \"text\"";
+        if (checkCase.visibility != TVisibility::Default)
+            out +=
+                std::string(", \"visibility\": \"") + VisibilityName(checkCase.visibility) + "\"";
+        out += "}";
     }
     return out + "]}\n";
 }
@@ -334,60 +452,6 @@ std::string CsvSummary(const TCheckFile& checks, const TOutcomes& outcomes)
         for (const TCaseOutcome& c : s.cases)
             out += "," + PointsText(c.Score());
         out += "\n";
-    }
-    return out;
-}
-
-std::string InitCheckFile(const TProgramImage& model, const std::string& modelName,
-                          const TCheckFile* base)
-{
-    std::vector<TCheckCase> cases;
-    if (base) {
-        cases = base->cases;
-    } else {
-        TCheckCase c;
-        c.name = "model run";
-        cases.push_back(c);
-    }
-    std::string out = "# Written by vantle-cli check --init from " + modelName +
-                      ": the model solution's own results.\n"
-                      "# Keep what matters for the assignment and delete the rest.\n";
-    out += "title = " + TomlString(base && !base->title.empty() ? base->title : modelName) + "\n";
-    for (const TCheckCase& c : cases) {
-        const TCaseRun run = RunCase(model, c);
-        out += "\n[[case]]\nname = " + TomlString(c.name) + "\npoints = " + PointsText(c.points) +
-               "\nstep_limit = " + std::to_string(c.stepLimit) + "\n";
-        if (!c.setup.registers.empty() || !c.setup.memory.empty() || c.setup.pc) {
-            out += "[case.setup]\n";
-            if (c.setup.pc)
-                out += "PC = 0x" + Hex2(*c.setup.pc) + "\n";
-            for (const auto& [r, v] : c.setup.registers)
-                out += RegisterName(r) + " = 0x" + Hex2(v) + "\n";
-            for (const auto& [a, v] : c.setup.memory)
-                out += Hex2(a) + " = 0x" + Hex2(v) + "\n";
-        }
-        out += "[case.expect]\n";
-        switch (run.stop) {
-        case TStop::Halted: out += "result = \"halted\"\n"; break;
-        case TStop::Invalid: out += "result = \"invalid\"\n"; break;
-        default: out += "# the model did not stop: " + StopText(run, c) + "\nresult = \"any\"\n";
-        }
-        out += "output = " + TomlString(run.output) + "\n";
-        if (run.stop == TStop::Halted || run.stop == TStop::Invalid)
-            out += "steps_at_most = " + std::to_string(run.steps) + "\n";
-        for (int r = 0; r < 16; ++r) {
-            const int v = run.registers[static_cast<size_t>(r)];
-            if ((v != 0 || c.setup.registers.count(r)) && v >= 0 && v <= 0xFF)
-                out += RegisterName(r) + " = 0x" + Hex2(v) + "\n";
-        }
-        for (int a = 0; a < 256; ++a) {
-            const auto it = c.setup.memory.find(a);
-            const int before =
-                it != c.setup.memory.end() ? it->second : model[static_cast<size_t>(a)];
-            const int v = run.memory[static_cast<size_t>(a)];
-            if (v != before && v >= 0 && v <= 0xFF)
-                out += Hex2(a) + " = 0x" + Hex2(v) + "\n";
-        }
     }
     return out;
 }

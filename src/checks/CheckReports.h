@@ -1,7 +1,6 @@
 #pragma once
 // What `vantle-cli check` and the Check window show: one report of every
-// submission's cases in several formats, a CSV summary, and a check file
-// written from a model solution's own results.
+// submission's cases in several formats and a CSV summary.
 #include <string>
 #include <vector>
 
@@ -24,13 +23,9 @@ std::string GradescopeReport(const TCheckFile& checks, const TSubmissionOutcome&
 // submission,score,max_score, then one column of points per case.
 std::string CsvSummary(const TCheckFile& checks, const TOutcomes& outcomes);
 
+// "R1 = 3C, R2 = 70, 80-81 = 01 02": how a case starts.
+std::string SetupText(const TSetup& setup);
 // "3", "1.5": points as people write them.
 std::string PointsText(double points);
 // "expected X, got Y" for one failure.
 std::string FailureText(const TFailure& failure);
-
-// A check file holding the model's actual results: with base, one case per
-// case of base (its set-up and step limit kept); without, one case from the
-// program as loaded.
-std::string InitCheckFile(const TProgramImage& model, const std::string& modelName,
-                          const TCheckFile* base);

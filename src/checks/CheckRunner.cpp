@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -143,19 +144,18 @@ TCaseRun RunCase(const TProgramImage& image, const TCheckCase& checkCase,
     sysRegs.SetContents(0, checkCase.setup.pc.value_or(0));
 
     registers.OnCellChanged = [&run](TCellStore*, int AAdr, int, int Value) {
+        run.registersWritten = static_cast<uint16_t>(run.registersWritten | (1u << (AAdr & 15)));
         if (AAdr == 15 && run.output.size() < OutputCap)
             run.output += static_cast<char>(static_cast<unsigned>(Value) & 0xFFu);
     };
-    std::vector<bool> reported(256);
-    if (checkCase.expect.writesWithin) {
-        const std::vector<TAddressRange>& allowed = *checkCase.expect.writesWithin;
-        memory.OnCellChanged = [&](TCellStore*, int AAdr, int, int) {
-            if (!Within(allowed, AAdr) && !reported[static_cast<size_t>(AAdr)]) {
-                reported[static_cast<size_t>(AAdr)] = true;
-                run.writesOutside.push_back(AAdr);
-            }
-        };
-    }
+    const std::vector<TAddressRange>* allowed =
+        checkCase.expect.writesWithin ? &*checkCase.expect.writesWithin : nullptr;
+    memory.OnCellChanged = [&run, allowed](TCellStore*, int AAdr, int, int) {
+        const auto a = static_cast<size_t>(AAdr);
+        if (allowed && !run.stored[a] && !Within(*allowed, AAdr))
+            run.writesOutside.push_back(AAdr);
+        run.stored[a] = true;
+    };
 
     TMachine machine(memory, registers, sysRegs);
     THeadlessRun how;
@@ -333,6 +333,7 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
 {
     TCaseOutcome outcome;
     outcome.checkCase = &checkCase;
+    const auto start = std::chrono::steady_clock::now();
     try {
         outcome.run = RunCase(image, checkCase, cancel);
         outcome.failures = Judge(checkCase, outcome.run);
@@ -345,6 +346,8 @@ TCaseOutcome CheckCase(const TProgramImage& image, const TCheckCase& checkCase,
         outcome.run = TCaseRun{};
         outcome.failures = {{"check", "a case that can be checked", "the check failed"}};
     }
+    outcome.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return outcome;
 }
 

@@ -23,7 +23,9 @@ struct TCaseRun {
     int pc = 0;
     std::optional<TLoopReport> loop;
     std::vector<int> writesOutside; // addresses written outside writes_within, in order, once each
-    std::string error;              // TStop::Error: what the store refused
+    std::vector<bool> stored = std::vector<bool>(256); // cells the program stored to
+    uint16_t registersWritten = 0;                     // bit r: the program wrote register r
+    std::string error;                                 // TStop::Error: what the store refused
 };
 
 struct TFailure {
@@ -36,7 +38,8 @@ struct TCaseOutcome {
     const TCheckCase* checkCase = nullptr;
     TCaseRun run;
     std::vector<TFailure> failures;
-    bool ran = false; // false when the submission could not be loaded
+    bool ran = false;   // false when the submission could not be loaded
+    double seconds = 0; // how long the case took to run and judge
     bool Passed() const { return ran && failures.empty(); }
     double Score() const { return Passed() ? checkCase->points : 0; }
 };

@@ -6,13 +6,15 @@
 #include <stdexcept>
 
 #include "checks/CheckFile.h"
+#include "checks/CheckInit.h"
 #include "checks/CheckReports.h"
 #include "checks/CheckRunner.h"
+#include "checks/InputFiles.h"
 #include "machine/SaveFile.h"
 
 const char CheckHelpText[] =
     "Usage: vantle-cli check CHECKS.toml [OPTIONS] [--] SUBMISSION...\n"
-    "       vantle-cli check --init MODEL [CHECKS.toml]\n"
+    "       vantle-cli check --init MODEL [--expect CELLS] [CHECKS.toml]\n"
     "Runs every case of a check file on each submission (.asm is assembled\n"
     "first, anything else is read as a .prg image), submissions in parallel.\n"
     "\n"
@@ -25,7 +27,12 @@ const char CheckHelpText[] =
     "  --                 ends the options: every word after it is a file, even\n"
     "                     one that starts with - (check sum.toml -- *.asm)\n"
     "  --init MODEL       writes a check file of MODEL's own results to standard\n"
-    "                     output; with CHECKS.toml, one case per case of it\n"
+    "                     output: result, output and steps_at_most (twice the\n"
+    "                     model's steps); with CHECKS.toml, its cases and keys\n"
+    "                     kept and the measured values filled in\n"
+    "  --expect CELLS     with --init: expects these cells' values, such as\n"
+    "                     R3,B0-B7 (else those the file expects, or what the\n"
+    "                     model wrote as commented lines)\n"
     "\n"
     "Exit status: 0 every case passed, 1 some case failed, 2 usage or file errors.\n";
 
@@ -43,6 +50,7 @@ struct TCheckLine {
     TFormat format = TFormat::Human;
     std::optional<std::string> summary;
     std::optional<std::string> init;
+    std::optional<TExpectCells> expect;
     unsigned jobs = 0;
     bool help = false;
 };
@@ -109,6 +117,13 @@ TCheckLine Parse(const std::vector<std::string>& args)
             line.init = value();
             if (line.init->empty())
                 throw EUsage("--init needs a model solution");
+        } else if (word == "--expect") {
+            if (line.expect)
+                throw EUsage("--expect is given twice");
+            std::string problem;
+            line.expect = ParseExpectCells(value(), problem);
+            if (!line.expect)
+                throw EUsage("--expect: " + problem);
         } else if (word == "--jobs") {
             if (jobsSeen)
                 throw EUsage("--jobs is given twice");
@@ -135,6 +150,8 @@ TCheckLine Parse(const std::vector<std::string>& args)
         if (line.summary || formatSeen)
             throw EUsage("--init writes a check file: no --format or --summary");
     } else {
+        if (line.expect)
+            throw EUsage("--expect goes with --init");
         if (line.files.empty())
             throw EUsage("check needs a CHECKS.toml file and at least one submission");
         if (line.files.size() < 2)
@@ -175,9 +192,15 @@ void MarkSummaryUnfinished(const std::string& summary)
 
 int Init(const TCheckLine& line, std::ostream& out, std::ostream& err)
 {
-    std::optional<TCheckFile> base;
-    if (!line.files.empty())
-        base = ReadCheckFile(PathOf(line.files[0]));
+    std::optional<TInitBase> base;
+    if (!line.files.empty()) {
+        ReadCheckFile(PathOf(line.files[0])); // every error of the file, or a file that is none
+        std::string problem;
+        const auto text = ReadInputFile(PathOf(line.files[0]), problem);
+        if (!text)
+            throw ECheckFileError(line.files[0], {{0, 0, "cannot read the check file"}});
+        base = TInitBase{*text, line.files[0]};
+    }
     std::vector<std::string> problems;
     bool fileError = false;
     const auto model = LoadSubmission(*line.init, problems, fileError);
@@ -186,7 +209,9 @@ int Init(const TCheckLine& line, std::ostream& out, std::ostream& err)
             err << p << '\n';
         return CheckUsageOrFileError;
     }
-    out << InitCheckFile(*model, *line.init, base ? &*base : nullptr);
+    TInitOptions options;
+    options.expect = line.expect;
+    out << InitCheckFile(*model, *line.init, base ? &*base : nullptr, options);
     return CheckAllPassed;
 }
 

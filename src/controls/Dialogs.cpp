@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <algorithm>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
 
 namespace Dialogs {
 namespace {
@@ -195,6 +198,38 @@ bool ExecConfirmDialog(QDialog& dialog)
     if (responder)
         return responder->Confirm(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool GetHexByte(QWidget* parent, const QString& title, const QString& label, int& value)
+{
+    if (responder) {
+        const int answer = responder->HexByte(title, label);
+        if (answer < 0)
+            return false;
+        value = answer & 0xFF;
+        return true;
+    }
+    TFocusReturn focus;
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("HexByteDialog"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(
+        QString::number(value & 0xFF, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9A-Fa-f]{1,2}")), edit));
+        edit->selectAll();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    bool ok = false;
+    const int v = dialog.textValue().toInt(&ok, 16);
+    if (!ok)
+        return false;
+    value = v & 0xFF;
+    return true;
 }
 
 void SetResponder(TResponder* r)

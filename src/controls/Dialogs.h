@@ -97,6 +97,10 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Asks for a byte in hexadecimal (one or two digits), proposing value;
+// false when cancelled, else value holds the answer.
+bool GetHexByte(QWidget* parent, const QString& title, const QString& label, int& value);
+
 // ---- Test seam ----------------------------------------------------------
 // While a responder is installed it answers every message box, file dialog,
 // confirming dialog and URL open instead of showing it; nothing is recorded
@@ -110,6 +114,12 @@ public:
     virtual QString ChooseFile(FileDialogSpec& spec, bool save) = 0;
     virtual bool Confirm(const QDialog& dialog) = 0;
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // A byte for GetHexByte, or -1 for Cancel.
+    virtual int HexByte(const QString& title, const QString& label)
+    {
+        (void)title, (void)label;
+        return -1;
+    }
 };
 void SetResponder(TResponder* responder);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "machine/NumberText.h"
+
 namespace {
 
 // Instructions between two looks at the clock within a slice.
@@ -19,23 +21,13 @@ const char* StoreName(TStoreId store)
     return "store";
 }
 
-std::string Hex(int v, int digits)
-{
-    static const char* const digitsOf = "0123456789ABCDEF";
-    std::string s;
-    auto u = static_cast<unsigned>(v);
-    for (int i = digits - 1; i >= 0; --i)
-        s += digitsOf[(u >> (4 * i)) & 15u];
-    return s;
-}
-
 std::string CellName(TStoreId store, int address)
 {
     if (store == TStoreId::Registers)
-        return "R" + Hex(address, 1);
+        return RegisterName(address);
     if (store == TStoreId::SysRegs)
         return address == 0 ? "PC" : "IR";
-    return "memory cell " + Hex(address, 2);
+    return "memory cell " + Hex2(address);
 }
 
 } // namespace
@@ -149,7 +141,7 @@ TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin or
     const int max = MaxValue(store, address);
     if (value < 0 || value > max)
         return TOutcome::Refused(CellName(store, address) + " holds 0.." +
-                                 Hex(max, max > 255 ? 4 : 2) + " (hexadecimal); " +
+                                 Format("%0*X", max > 255 ? 4 : 2, U(max)) + " (hexadecimal); " +
                                  std::to_string(value) + " does not fit.");
     if (origin == TWriteOrigin::Program)
         return TOutcome::Refused("Only the running program writes as the program.");
@@ -196,7 +188,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
                                  std::to_string(program.image.size()) + ".");
     for (std::size_t a = 0; a < program.image.size(); ++a)
         if (program.image[a] < 0 || program.image[a] > 255)
-            return TOutcome::Refused("Cell " + Hex(static_cast<int>(a), 2) + " holds " +
+            return TOutcome::Refused("Cell " + Hex2(static_cast<int>(a)) + " holds " +
                                      std::to_string(program.image[a]) +
                                      "; memory holds bytes 00-FF only.");
     if (!program.sourceLines.empty() &&
@@ -228,6 +220,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
     }
     for (int b : program.breakpoints)
         SetBreakpoint(b, true);
+    runCount_ = 0;
     if (!program.sourceLines.empty()) {
         std::copy(program.sourceLines.begin(), program.sourceLines.end(), sourceLines_.begin());
         mapped_ = true;
@@ -238,9 +231,27 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 // The hooks of the three stores while the machine executes or an undo runs.
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
+    if (mode_ == TMode::Rewind) {
+        // Run Back: marks only; the list and the views follow at the end.
+        if (store == TStoreId::Memory) {
+            changes_.memory.set(static_cast<std::size_t>(address));
+            changes_.lastMemory = address;
+            if (value != oldValue)
+                dirtyMemory_.set(static_cast<std::size_t>(address));
+        } else if (store == TStoreId::Registers) {
+            changes_.registers.set(static_cast<std::size_t>(address));
+            changes_.lastRegister = address;
+        } else {
+            changes_.sysRegs.set(static_cast<std::size_t>(address));
+            changes_.lastSysReg = address;
+        }
+        return;
+    }
     if (mode_ == TMode::Slice) {
         if (recording_)
             history_.RecordNext(store, address, oldValue);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
             changes_.memory.set(static_cast<std::size_t>(address));
             changes_.lastMemory = address;
@@ -260,6 +271,8 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         if (recording_)
             history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
+        if (!watchpoints_.empty())
+            NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Registers && address == 15) {
             NoteOutput(value);
             terminal_.Write(static_cast<unsigned char>(value & 0xFF));
@@ -315,42 +328,6 @@ TOutcome TSession::SetSpeed(int perSecond)
     return {};
 }
 
-TOutcome TSession::SetBreakpoint(int address, bool on)
-{
-    if (address < 0 || address >= MemoryCells)
-        return TOutcome::Refused("There is no memory cell " + std::to_string(address) +
-                                 " for a breakpoint (valid: 00-FF).");
-    bool& b = breakpoints_[static_cast<std::size_t>(address)];
-    if (b == on)
-        return {};
-    b = on;
-    breakpointCount_ += on ? 1 : -1;
-    if (observer_)
-        observer_->BreakpointsChanged();
-    return {};
-}
-
-void TSession::ClearBreakpoints()
-{
-    if (breakpointCount_ == 0)
-        return;
-    breakpoints_.fill(false);
-    breakpointCount_ = 0;
-    if (observer_)
-        observer_->BreakpointsChanged();
-}
-
-bool TSession::AtBreakpoint(bool first)
-{
-    if (breakpointCount_ == 0 || first)
-        return false;
-    const int pc = PC();
-    if (!Breakpoint(pc))
-        return false;
-    StopRun({TStopKind::Breakpoint, pc});
-    return true;
-}
-
 void TSession::StartLoopWatch()
 {
     loopWatch_.reset();
@@ -363,6 +340,8 @@ void TSession::StartRun()
     state_ = TRunState::Running;
     lastStop_ = {};
     firstOfRun_ = true;
+    cursor_ = -1;
+    runCount_ = 0;
     paced_ = 0;
     paceStart_ = Now();
     loopOffered_ = false;
@@ -373,10 +352,13 @@ void TSession::StartRun()
 void TSession::StopRun(TRunStop stop)
 {
     lastStop_ = stop;
+    cursor_ = -1;
     switch (stop.kind) {
     case TStopKind::Halted: state_ = TRunState::Halted; break;
     case TStopKind::Invalid: state_ = TRunState::Invalid; break;
-    case TStopKind::Breakpoint: state_ = TRunState::AtBreakpoint; break;
+    case TStopKind::Breakpoint:
+    case TStopKind::Watchpoint:
+    case TStopKind::Cursor: state_ = TRunState::AtBreakpoint; break;
     default: state_ = TRunState::Idle; break;
     }
 }
@@ -405,6 +387,7 @@ int TSession::ExecuteWatched(bool& first)
     const int view = disasm_ ? disasm_->TopLine() : 0;
     history_.BeginInstruction();
     recorder_.Begin(PC());
+    watchHit_ = false;
     mode_ = TMode::Watched;
     int r = ExecOk;
     try {
@@ -416,6 +399,9 @@ int TSession::ExecuteWatched(bool& first)
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    lastRan_ = recorder_.Last();
+    lastRanKnown_ = true;
+    ++runCount_;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
             views_.erase(views_.begin(), views_.begin() + MaxViews / 2);
@@ -438,6 +424,9 @@ TStepResult TSession::Step()
         lastStop_ = {s.result == ExecHalted    ? TStopKind::Halted
                      : s.result == ExecInvalid ? TStopKind::Invalid
                                                : TStopKind::None};
+        // A step says which watched cell it wrote, as a run would stop there.
+        if (watchHit_ && s.result == ExecOk)
+            lastStop_ = watchStop_;
         s.stop = lastStop_;
     }
     return s;
@@ -476,13 +465,16 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
     sys_.OnCellChanged = nullptr;
     mode_ = TMode::Slice;
+    watchHit_ = false;
+    const bool stopsAtPc = breakpointCount_ > 0 || cursor_ >= 0;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
             if (budget.instructions > 0 && executed >= budget.instructions)
                 return ExecOk;
             const int pc = sys[0];
-            if (breakpointCount_ > 0 && !first && breakpoints_[static_cast<std::size_t>(pc & 255)])
-                return ExecOk + 1; // at a breakpoint
+            if (stopsAtPc && !first &&
+                (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
+                return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
             if (recording_)
                 history_.RecordFetch(pc, sys[1]);
@@ -490,6 +482,8 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
             ++executed;
             if (r != ExecOk)
                 return r;
+            if (watchHit_)
+                return ExecOk + 2;
             // Found or not, the slice runs on: the notice comes between slices.
             if (loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
@@ -521,13 +515,22 @@ TSliceResult TSession::RunSlice(TBudget budget)
         try {
             r = FastSlice(budget, res.executed, firstOfRun_);
         } catch (...) {
+            runCount_ += res.executed;
             follow();
             StopRun({TStopKind::Invalid});
             throw;
         }
+        runCount_ += res.executed;
         follow();
+        if (res.executed > 0)
+            NoteLastRan(r == ExecOk + 1 ? ExecOk : r);
         if (r == ExecOk + 1) {
-            StopRun({TStopKind::Breakpoint, PC()});
+            StopRun({PC() == cursor_ ? TStopKind::Cursor : TStopKind::Breakpoint, PC()});
+            res.stop = lastStop_;
+            return res;
+        }
+        if (r == ExecOk + 2) {
+            StopRun(watchStop_);
             res.stop = lastStop_;
             return res;
         }
@@ -553,6 +556,11 @@ TSliceResult TSession::RunSlice(TBudget budget)
                 loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
             r = ExecuteWatched(firstOfRun_);
             ++res.executed;
+            if (r == ExecOk && watchHit_) {
+                StopRun(watchStop_);
+                res.stop = lastStop_;
+                return res;
+            }
             if (r == ExecOk && loopWatch_ && loopWatch_->AfterStep()) {
                 foundLoop_ = loopWatch_->Loop();
                 loopWatch_.reset();

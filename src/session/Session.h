@@ -43,18 +43,52 @@ struct TOutcome {
 enum class TRunState : std::uint8_t {
     Idle,         // nothing ran yet, or Break, or an outside change after a stop
     Running,      // between StartRun and a stop
-    AtBreakpoint, // stopped before a breakpoint; Run continues from it
+    AtBreakpoint, // stopped at a breakpoint, a watchpoint or the cursor; Run continues from it
     Halted,
     Invalid, // an invalid instruction stopped it
 };
 
-// Why a run ended (None: it goes on).
-enum class TStopKind : std::uint8_t { None, Halted, Invalid, Breakpoint, Break, EndlessLoop };
+// Why a run ended (None: it goes on). Watchpoint: after the instruction that
+// wrote a watched cell; Cursor: before the instruction Run to Cursor aimed at.
+enum class TStopKind : std::uint8_t {
+    None,
+    Halted,
+    Invalid,
+    Breakpoint,
+    Break,
+    EndlessLoop,
+    Watchpoint,
+    Cursor,
+};
 
 struct TRunStop {
     TStopKind kind = TStopKind::None;
-    int address = -1; // the breakpoint's address
+    int address = -1; // the breakpoint's or cursor's address, the watched cell's
+    // A watchpoint's cell and its write.
+    TStoreId store = TStoreId::Memory;
+    int oldValue = -1;
+    int value = -1;
 };
+
+// A watchpoint stops a run after the program writes its cell (a memory cell
+// or a register): on every write, only when the value changes, or only when
+// the value written equals `value`.
+enum class TWatchWhen : std::uint8_t { Write, Change, Equals };
+
+struct TWatchpoint {
+    TStoreId store = TStoreId::Memory;
+    int address = 0;
+    TWatchWhen when = TWatchWhen::Write;
+    int value = 0; // for Equals
+    bool operator==(const TWatchpoint&) const = default;
+};
+
+// A stop as the status bar of a plain front end says it ("Breakpoint at 08",
+// "Watchpoint: [80] 00->41", "Watchpoint: R2 00->41", "Cursor at 0C");
+// empty for the kinds it does not describe.
+std::string StopText(const TRunStop& stop);
+// A watchable cell as the window writes it: "[80]", "R2".
+std::string WatchCellName(TStoreId store, int address);
 
 // How much one slice may do: at most this many instructions and this long
 // (zero: no limit of that kind; with both zero, one instruction).
@@ -112,6 +146,7 @@ public:
     // A change from outside the program started a new (empty) history.
     virtual void HistoryReset() {}
     virtual void BreakpointsChanged() {}
+    virtual void WatchpointsChanged() {}
     // The source map no longer holds (memory changed from outside).
     virtual void SourceMapEnded() {}
     // The list's base changed (its line marks move).
@@ -181,6 +216,10 @@ public:
     bool Running() const { return state_ == TRunState::Running; }
     const TRunStop& LastStop() const { return lastStop_; }
     void StartRun();
+    // A run that also stops before the instruction at address (a breakpoint on
+    // the way stops it first); the address is forgotten at any stop.
+    TOutcome RunToCursor(int address);
+    int CursorTarget() const { return cursor_; }
     TSliceResult RunSlice(TBudget budget);
     // Stops a run between two instructions (at once: nothing runs meanwhile).
     void RequestBreak();
@@ -198,8 +237,15 @@ public:
     void SetRecording(bool on);
     // Empties the history (the next instruction starts a new one).
     void ResetHistory();
+    // Instructions the current run has executed: from its start, with the steps
+    // after it and less the ones stepped back (a new program starts at 0).
+    std::uint64_t RunCount() const { return runCount_; }
     // The last instruction run by Step or at a chosen speed.
     const TExecuted& LastExecuted() const { return recorder_.Last(); }
+    // The last instruction that ran, however it was run; null when that is
+    // not known (nothing ran since a load, an edit or a step back, or the
+    // history is off).
+    const TExecuted* LastRan() const { return lastRanKnown_ ? &lastRan_ : nullptr; }
 
     // ---- Speed -----------------------------------------------------------------
     // Instructions per second, 0 for full speed; refused unless one of Speeds().
@@ -217,6 +263,16 @@ public:
     TOutcome ToggleBreakpoint(int address) { return SetBreakpoint(address, !Breakpoint(address)); }
     void ClearBreakpoints();
     int BreakpointCount() const { return breakpointCount_; }
+
+    // ---- Watchpoints ---------------------------------------------------------------
+    // One per cell: a second on the same cell replaces the first. Memory cells
+    // and registers only (PC and IR change with every instruction).
+    TOutcome SetWatchpoint(const TWatchpoint& watch);
+    // False when the cell had none.
+    bool RemoveWatchpoint(TStoreId store, int address);
+    const TWatchpoint* Watchpoint(TStoreId store, int address) const;
+    const std::vector<TWatchpoint>& Watchpoints() const { return watchpoints_; }
+    void ClearWatchpoints();
 
     // ---- Endless loops -------------------------------------------------------------
     const std::optional<TLoopReport>& FoundLoop() const { return foundLoop_; }
@@ -258,11 +314,16 @@ private:
     int ExecuteWatched(bool& first);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);
     bool AtBreakpoint(bool first);
+    void NoteWatched(TStoreId store, int address, int oldValue, int value);
+    void IndexWatchpoints();
     void StopRun(TRunStop stop);
     void StartLoopWatch();
     std::chrono::nanoseconds Now() const { return clock_(); }
     void NoteOutput(int value);
     void TakeCheckpoint();
+    void AfterUndo(std::uint64_t characters);
+    void Uncount(std::uint64_t undone);
+    void NoteLastRan(int result);
     void RestoreTerminal(std::uint64_t characters);
     void FollowMemory(int address, bool scroll);
     void FollowPC(int oldPc, int pc);
@@ -282,7 +343,7 @@ private:
     TMachine machine_{memory_, registers_, sys_};
 
     // What the writes of the store hooks mean now.
-    enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo };
+    enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo, Rewind };
     TMode mode_ = TMode::Quiet;
     TRunState state_ = TRunState::Idle;
     TRunStop lastStop_;
@@ -290,6 +351,8 @@ private:
 
     THistory history_;
     TInstructionRecorder recorder_;
+    TExecuted lastRan_;
+    bool lastRanKnown_ = false;
     bool recording_ = true;
 
     int speed_ = 0;
@@ -298,6 +361,16 @@ private:
 
     std::array<bool, MemoryCells> breakpoints_{};
     int breakpointCount_ = 0;
+    int cursor_ = -1; // Run to Cursor's address, -1 none
+
+    std::vector<TWatchpoint> watchpoints_;
+    // Per cell: 1 + its index in watchpoints_, 0 none.
+    std::array<std::uint16_t, MemoryCells> memoryWatch_{};
+    std::array<std::uint16_t, RegisterCells> registerWatch_{};
+    bool watchHit_ = false; // the instruction running wrote a watched cell
+    TRunStop watchStop_;
+
+    std::uint64_t runCount_ = 0;
 
     std::unique_ptr<TLoopDetector> loopWatch_;
     std::optional<TLoopReport> foundLoop_;

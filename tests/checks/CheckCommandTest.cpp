@@ -261,8 +261,8 @@ TEST_F(CheckCommandTest, TapHasOneLinePerCaseAndYamlForFailures)
     EXPECT_EQ(tests, 10);
     EXPECT_EQ(failed, 2);
     EXPECT_NE(Out.find("not ok 7 - " + wrong +
-                       ": digits above 9 [1]\n  ---\n  points: 2\n"
-                       "  failures:\n    - \"output: expected \\\"AC\\\""),
+                       ": digits above 9 [1]\n  ---\n  points: 2\n  setup: 'R1 = 3C, R2 = 70'\n"
+                       "  failures:\n    - what: 'output'\n      expected: '\"AC\"'\n"),
               std::string::npos)
         << Out;
 }
@@ -273,9 +273,10 @@ TEST_F(CheckCommandTest, InitWritesACheckFileTheModelPassesAndAWrongSolutionFail
     const std::string wrong = Write("wrong.asm", SumWrong);
     const std::string base = Write("sum.toml", SumChecks);
     EXPECT_EQ(Run({"--init", model, base}), 0) << Err;
-    EXPECT_NE(Out.find("[[case]]\nname = \"digits above 9 [1]\"\npoints = 2\nstep_limit = 1000\n"
-                       "[case.setup]\nR1 = 0x3C\nR2 = 0x70\n[case.expect]\nresult = \"halted\"\n"
-                       "output = \"AC\"\nsteps_at_most = 18\n"),
+    EXPECT_NE(Out.find("[[case.inputs]]\n[case.inputs.setup]\nR1 = 0x3C\nR2 = 0x70\n"
+                       "[case.inputs.expect]\nresult = \"halted\"\noutput = \"AC\"\n"
+                       "# the model took 18 steps; 36 (twice that) leaves room for other "
+                       "correct solutions\nsteps_at_most = 36\n"),
               std::string::npos)
         << Out;
     const std::string generated = Write("generated.toml", Out);

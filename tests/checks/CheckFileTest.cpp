@@ -25,6 +25,35 @@ TEST(CheckFile, ReadsCasesSetUpsExpectationsAndInputRows)
     EXPECT_EQ(f.MaxScore(), 8);
 }
 
+TEST(CheckFile, DescriptionsVisibilityAndPointsAtTheirLimits)
+{
+    const TCheckFile f = ParseCheckFile(R"(description = "Sums"
+visibility = "after_due_date"
+[[case]]
+name = "a"
+description = "adds"
+points = 1000000
+setup = { R1 = 1, 80 = 5 }
+inputs = [ { description = "row", setup = { R1 = 2, 80 = 6 } }, {} ]
+[[case]]
+name = "b"
+points = 0.25
+visibility = "hidden"
+)",
+                                        "v.toml");
+    EXPECT_EQ(f.description, "Sums");
+    ASSERT_EQ(f.cases.size(), 3u);
+    EXPECT_EQ(f.cases[0].description, "row");
+    EXPECT_EQ(f.cases[1].description, "adds");
+    EXPECT_EQ(f.cases[0].points, 1e6);
+    // A row's cells go over the case's: not an overlap.
+    EXPECT_EQ(f.cases[0].setup.registers, (TCellValues{{1, 2}}));
+    EXPECT_EQ(f.cases[0].setup.memory, (TCellValues{{0x80, 6}}));
+    EXPECT_EQ(f.cases[0].visibility, TVisibility::AfterDueDate);
+    EXPECT_EQ(f.cases[2].visibility, TVisibility::Hidden);
+    EXPECT_EQ(f.MaxScore(), 2e6 + 0.25);
+}
+
 TEST(CheckFile, MemoryCellsRangesTextsAndNegativeValues)
 {
     const TCheckFile f = ParseCheckFile(R"([[case]]
@@ -119,6 +148,45 @@ const TBadFile BadFiles[] = {
     {"[[case]]\nname = \"a\"\ninputs = [ { setup = { R1 = 1 }, expected = {} } ]\n",
      "3:34: error: unknown key \"expected\" in an input row"},
     {"case = 3\n", "1:8: error: case must be written as [[case]] tables"},
+    // Points that no score could add up: not a number, infinite, beyond exact sums.
+    {"[[case]]\nname = \"a\"\npoints = nan\n",
+     "3:10: error: points must be between 0 and 1000000, not nan"},
+    {"[[case]]\nname = \"a\"\npoints = inf\n",
+     "3:10: error: points must be between 0 and 1000000, not inf"},
+    {"[[case]]\nname = \"a\"\npoints = -inf\n",
+     "3:10: error: points must be between 0 and 1000000, not -inf"},
+    {"[[case]]\nname = \"a\"\npoints = 9223372036854775807\n",
+     "3:10: error: points must be between 0 and 1000000, not 9223372036854775807"},
+    {"[[case]]\nname = \"a\"\npoints = -1\n",
+     "3:10: error: points must be between 0 and 1000000, not -1"},
+    // One cell named twice in one table, however it is written.
+    {"[[case]]\nname = \"a\"\n[case.expect]\n80 = 1\n80-81 = [2, 3]\n",
+     "5:1: error: \"80-81\" names 80 again (\"80\" on line 4 already does)"},
+    {"[[case]]\nname = \"a\"\nsetup = { 7F-81 = 0, 81 = 1 }\n",
+     "3:22: error: \"81\" names 81 again (\"7F-81\" on line 3 already does)"},
+    {"[[case]]\nname = \"a\"\nexpect = { R1 = 1, r1 = 2 }\n", "3:20: error: \"r1\" names R1 again"},
+    {"[[case]]\nname = \"a\"\nexpect = { PC = 1, pc = 2 }\n", "3:20: error: \"pc\" names PC again"},
+    // Names that would make two CSV columns alike, or none.
+    {"[[case]]\nname = \"a\"\n[[case]]\nname = \"a\"\n",
+     "4:8: error: a case named \"a\" is already on line 2"},
+    {"[[case]]\nname = \"a\"\ninputs = [ { name = \"x\" }, { name = \"x\" } ]\n",
+     "3:37: error: a case named \"a [x]\" is already on line 3"},
+    {"[[case]]\nname = \"a [1]\"\n[[case]]\nname = \"a\"\ninputs = [ {} ]\n",
+     "5:12: error: a case named \"a [1]\" is already on line 2"},
+    {"[[case]]\nname = \"\"\n", "2:8: error: name must not be empty"},
+    {"[[case]]\nname = \"a\"\ninputs = [ { name = \" \" } ]\n",
+     "3:21: error: name must not be empty"},
+    // The parser's words for what the writer forgot.
+    {"[[case]]\nname = \"a\nexpect = {}\n",
+     "2:10: error: unterminated string: it needs its closing quote on the same line"},
+    {"[[case]]\nname = \"a", "2:10: error: unterminated string: the file ends before"},
+    {"[[case]]\nname = 'a\xC3\xA9\r\n", "2:11: error: unterminated string"},
+    {"[[case]]\nname = \"a\x01\"\n",
+     "2:10: error: control character U+0001 in a string: write it as \\u0001"},
+    {"[[case]]\nname = \"a\"\ninputs = []\n", "3:10: error: inputs has no rows"},
+    {"[[case]]\nname = \"a\"\nvisibility = \"secret\"\n",
+     "3:14: error: visibility must be \"visible\", \"hidden\", \"after_due_date\" or "
+     "\"after_published\", not \"secret\""},
 };
 
 TEST(CheckFile, MalformedFilesGiveFileLineColumnErrors)
@@ -175,9 +243,10 @@ TEST(CheckFile, TextsKeepEveryCharacter)
         ParseCheckFile("[[case]]\nname = \"a\"\n\"é\" = 1\n", "u.toml");
         ADD_FAILURE() << "no error";
     } catch (const ECheckFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "u.toml:3:1: error: unknown key \"é\" in a case (name, "
-                                         "description, points, step_limit, setup, expect, "
-                                         "inputs)")
+        EXPECT_EQ(std::string(e.what()),
+                  "u.toml:3:1: error: unknown key \"é\" in a case (name, "
+                  "description, points, visibility, step_limit, setup, expect, "
+                  "inputs)")
             << e.what();
     }
 }

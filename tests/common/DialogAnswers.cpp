@@ -31,6 +31,7 @@ public:
     QQueue<int> answers;
     QQueue<QueuedFile> files;
     QQueue<bool> printAnswers;
+    QQueue<int> hexBytes;
     QList<Record> shown;
     QList<FileDialogSpec> fileDialogs;
     std::function<bool(const QUrl&)> openUrlHandler;
@@ -79,6 +80,16 @@ public:
         return false;
     }
 
+    int HexByte(const QString& title, const QString& label) override
+    {
+        shown.append({title, label});
+        if (!hexBytes.isEmpty())
+            return hexBytes.dequeue();
+        ADD_FAILURE() << "byte asked for with no answer queued: \"" << title.toStdString()
+                      << "\": " << label.toStdString();
+        return -1;
+    }
+
     bool OpenUrl(const QUrl& url) override
     {
         if (openUrlHandler)
@@ -95,6 +106,8 @@ public:
             ADD_FAILURE() << "queued file name \"" << f.name.toStdString() << "\" was never used";
         for (bool p : printAnswers)
             ADD_FAILURE() << "queued print answer " << p << " was never used";
+        for (int b : hexBytes)
+            ADD_FAILURE() << "queued byte " << b << " was never used";
     }
 
     void Reset()
@@ -102,6 +115,7 @@ public:
         answers.clear();
         files.clear();
         printAnswers.clear();
+        hexBytes.clear();
         shown.clear();
         fileDialogs.clear();
         openUrlHandler = nullptr;
@@ -135,6 +149,10 @@ void QueueFileName(const QString& name, int filterIndex)
 void QueuePrintAnswer(bool confirmed)
 {
     responder.printAnswers.enqueue(confirmed);
+}
+void QueueHexByte(int value)
+{
+    responder.hexBytes.enqueue(value);
 }
 void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler)
 {

@@ -21,6 +21,8 @@ void QueueAnswer(int answer);
 void QueueFileName(const QString& name, int filterIndex = 1);
 // Answer of the next confirming (print) dialog: true = confirmed.
 void QueuePrintAnswer(bool confirmed);
+// The next hexadecimal byte asked for: 00-FF, or -1 for Cancel.
+void QueueHexByte(int value);
 // Answers URL opens (returns the given result); without one an open fails the test.
 void SetOpenUrlHandler(std::function<bool(const QUrl&)> handler);
 

@@ -81,12 +81,6 @@ TStoreId StoreOf(int store)
     return store == 0 ? TStoreId::Memory : store == 1 ? TStoreId::Registers : TStoreId::SysRegs;
 }
 
-std::string Hex2(int value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 15], digits[value & 15]};
-}
-
 } // namespace
 
 class TWebSession {
@@ -243,8 +237,6 @@ public:
     unsigned Watched() const { return observer_.watched; }
     unsigned HistoryResets() const { return observer_.historyResets; }
     unsigned BreakpointChanges() const { return observer_.breakpointChanges; }
-
-    static std::string HexByte(int value) { return Hex2(value); }
 
 private:
     TWebObserver observer_;

@@ -28,7 +28,7 @@ class App {
     this.session = new core.Session();
     this.running = false;
     this.paused = false;
-    this.sliceMs = 10;
+    this.sliceMs = 8; // a full-speed slice; Break waits for it at most
     this.seen = { disasm: -1, terminal: -1, breakpoints: -1, watched: 0 };
     this.imageName = 'program.prg';
     this.sourceName = 'program.asm';
@@ -47,6 +47,7 @@ class App {
     const commit = (store) => (i, value) => {
       const error = s.write(store, i, value);
       if (!error && store === MemoryStore) this.setModified(true);
+      if (!error) this.setNarration('');
       this.afterChange();
       return error;
     };
@@ -148,7 +149,7 @@ class App {
     on('StepBackButton', () => this.stepBack());
     on('RunBackButton', () => this.runBack());
     on('ClearButton', () => this.clearDialog());
-    on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.afterChange(); });
+    on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.setNarration(''); this.afterChange(); });
     on('OpenButton', () => { $('OpenFile').value = ''; $('OpenFile').click(); });
     on('OpenSourceButton', () => { $('OpenFile').value = ''; $('OpenFile').click(); });
     on('SaveButton', () => this.saveImage());
@@ -206,7 +207,12 @@ class App {
     if (el.textContent !== text) el.textContent = text;
     el.className = color;
   }
-  setNarration(text) { $('Narration').textContent = text; }
+  // The narration tells what the last instruction did, or nothing when that
+  // is not known (after a full-speed slice, Open, Clear or a typed value).
+  setNarration(text) {
+    const el = $('Narration');
+    if (el.textContent !== text) el.textContent = text;
+  }
   setModified(flag) {
     this.modified = flag;
     $('Modified').textContent = flag ? 'Modified' : '';
@@ -324,7 +330,7 @@ class App {
   setPcToLine(line) {
     if (this.running) return;
     const error = this.session.write(SysStore, 0, this.session.addressOfLine(line));
-    if (error) this.setStatus(error, 'red');
+    if (error) this.setStatus(error, 'red'); else this.setNarration('');
     this.afterChange();
   }
 
@@ -336,29 +342,48 @@ class App {
     this.paused = false;
     this.setStatus('Running...', 'green');
     this.draw();
-    this.lastFrame = performance.now();
     requestAnimationFrame(this.frame);
   }
 
-  frame(now) {
+  // At full speed the session runs in tasks of its own, one slice each, that
+  // follow one another as long as the run goes on; input and the frames come
+  // in between, and a frame draws what the slices did. At a chosen speed a
+  // frame runs what is due by the session's clock.
+  frame() {
     if (!this.running) return;
-    if (this.paused) { requestAnimationFrame(this.frame); return; }
-    const s = this.session;
-    const full = s.speed() === 0;
-    // At full speed a slice takes most of a frame and leaves the rest for
-    // drawing; at a chosen speed the session runs what is due by its clock.
-    const interval = now - this.lastFrame;
-    this.lastFrame = now;
-    if (full && interval > 0) {
-      if (interval > 20 && this.sliceMs > 4) this.sliceMs -= 1;
-      else if (interval < 18 && this.sliceMs < 12) this.sliceMs += 0.5;
+    if (!this.paused) {
+      if (this.session.speed() === 0) {
+        if (!this.pumping) this.schedulePump();
+        this.draw();
+      } else {
+        const r = this.session.runSlice(0, 8);
+        this.draw();
+        this.narrate();
+        this.showSourceLine();
+        if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+        if (r.loopNoticeDue) this.offerLoopBreak();
+      }
     }
-    const r = s.runSlice(0, full ? this.sliceMs : 8);
-    this.draw();
-    if (!full) { this.narrate(); this.showSourceLine(); }
-    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
-    if (r.loopNoticeDue) this.offerLoopBreak();
     requestAnimationFrame(this.frame);
+  }
+
+  schedulePump() {
+    if (!this.pumpChannel) {
+      this.pumpChannel = new MessageChannel();
+      this.pumpChannel.port1.onmessage = () => this.pump();
+    }
+    this.pumping = true;
+    this.pumpChannel.port2.postMessage(null);
+  }
+
+  pump() {
+    this.pumping = false;
+    if (!this.running || this.paused || this.session.speed() !== 0) return;
+    const r = this.session.runSlice(0, this.sliceMs);
+    if (r.executed > 0) this.setNarration('');
+    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+    if (r.loopNoticeDue) { this.offerLoopBreak(); return; }
+    this.schedulePump();
   }
 
   async offerLoopBreak() {
@@ -553,6 +578,7 @@ class App {
     if (error) { showMessage('Quorbel', error); return; }
     this.imageName = name;
     this.mappedSource = null;
+    this.setNarration('');
     document.title = `Quorbel - ${name}`;
     this.setModified(false);
     this.setStatus('Ready');
@@ -622,6 +648,7 @@ class App {
       }
       if ($('RegChecked').checked) for (let r = 0; r < 16; ++r) s.load(RegisterStore, r, 0);
       if ($('PCChecked').checked) s.load(SysStore, 0, 0);
+      this.setNarration('');
       this.setStatus('Ready');
       this.afterChange();
     }, { once: true });

@@ -104,9 +104,13 @@ test('Hello World assembled and run shows the greeting', async () => {
   await page.click('#HelloExampleButton');
   await page.click('#AssembleButton');
   assert.equal(await status(page), 'Ready');
+  await page.keyboard.press('F8');
+  assert.equal(await page.textContent('#Narration'), 'R1 := 10');
   await page.click('#RunButton');
   await untilStatus(page, 'Halted');
   assert.equal(await output(page), '\nHello world !!\n    from the\n  Quorbel\n');
+  // A full-speed run leaves no sentence about an older instruction.
+  assert.equal(await page.textContent('#Narration'), '');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -320,8 +324,9 @@ test('the endless-loop notice offers to break the run', async () => {
   assert.match(await page.textContent('#MessageText'),
     /^Endless loop: the state at step \d+ repeats at every step\.\nThe program will never halt\. Break the run\?$/);
   await page.click('#MessageButtons button[value="yes"]');
+  // The dialog's close event comes as a task of its own after the click.
+  await page.waitForSelector('#RunButton:not([disabled])');
   assert.match(await status(page), /^Endless loop: the state at step \d+ repeats at every step$/);
-  assert.equal(await page.isDisabled('#RunButton'), false);
   await page.context().close();
 });
 
