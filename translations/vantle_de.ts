@@ -1178,6 +1178,14 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <translation>&amp;Zeilennummern und Haltepunkte</translation>
     </message>
     <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 ist kein Befehl dieser Maschine; am nächsten kommt %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 ist kein Befehl dieser Maschine; am nächsten kommen %2</translation>
+    </message>
+    <message>
         <source>&amp;Run to Cursor</source>
         <translation>Bis zum &amp;Cursor ausführen</translation>
     </message>

@@ -1178,6 +1178,14 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
         <translation>&amp;Numéros de ligne et points d’arrêt</translation>
     </message>
     <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 n’est pas une instruction de cette machine&#x202f;; la plus proche est %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 n’est pas une instruction de cette machine&#x202f;; les plus proches sont %2</translation>
+    </message>
+    <message>
         <source>&amp;Run to Cursor</source>
         <translation>&amp;Exécuter jusqu’au curseur</translation>
     </message>
