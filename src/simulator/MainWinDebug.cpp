@@ -88,6 +88,7 @@ void TMainWin::CreateDebugBar()
     LoopNoticeText->setObjectName(QStringLiteral("LoopNoticeText"));
     LoopNoticeText->setWordWrap(true);
     LoopNoticeText->setFixedWidth(460);
+    LoopNoticeText->setForegroundRole(QPalette::WindowText);
     Theme::SetColor(LoopNoticeText, QPalette::WindowText, QColor(192, 0, 0), Theme::TUse::Fore);
     row->addWidget(LoopNoticeText);
     auto* breakLoop = new QPushButton(tr("Break the run"), LoopNoticeBox);
