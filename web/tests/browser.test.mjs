@@ -148,12 +148,41 @@ test('a breakpoint stops the run before its instruction, set in the editor or th
   assert.equal(await status(page), 'All breakpoints cleared');
   await page.click('#MainMemory-12');
   await page.keyboard.press('F5');
+  assert.equal(await page.getAttribute('#MainMemory-12', 'aria-label'), 'Memory 0C: B0, breakpoint');
   await page.click('#ZeroPCButton');
   await page.click('#RunButton');
   await untilStatus(page, 'Breakpoint at 0C');
   // Run continues from the breakpoint.
   await page.click('#RunButton');
   await untilStatus(page, 'Breakpoint at 0C');
+  await page.context().close();
+});
+
+test('Run to Cursor stops at the caret\'s line; a watchpoint stops after the write', async () => {
+  const page = await open();
+  await typeSource(page, '        load R1,41h\n        store R1,[80h]\n        load R2,5\n        halt\n');
+  await page.click('#AssembleButton');
+  await page.click('.cm-line >> nth=1'); // the store, at 02
+  await page.keyboard.press('F4');
+  await untilStatus(page, 'Cursor at 02');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 02');
+  assert.equal(await page.textContent('#RunCount'), '1 instruction');
+  await page.click('#MainMemory-128');
+  await page.keyboard.press('Shift+F5');
+  assert.equal(await status(page), 'Watchpoint on [80]');
+  assert.equal(await page.getAttribute('#MainMemory-128', 'aria-label'), 'Memory 80: 00, watchpoint');
+  assert.match(await page.textContent('#WatchpointList'), /\[80\] on write/);
+  await page.click('#RunButton');
+  await untilStatus(page, 'Watchpoint: [80] 00->41');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 04');
+  assert.equal(await page.textContent('#RunCount'), '1 instruction'); // this run's
+  // Only when it equals 42: the same write no longer stops the run.
+  await page.click('#ZeroPCButton');
+  await page.selectOption('#WatchpointList select', '2');
+  await page.fill('#WatchpointList input', '42');
+  await page.press('#WatchpointList input', 'Enter');
+  await page.click('#RunButton');
+  await untilStatus(page, 'Halted');
   await page.context().close();
 });
 
@@ -293,9 +322,9 @@ test('Tab walks the controls in order, and axe finds nothing serious, light and 
       return e.id || e.className || e.tagName;
     }));
   }
-  const order = ['OpenButton', 'SaveButton', 'RunButton', 'StepButton', 'SpeedBox', 'ClearButton',
+  const order = ['OpenButton', 'SaveButton', 'RunButton', 'StepButton', 'RunToCursorButton', 'SpeedBox', 'ClearButton',
     'CheckButton', 'HelpButton', 'MainMemory', 'Registers', 'SysRegs', 'ZeroPCButton', 'DisasmList',
-    'ClearBreakpointsButton', 'OutputBox', 'AssembleButton', 'HelloExampleButton', 'cm-content', 'ErrorBox'];
+    'ClearBreakpointsButton', 'WatchButton', 'OutputBox', 'AssembleButton', 'HelloExampleButton', 'cm-content', 'ErrorBox'];
   let at = -1;
   for (const id of order) {
     const next = stops.findIndex((s, i) => i > at && s === id);
@@ -303,6 +332,10 @@ test('Tab walks the controls in order, and axe finds nothing serious, light and 
     at = next;
   }
   await page.addScriptTag({ path: join(here, '../node_modules/axe-core/axe.min.js') });
+  // A watchpoint, so that its list's controls are scanned too.
+  await page.click('#MainMemory-128');
+  await page.keyboard.press('Shift+F5');
+  await page.selectOption('#WatchpointList select', '2');
   for (const colorScheme of ['light', 'dark']) {
     await page.emulateMedia({ colorScheme });
     await page.click('#HelloExampleButton');
