@@ -1777,6 +1777,97 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; in die Ausgabe geschrieben)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (Zeichen %1 in die Ausgabe geschrieben)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>ungültiger Befehl %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>ungültiger Befehl</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := Speicher[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>Speicher[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (Gleitkomma) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 oder %3 = %4 oder %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 und %3 = %4 und %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 um %3 nach rechts rotiert = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>Sprung nach %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>Sprung nach %1 (%2 = %3, gleich R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>kein Sprung nach %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := Speicher[%2] = Speicher[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>Speicher[%1] = Speicher[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>Sprung nach %1 (%2 = %3 &lt;= R0 = %4, mit Vorzeichen)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>kein Sprung nach %1 (%2 = %3 &gt; R0 = %4, mit Vorzeichen)</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDialog</name>
     <message>
         <source>Options</source>

@@ -1777,6 +1777,97 @@ Do you want to save the program under another name?</source>
     </message>
 </context>
 <context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; escrito en la salida)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (carácter %1 escrito en la salida)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>instrucción no válida %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>instrucción no válida</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := memoria[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>memoria[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (coma flotante) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 o %3 = %4 o %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 y %3 = %4 y %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 rotado a la derecha %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>salto a %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>salto a %1 (%2 = %3, igual a R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>sin salto a %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := memoria[%2] = memoria[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>memoria[%1] = memoria[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>salto a %1 (%2 = %3 &lt;= R0 = %4, con signo)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>sin salto a %1 (%2 = %3 &gt; R0 = %4, con signo)</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDialog</name>
     <message>
         <source>Options</source>

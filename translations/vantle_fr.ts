@@ -1635,7 +1635,7 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>increase step</source>
-        <translation>pas d'incrémentation</translation>
+        <translation>pas d&apos;incrémentation</translation>
     </message>
     <message>
         <source>string-terminator</source>
@@ -1643,11 +1643,11 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     </message>
     <message>
         <source>get character and print it on screen</source>
-        <translation>lire le caractère et l'afficher à l'écran</translation>
+        <translation>lire le caractère et l&apos;afficher à l&apos;écran</translation>
     </message>
     <message>
         <source>increase address</source>
-        <translation>incrémenter l'adresse</translation>
+        <translation>incrémenter l&apos;adresse</translation>
     </message>
     <message>
         <source>when string-terminator, then ready</source>
@@ -1774,6 +1774,97 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
 Do you want to save the program under another name?</source>
         <translation>%1
 Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+    </message>
+</context>
+<context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; écrit dans la sortie)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (caractère %1 écrit dans la sortie)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>instruction non valide %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>instruction non valide</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := mémoire[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>mémoire[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (virgule flottante) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 ou %3 = %4 ou %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 et %3 = %4 et %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 pivoté à droite de %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>saut vers %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>saut vers %1 (%2 = %3, égal à R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>pas de saut vers %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := mémoire[%2] = mémoire[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>mémoire[%1] = mémoire[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>saut vers %1 (%2 = %3 &lt;= R0 = %4, signé)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>pas de saut vers %1 (%2 = %3 &gt; R0 = %4, signé)</translation>
     </message>
 </context>
 <context>

@@ -856,11 +856,11 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
-        <translation>Não é possível abrir o arquivo "%1": é uma pasta.</translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: é uma pasta.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2.</source>
-        <translation>Não é possível abrir o arquivo "%1": %2.</translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,97 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
 Do you want to save the program under another name?</source>
         <translation>%1
 Deseja salvar o programa com outro nome?</translation>
+    </message>
+</context>
+<context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation> (&apos;%1&apos; escrito na saída)</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation> (caractere %1 escrito na saída)</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>instrução inválida %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>instrução inválida</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := memória[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>memória[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 (ponto flutuante) = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 ou %3 = %4 ou %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 e %3 = %4 e %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 xor %3 = %4 xor %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 rotacionado à direita por %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>salto para %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>salto para %1 (%2 = %3, igual a R0)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>sem salto para %1 (%2 = %3, R0 = %4)</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := memória[%2] = memória[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>memória[%1] = memória[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>salto para %1 (%2 = %3 &lt;= R0 = %4, com sinal)</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>sem salto para %1 (%2 = %3 &gt; R0 = %4, com sinal)</translation>
     </message>
 </context>
 <context>

@@ -1777,6 +1777,97 @@ Do you want to save the program under another name?</source>
     </message>
 </context>
 <context>
+    <name>TNarrationText</name>
+    <message>
+        <source> (&apos;%1&apos; written to the output)</source>
+        <translation>（&apos;%1&apos; 已写入输出）</translation>
+    </message>
+    <message>
+        <source> (character %1 written to the output)</source>
+        <translation>（字符 %1 已写入输出）</translation>
+    </message>
+    <message>
+        <source>halt</source>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <source>invalid instruction %1,%2</source>
+        <translation>无效指令 %1,%2</translation>
+    </message>
+    <message>
+        <source>invalid instruction</source>
+        <translation>无效指令</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = %3</source>
+        <translation>%1 := 内存[%2] = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2</source>
+        <translation>%1 := %2</translation>
+    </message>
+    <message>
+        <source>memory[%1] := %2 = %3</source>
+        <translation>内存[%1] := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 = %3</source>
+        <translation>%1 := %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3 = %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 + %3 (floating point) = %4 + %5 = %6</source>
+        <translation>%1 := %2 + %3（浮点）= %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 or %3 = %4 or %5 = %6</source>
+        <translation>%1 := %2 或 %3 = %4 或 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 and %3 = %4 and %5 = %6</source>
+        <translation>%1 := %2 与 %3 = %4 与 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 xor %3 = %4 xor %5 = %6</source>
+        <translation>%1 := %2 异或 %3 = %4 异或 %5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 := %2 rotated right by %3 = %4</source>
+        <translation>%1 := %2 循环右移 %3 位 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1</source>
+        <translation>跳转到 %1</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3, equal to R0)</source>
+        <translation>跳转到 %1（%2 = %3，等于 R0）</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3, R0 = %4)</source>
+        <translation>不跳转到 %1（%2 = %3，R0 = %4）</translation>
+    </message>
+    <message>
+        <source>%1 := memory[%2] = memory[%3] = %4</source>
+        <translation>%1 := 内存[%2] = 内存[%3] = %4</translation>
+    </message>
+    <message>
+        <source>memory[%1] = memory[%2] := %3 = %4</source>
+        <translation>内存[%1] = 内存[%2] := %3 = %4</translation>
+    </message>
+    <message>
+        <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
+        <translation>跳转到 %1（%2 = %3 &lt;= R0 = %4，有符号）</translation>
+    </message>
+    <message>
+        <source>no jump to %1 (%2 = %3 &gt; R0 = %4, signed)</source>
+        <translation>不跳转到 %1（%2 = %3 &gt; R0 = %4，有符号）</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDialog</name>
     <message>
         <source>Options</source>

@@ -201,6 +201,7 @@ def main():
         corpus += [os.path.join(sub, f) for f in sorted(files)]
     rnd = random.Random(args.seed)
     differences = 0
+    with_errors = 0
     with tempfile.TemporaryDirectory(prefix="quorbel-asm-diff-") as tmp:
         src = os.path.join(tmp, "s.asm")
         cases = [("corpus " + os.path.relpath(c, root), open(c, "rb").read()) for c in corpus]
@@ -212,6 +213,7 @@ def main():
                 f.write(text)
             a = run(args.old, src, os.path.join(tmp, "old.prg"))
             b = run(args.new, src, os.path.join(tmp, "new.prg"))
+            with_errors += a[0] != 0
             if a != b:
                 differences += 1
                 if differences <= 5:
@@ -221,7 +223,7 @@ def main():
                     print("%s differs (kept as %s): status %s / %s" % (name, keep, a[0], b[0]))
                     print("  old:", a[2][:300])
                     print("  new:", b[2][:300])
-    print("%d sources, %d differ" % (len(cases), differences))
+    print("%d sources (%d with errors), %d differ" % (len(cases), with_errors, differences))
     return 1 if differences else 0
 
 

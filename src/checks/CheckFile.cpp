@@ -664,19 +664,6 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file)
     return ParseCheckFile(*text, name);
 }
 
-std::string Hex2(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value) & 0xFFu);
-    return text;
-}
-
-std::string RegisterName(int number)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    return std::string("R") + digits[number & 15];
-}
-
 std::string RangeText(const TAddressRange& range)
 {
     return range.first == range.last ? Hex2(range.first)

@@ -1,7 +1,7 @@
 #pragma once
 // An assignment's check file: cases with a set-up, a step limit and
-// expectations, read from TOML. The model is plain C++; only CheckFile.cpp
-// knows the TOML parser.
+// expectations, read from TOML. The model is plain C++; the TOML parser stays
+// behind TomlText.h, in the checks room's own sources.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "machine/NumberText.h" // Hex2 and RegisterName, as the file writes cells
 
 constexpr uint64_t DefaultCaseStepLimit = 100000;
 
@@ -96,7 +98,5 @@ TCheckFile ReadCheckFile(const std::filesystem::path& file);
 // The same from text already read; fileName only names it in messages.
 TCheckFile ParseCheckFile(const std::string& text, const std::string& fileName);
 
-// "R3", "80", "80-83": what the file writes for cells.
-std::string RegisterName(int number);
-std::string Hex2(int value);
+// "80", "80-83": what the file writes for a range of cells.
 std::string RangeText(const TAddressRange& range);

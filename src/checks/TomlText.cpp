@@ -162,19 +162,37 @@ std::string_view LineAt(std::string_view text, size_t line)
     return found;
 }
 
+// The code point at a 1-based column (counted in code points, as toml++
+// counts), or nullopt past the line's end.
+std::optional<char32_t> CodePointAt(std::string_view lineText, size_t column)
+{
+    size_t at = 0;
+    for (size_t n = 1; at < lineText.size(); ++n) {
+        const auto [cp, length] = Decode(lineText, at);
+        if (n == column)
+            return length ? cp : static_cast<char32_t>(static_cast<unsigned char>(lineText[at]));
+        at += length ? length : 1;
+    }
+    return std::nullopt;
+}
+
 // toml++ says what it met, not what the writer forgot: a string without its
 // closing quote reads as a control character (the line feed) inside a string.
 std::string Explained(const std::string& description, std::string_view lineText, size_t column)
 {
-    const bool atLineEnd = column > lineText.size(); // byte columns: only a hint for ASCII
-    if (description.find("control characters") != std::string::npos &&
-        (atLineEnd || description.find("U+000A") != std::string::npos ||
-         description.find("LINE FEED") != std::string::npos ||
-         description.find("'\\n'") != std::string::npos))
-        return "unterminated string: it needs its closing quote on the same line (\"\"\" "
-               "or ''' start a text over several lines)";
-    if (description.find("encountered end-of-file") != std::string::npos &&
-        description.find("string") != std::string::npos)
+    const bool inString = description.find("string") != std::string::npos;
+    if (inString && description.find("control characters") != std::string::npos) {
+        const std::optional<char32_t> c = CodePointAt(lineText, column);
+        if (!c || *c == '\r' || *c == '\n')
+            return "unterminated string: it needs its closing quote on the same line (\"\"\" "
+                   "or ''' start a text over several lines)";
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      "control character U+%04X in a string: write it as \\u%04X",
+                      static_cast<unsigned>(*c), static_cast<unsigned>(*c));
+        return text;
+    }
+    if (inString && description.find("encountered end-of-file") != std::string::npos)
         return "unterminated string: the file ends before its closing quote";
     return description;
 }

@@ -24,7 +24,7 @@ class QMenu;
 class QPainter;
 
 // In member order: bit 0 first.
-enum THexGridOption { hgoVertLine, hgoHorzLine, hgoTabs, hgoAlwaysShowEditor };
+enum THexGridOption { hgoVertLine, hgoHorzLine };
 
 // A set of THexGridOption, one bit per member.
 class THexGridOptions {
@@ -38,7 +38,7 @@ public:
     static constexpr THexGridOptions FromBits(unsigned bits)
     {
         THexGridOptions o;
-        o.bits_ = bits & 0xFu;
+        o.bits_ = bits & 0x3u;
         return o;
     }
     constexpr bool Contains(THexGridOption m) const { return (bits_ >> m) & 1u; }
@@ -180,8 +180,7 @@ public:
     // Focus the grid, or its editor when that is open.
     void SetFocus();
 
-    // After the owner has set the grid up: every cell 0 (no event), then the
-    // editor opens with hgoAlwaysShowEditor.
+    // After the owner has set the grid up: every cell 0 (no event).
     void Loaded();
 
     // Right-button menu shown over the grid (the owner may instead use
@@ -247,7 +246,6 @@ private:
     bool MoveCurrent(int ACol, int ARow);
     void InplaceEditorKeyPress(QKeyEvent* event);
     void EditorTextEdited(const QString& text);
-    void FocusLeft();
     bool HasEditorFocus() const;
 
     int colCount_ = 5;

@@ -114,8 +114,6 @@ void THexGrid::Loaded()
 {
     std::fill(values_.begin(), values_.end(), 0);
     update();
-    if (options_.Contains(hgoAlwaysShowEditor))
-        ShowEditor();
 }
 
 void THexGrid::EditorTextEdited(const QString& text)
@@ -186,17 +184,12 @@ bool THexGrid::eventFilter(QObject* watched, QEvent* event)
         if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason) {
             QWidget* now = QApplication::focusWidget();
             if (now != this && now != editor_)
-                FocusLeft();
+                HideEditor();
         }
     }
     return false;
 }
 
-void THexGrid::FocusLeft()
-{
-    if (!options_.Contains(hgoAlwaysShowEditor))
-        HideEditor();
-}
 // ---- Mouse -----------------------------------------------------------------
 
 void THexGrid::mousePressEvent(QMouseEvent* event)
@@ -279,17 +272,6 @@ bool THexGrid::event(QEvent* event)
         f.setBold(true);
         editor_->setFont(f);
     }
-    // With hgoTabs, Tab and Shift+Tab move the current cell instead of the focus.
-    if (event->type() == QEvent::KeyPress && options_.Contains(hgoTabs)) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-            int a = coor2adr(col_, row_);
-            a = e->key() == Qt::Key_Tab ? (a + 1) % cellCount_ : (a + cellCount_ - 1) % cellCount_;
-            MoveCurrent(a % colCount_, a / colCount_);
-            e->accept();
-            return true;
-        }
-    }
     return QWidget::event(event);
 }
 
@@ -358,7 +340,7 @@ void THexGrid::focusOutEvent(QFocusEvent* event)
         return;
     QWidget* now = QApplication::focusWidget();
     if (now != this && (!editor_ || now != editor_))
-        FocusLeft();
+        HideEditor();
 }
 
 bool THexGrid::HasEditorFocus() const

@@ -1,27 +1,11 @@
 #include "machine/Disassembler.h"
 
 #include "machine/Instructions.h"
+#include "machine/NumberText.h"
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 
 namespace {
-
-std::string Format(const char* format, ...)
-{
-    char buffer[96];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
-inline unsigned U(int v)
-{
-    return static_cast<unsigned>(v);
-}
 
 // The mnemonic text of a valid word, or an empty string for an invalid one.
 std::string Mnemonic(int b1, int b2)

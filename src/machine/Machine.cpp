@@ -1,6 +1,7 @@
 #include "machine/Machine.h"
 
 #include "machine/Instructions.h"
+#include "machine/NumberText.h"
 
 #include <cstdint>
 #include <typeinfo>
@@ -8,11 +9,7 @@
 namespace {
 
 // Register arithmetic works on whatever integers the cells hold; unsigned
-// arithmetic keeps values a store may hold beyond 0..255 well defined.
-inline unsigned U(int v)
-{
-    return static_cast<unsigned>(v);
-}
+// arithmetic (U) keeps values a store may hold beyond 0..255 well defined.
 inline int I(unsigned v)
 {
     return static_cast<int>(v);

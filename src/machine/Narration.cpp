@@ -1,28 +1,11 @@
 #include "machine/Narration.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "machine/Disassembler.h"
 #include "machine/Instructions.h"
 #include "machine/Machine.h"
+#include "machine/NumberText.h"
 
 namespace {
-
-std::string Format(const char* format, ...)
-{
-    char buffer[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
-unsigned U(int v)
-{
-    return static_cast<unsigned>(v);
-}
 
 // Answers the disassembler with one word at one address, whatever memory
 // holds now (the instruction may have overwritten itself).
@@ -67,16 +50,6 @@ std::string InstructionText(const TExecuted& e)
     return line;
 }
 
-std::string Hex2(int v)
-{
-    return Format("%02X", U(v));
-}
-
-std::string RegName(int r)
-{
-    return Format("R%X", U(r) & 15u);
-}
-
 // A register's value before the instruction.
 int Before(const TExecuted& e, TCellStore& registers, int r)
 {
@@ -95,20 +68,12 @@ int After(const TExecuted& e, TCellStore& registers, int r)
     return registers.GetContents(r);
 }
 
-std::string OutputNote(int r, int value)
+std::string OutputNote(int value)
 {
-    if (r != 15)
-        return {};
     const unsigned c = U(value) & 255u;
     if (c >= 32 && c < 127)
         return Format(" ('%c' written to the output)", static_cast<int>(c));
     return Format(" (character %02X written to the output)", c);
-}
-
-std::string Assign(const TExecuted& e, TCellStore& registers, int r, const std::string& how)
-{
-    const int value = After(e, registers, r);
-    return RegName(r) + " := " + how + Hex2(value) + OutputNote(r, value);
 }
 
 } // namespace
@@ -137,72 +102,160 @@ void TInstructionRecorder::End(int result)
     recording_ = false;
 }
 
-std::string Narrate(const TExecuted& e, TCellStore& registers)
+bool TNarration::WritesOutput() const
 {
-    const unsigned b1 = (U(e.word) >> 8) & 255u, b2 = U(e.word) & 255u;
+    switch (kind) {
+    case TNarrationKind::Load:
+    case TNarrationKind::LoadImmediate:
+    case TNarrationKind::Move:
+    case TNarrationKind::Add:
+    case TNarrationKind::AddFloat:
+    case TNarrationKind::Or:
+    case TNarrationKind::And:
+    case TNarrationKind::Xor:
+    case TNarrationKind::Rotate:
+    case TNarrationKind::LoadIndirect: return reg == 15;
+    default: return false;
+    }
+}
+
+TNarration Describe(const TExecuted& e, TCellStore& registers)
+{
+    using K = TNarrationKind;
     const TDecoded d = DecodeWord(e.word);
     const int op = d.opcode, R = d.R, S = d.S, T = d.T, XY = d.XY;
-    if (e.result == ExecHalted)
-        return "halt";
-    if (e.result == ExecInvalid)
-        return "invalid instruction " + Format("%02X,%02X", b1, b2);
-    auto reg = [&](int r) { return RegName(r) + " = " + Hex2(Before(e, registers, r)); };
-    auto memoryWrite = [&]() -> const TCellWrite* {
-        for (const TCellWrite& w : e.writes)
-            if (w.store == TStoreId::Memory)
-                return &w;
-        return nullptr;
+    TNarration n;
+    n.word = e.word;
+    if (e.result == ExecHalted) {
+        n.kind = K::Halt;
+        return n;
+    }
+    if (e.result == ExecInvalid) {
+        n.kind = K::Invalid;
+        return n;
+    }
+    const auto before = [&](int r) { return Before(e, registers, r); };
+    // An instruction that writes register r.
+    const auto assign = [&](K kind, int r) {
+        n.kind = kind;
+        n.reg = r;
+        n.value = After(e, registers, r);
     };
-    static const char* const logic[] = {"or", "and", "xor"};
     switch (op) {
-    case opLoadDirect: return Assign(e, registers, R, "memory[" + Hex2(XY) + "] = ");
-    case opLoadImmediate: return Assign(e, registers, R, "");
-    case opStoreDirect: return "memory[" + Hex2(XY) + "] := " + reg(R);
-    case opMove: return Assign(e, registers, T, RegName(S) + " = ");
+    case opLoadDirect:
+        assign(K::Load, R);
+        n.address = XY;
+        break;
+    case opLoadImmediate: assign(K::LoadImmediate, R); break;
+    case opStoreDirect:
+        n.kind = K::Store;
+        n.reg = R;
+        n.address = XY;
+        n.value = before(R);
+        break;
+    case opMove:
+        assign(K::Move, T);
+        n.s = S;
+        break;
     case opAddInt:
     case opAddFloat:
-        return Assign(e, registers, R,
-                      RegName(S) + " + " + RegName(T) +
-                          (op == opAddFloat ? " (floating point)" : "") + " = " +
-                          Hex2(Before(e, registers, S)) + " + " + Hex2(Before(e, registers, T)) +
-                          " = ");
     case opOr:
     case opAnd:
-    case opXor:
-        return Assign(e, registers, R,
-                      RegName(S) + " " + logic[op - opOr] + " " + RegName(T) + " = " +
-                          Hex2(Before(e, registers, S)) + " " + logic[op - opOr] + " " +
-                          Hex2(Before(e, registers, T)) + " = ");
+    case opXor: {
+        static const K kinds[] = {K::Add, K::AddFloat, K::Or, K::And, K::Xor};
+        assign(kinds[op - opAddInt], R);
+        n.s = S;
+        n.t = T;
+        n.a = before(S);
+        n.b = before(T);
+        break;
+    }
     case opRotate:
-        return Assign(e, registers, R,
-                      Hex2(Before(e, registers, R)) + " rotated right by " + std::to_string(T) +
-                          " = ");
-    case opJumpEqual: {
-        const bool taken = Before(e, registers, R) == Before(e, registers, 0);
-        if (R == 0)
-            return "jump to " + Hex2(XY);
-        return (taken ? "jump to " : "no jump to ") + Hex2(XY) + " (" + reg(R) +
-               (taken ? ", equal to R0)" : ", " + reg(0) + ")");
-    }
-    case opLoadIndirect: {
-        const int address = Before(e, registers, T);
-        return Assign(e, registers, S,
-                      "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] = ");
-    }
+        assign(K::Rotate, R);
+        n.a = before(R);
+        n.t = T;
+        break;
+    case opJumpEqual:
+        n.reg = R;
+        n.address = XY;
+        n.a = before(R);
+        n.b = before(0);
+        n.kind = R == 0 ? K::Jump : n.a == n.b ? K::JumpEqual : K::NoJumpEqual;
+        break;
+    case opLoadIndirect:
+        assign(K::LoadIndirect, S);
+        n.t = T;
+        n.address = before(T);
+        break;
     case opStoreIndirect: {
-        const TCellWrite* w = memoryWrite();
-        const int address = w ? w->address : Before(e, registers, T);
-        return "memory[" + RegName(T) + "] = memory[" + Hex2(address) + "] := " + reg(S);
+        n.kind = K::StoreIndirect;
+        n.reg = S;
+        n.t = T;
+        n.value = before(S);
+        n.address = before(T);
+        for (const TCellWrite& w : e.writes)
+            if (w.store == TStoreId::Memory) {
+                n.address = w.address;
+                break;
+            }
+        break;
     }
     case opJumpLessEqual: {
-        const int r = Before(e, registers, R), r0 = Before(e, registers, 0);
+        n.reg = R;
+        n.address = XY;
+        n.a = before(R);
+        n.b = before(0);
         const bool taken =
-            static_cast<signed char>(U(r) & 255u) <= static_cast<signed char>(U(r0) & 255u);
-        return (taken ? "jump to " : "no jump to ") + Hex2(XY) + " (" + reg(R) +
-               (taken ? " <= " : " > ") + reg(0) + ", signed)";
+            static_cast<signed char>(U(n.a) & 255u) <= static_cast<signed char>(U(n.b) & 255u);
+        n.kind = taken ? K::JumpLessEqual : K::NoJumpLessEqual;
+        break;
     }
-    default: return "invalid instruction";
+    default: n.kind = K::Unknown; break;
     }
+    return n;
+}
+
+std::string Narrate(const TNarration& n)
+{
+    using K = TNarrationKind;
+    const std::string r = RegisterName(n.reg), s = RegisterName(n.s), t = RegisterName(n.t);
+    const std::string a = Hex2(n.a), b = Hex2(n.b), v = Hex2(n.value), at = Hex2(n.address);
+    const std::string note = n.WritesOutput() ? OutputNote(n.value) : std::string();
+    static const char* const logic[] = {"or", "and", "xor"};
+    switch (n.kind) {
+    case K::Halt: return "halt";
+    case K::Invalid:
+        return "invalid instruction " +
+               Format("%02X,%02X", (U(n.word) >> 8) & 255u, U(n.word) & 255u);
+    case K::Unknown: return "invalid instruction";
+    case K::Load: return r + " := memory[" + at + "] = " + v + note;
+    case K::LoadImmediate: return r + " := " + v + note;
+    case K::Store: return "memory[" + at + "] := " + r + " = " + v;
+    case K::Move: return r + " := " + s + " = " + v + note;
+    case K::Add: return r + " := " + s + " + " + t + " = " + a + " + " + b + " = " + v + note;
+    case K::AddFloat:
+        return r + " := " + s + " + " + t + " (floating point) = " + a + " + " + b + " = " + v +
+               note;
+    case K::Or:
+    case K::And:
+    case K::Xor: {
+        const std::string op = logic[static_cast<int>(n.kind) - static_cast<int>(K::Or)];
+        return r + " := " + s + " " + op + " " + t + " = " + a + " " + op + " " + b + " = " + v +
+               note;
+    }
+    case K::Rotate:
+        return r + " := " + a + " rotated right by " + std::to_string(n.t) + " = " + v + note;
+    case K::Jump: return "jump to " + at;
+    case K::JumpEqual: return "jump to " + at + " (" + r + " = " + a + ", equal to R0)";
+    case K::NoJumpEqual: return "no jump to " + at + " (" + r + " = " + a + ", R0 = " + b + ")";
+    case K::LoadIndirect: return r + " := memory[" + t + "] = memory[" + at + "] = " + v + note;
+    case K::StoreIndirect: return "memory[" + t + "] = memory[" + at + "] := " + r + " = " + v;
+    case K::JumpLessEqual:
+        return "jump to " + at + " (" + r + " = " + a + " <= R0 = " + b + ", signed)";
+    case K::NoJumpLessEqual:
+        return "no jump to " + at + " (" + r + " = " + a + " > R0 = " + b + ", signed)";
+    }
+    return "invalid instruction";
 }
 
 std::string TraceLine(std::uint64_t step, const TExecuted& e)
@@ -221,7 +274,7 @@ std::string TraceLine(std::uint64_t step, const TExecuted& e)
         line += first ? "  " : ", ";
         first = false;
         if (w.store == TStoreId::Registers)
-            line += RegName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
+            line += RegisterName(w.address) + " " + Hex2(w.oldValue) + "->" + Hex2(w.value);
         else
             line += "[" + Hex2(w.address) + "] " + Hex2(w.oldValue) + "->" + Hex2(w.value);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/Disassembler.h"
+#include "machine/NumberText.h"
 
 namespace fs = std::filesystem;
 
@@ -68,9 +69,7 @@ private:
 // The cell's address in hex, as the windows show addresses.
 std::string OutOfRange(int cell, int value)
 {
-    char address[8];
-    std::snprintf(address, sizeof address, "%02X", cell);
-    return "Cell " + std::string(address) + " holds " + std::to_string(value) +
+    return "Cell " + Hex2(cell) + " holds " + std::to_string(value) +
            "; a memory image holds bytes 00-FF only.";
 }
 

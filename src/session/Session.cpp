@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "machine/NumberText.h"
+
 namespace {
 
 // Instructions between two looks at the clock within a slice.
@@ -19,23 +21,13 @@ const char* StoreName(TStoreId store)
     return "store";
 }
 
-std::string Hex(int v, int digits)
-{
-    static const char* const digitsOf = "0123456789ABCDEF";
-    std::string s;
-    auto u = static_cast<unsigned>(v);
-    for (int i = digits - 1; i >= 0; --i)
-        s += digitsOf[(u >> (4 * i)) & 15u];
-    return s;
-}
-
 std::string CellName(TStoreId store, int address)
 {
     if (store == TStoreId::Registers)
-        return "R" + Hex(address, 1);
+        return RegisterName(address);
     if (store == TStoreId::SysRegs)
         return address == 0 ? "PC" : "IR";
-    return "memory cell " + Hex(address, 2);
+    return "memory cell " + Hex2(address);
 }
 
 } // namespace
@@ -149,7 +141,7 @@ TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin or
     const int max = MaxValue(store, address);
     if (value < 0 || value > max)
         return TOutcome::Refused(CellName(store, address) + " holds 0.." +
-                                 Hex(max, max > 255 ? 4 : 2) + " (hexadecimal); " +
+                                 Format("%0*X", max > 255 ? 4 : 2, U(max)) + " (hexadecimal); " +
                                  std::to_string(value) + " does not fit.");
     if (origin == TWriteOrigin::Program)
         return TOutcome::Refused("Only the running program writes as the program.");
@@ -196,7 +188,7 @@ TOutcome TSession::LoadProgram(const TProgram& program)
                                  std::to_string(program.image.size()) + ".");
     for (std::size_t a = 0; a < program.image.size(); ++a)
         if (program.image[a] < 0 || program.image[a] > 255)
-            return TOutcome::Refused("Cell " + Hex(static_cast<int>(a), 2) + " holds " +
+            return TOutcome::Refused("Cell " + Hex2(static_cast<int>(a)) + " holds " +
                                      std::to_string(program.image[a]) +
                                      "; memory holds bytes 00-FF only.");
     if (!program.sourceLines.empty() &&

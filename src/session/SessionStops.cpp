@@ -4,21 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string Hex2(int v)
-{
-    static const char* const digits = "0123456789ABCDEF";
-    const auto u = static_cast<unsigned>(v);
-    return {digits[(u >> 4) & 15u], digits[u & 15u]};
-}
-
-} // namespace
+#include "machine/NumberText.h"
 
 std::string WatchCellName(TStoreId store, int address)
 {
     if (store == TStoreId::Registers)
-        return "R" + std::string(1, "0123456789ABCDEF"[address & 15]);
+        return RegisterName(address);
     return "[" + Hex2(address) + "]";
 }
 

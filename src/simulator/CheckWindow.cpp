@@ -267,6 +267,7 @@ void TCheckWindow::AddCase(TCaseOutcome c)
     item->setText(0, c.Passed() ? tr("pass") : tr("FAIL"));
     item->setForeground(0, Theme::Fore(c.Passed() ? PassColour : FailColour));
     item->setText(1, FromUtf8(c.checkCase->name));
+    item->setToolTip(1, FromUtf8(c.checkCase->description)); // the check file's own words
     item->setText(2, Points(c.Score(), c.checkCase->points));
     outcome_.cases.push_back(std::move(c));
     Progress->setValue(static_cast<int>(outcome_.cases.size()));

@@ -17,6 +17,7 @@
 #include "help/HelpDia.h"
 #include "help/OptDia.h"
 #include "help/topics/Examples.h"
+#include "machine/NumberText.h"
 #include "simulator/Assembler.h"
 #include "simulator/DisasmAccessible.h"
 #include "simulator/RunLoop.h"
@@ -252,7 +253,8 @@ void TMainWin::ReportStop(const TRunStop& stop)
     else if (stop.kind == TStopKind::EndlessLoop && session_->FoundLoop())
         SetStatus(TRunLoop::EndlessLoopText(*session_->FoundLoop()), StatusRed);
     else if (stop.kind == TStopKind::Breakpoint)
-        SetStatus(tr("Breakpoint at %1").arg(HexByte(stop.address)), StatusBlue);
+        SetStatus(tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(stop.address))),
+                  StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
 }

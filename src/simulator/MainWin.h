@@ -202,8 +202,6 @@ private:
     void RunEnded(const TRunStop& stop) override;
     bool OfferLoopBreak(const TLoopReport& loop) override { return OfferBreakInLoop(loop); }
     THexGrid* GridOf(TStoreId store) const;
-    // "0A": an address or byte as the window writes it.
-    static QString HexByte(int value);
 
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
     // Opens the source, or the example's lines, in a new editor.

@@ -15,8 +15,9 @@
 #include "controls/HexGrid.h"
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
-#include "help/topics/Topics.h"
 #include "machine/Narration.h"
+#include "machine/NumberText.h"
+#include "simulator/NarrationText.h"
 #include "simulator/DisasmList.h"
 #include "simulator/RunLoop.h"
 #include "simulator/StatusAccessible.h"
@@ -36,11 +37,6 @@ QString SpeedCaption(int speed)
 }
 
 } // namespace
-
-QString TMainWin::HexByte(int value)
-{
-    return QString::number(value & 255, 16).rightJustified(2, QLatin1Char('0')).toUpper();
-}
 
 void TMainWin::FillSpeedMenu(QMenu* speed)
 {
@@ -127,7 +123,7 @@ void TMainWin::SetDebugBarVisible(bool visible)
 
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
-    Narration->setText(QString::fromStdString(Narrate(executed, session_->RegisterStore())));
+    Narration->setText(TNarrationText::Text(Describe(executed, session_->RegisterStore())));
     ShowSourceLine();
 }
 
@@ -197,7 +193,7 @@ void TMainWin::StepBackSimulator()
     OutputBox->TerminalChanged();
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
-    Narration->setText(tr("Stepped back to %1").arg(HexByte(PC())));
+    Narration->setText(tr("Stepped back to %1").arg(QString::fromStdString(Hex2(PC()))));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -216,7 +212,7 @@ void TMainWin::RunBackSimulator()
     SetDebugBarVisible(true);
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
                                     : tr("Stepped back %1 instructions to %2").arg(undone))
-                           .arg(HexByte(PC())));
+                           .arg(QString::fromStdString(Hex2(PC()))));
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -234,8 +230,9 @@ void TMainWin::ToggleBreakpointClick()
         address = (line * 2 + session_->DisasmBase()) & 255;
     }
     session_->ToggleBreakpoint(address);
-    SetStatus(session_->Breakpoint(address) ? tr("Breakpoint at %1").arg(HexByte(address))
-                                            : tr("No breakpoint at %1").arg(HexByte(address)),
+    SetStatus(session_->Breakpoint(address)
+                  ? tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(address)))
+                  : tr("No breakpoint at %1").arg(QString::fromStdString(Hex2(address))),
               StatusBlack);
     AnnounceResult(false);
 }

@@ -179,7 +179,10 @@ const TBadFile BadFiles[] = {
     // The parser's words for what the writer forgot.
     {"[[case]]\nname = \"a\nexpect = {}\n",
      "2:10: error: unterminated string: it needs its closing quote on the same line"},
-    {"[[case]]\nname = \"a", "2:"},
+    {"[[case]]\nname = \"a", "2:10: error: unterminated string: the file ends before"},
+    {"[[case]]\nname = 'a\xC3\xA9\r\n", "2:11: error: unterminated string"},
+    {"[[case]]\nname = \"a\x01\"\n",
+     "2:10: error: control character U+0001 in a string: write it as \\u0001"},
     {"[[case]]\nname = \"a\"\ninputs = []\n", "3:10: error: inputs has no rows"},
     {"[[case]]\nname = \"a\"\nvisibility = \"secret\"\n",
      "3:14: error: visibility must be \"visible\", \"hidden\", \"after_due_date\" or "

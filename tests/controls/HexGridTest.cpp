@@ -711,17 +711,6 @@ TEST_F(HexGridTest, OnlyTheLeftButtonTakesTheFocus)
     EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 3);
 }
 
-TEST_F(HexGridTest, AlwaysShowEditorKeepsItOpenWhenFocusLeaves)
-{
-    if (!window->isActiveWindow())
-        GTEST_SKIP() << "window activation is not available on this platform";
-    grid->SetOptions({hgoVertLine, hgoHorzLine, hgoAlwaysShowEditor});
-    grid->Loaded();
-    ASSERT_TRUE(EditorOpen());
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(EditorOpen());
-}
-
 // ---- Keyboard navigation -----------------------------------------------------
 
 TEST_F(HexGridTest, NavigationKeysAskSelectCellAndLeaveSelectionAlone)
@@ -762,16 +751,6 @@ TEST_F(HexGridTest, NavigationKeysAskSelectCellAndLeaveSelectionAlone)
         EXPECT_EQ(grid->SelStart(), c.from);
         EXPECT_EQ(grid->SelEnd(), c.from + 1);
     }
-}
-
-TEST_F(HexGridTest, TabMovesTheCellOnlyWithTheTabsOption)
-{
-    ClickCell(0x0F);
-    grid->SetOptions({hgoVertLine, hgoHorzLine, hgoTabs});
-    QTest::keyClick(grid, Qt::Key_Tab);
-    EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 0x10);
-    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(grid->coor2adr(grid->Col(), grid->Row()), 0x0F);
 }
 
 TEST_F(HexGridTest, FocusedCurrentCellCarriesTheFocusedState)

@@ -117,6 +117,19 @@ TEST_F(CheckWindowTest, ACorrectProgramPassesEveryCaseAndTheWindowIsUntouched)
               checks);
 }
 
+TEST_F(CheckWindowTest, ACasesDescriptionIsItsNamesToolTip)
+{
+    LoadProgram("halt\n");
+    TCheckWindow* report = CheckWith(WriteChecks(
+        "d.toml",
+        "[[case]]\nname = \"a\"\ndescription = \"Stops at once\"\n[[case]]\nname = \"b\"\n"));
+    ASSERT_NE(report, nullptr);
+    auto* cases = In<QTreeWidget>(report, "CheckCases");
+    ASSERT_EQ(cases->topLevelItemCount(), 2);
+    EXPECT_EQ(cases->topLevelItem(0)->toolTip(1), "Stops at once");
+    EXPECT_EQ(cases->topLevelItem(1)->toolTip(1), "");
+}
+
 TEST_F(CheckWindowTest, AFailedCaseShowsExpectedBesideActualWithTheDifferencesMarked)
 {
     LoadProgram(SumWrong);

@@ -83,12 +83,6 @@ TStoreId StoreOf(int store)
     return store == 0 ? TStoreId::Memory : store == 1 ? TStoreId::Registers : TStoreId::SysRegs;
 }
 
-std::string Hex2(int value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 15], digits[value & 15]};
-}
-
 } // namespace
 
 class TWebSession {
@@ -281,8 +275,6 @@ public:
     unsigned HistoryResets() const { return observer_.historyResets; }
     unsigned BreakpointChanges() const { return observer_.breakpointChanges; }
     unsigned WatchpointChanges() const { return observer_.watchpointChanges; }
-
-    static std::string HexByte(int value) { return Hex2(value); }
 
 private:
     TWebObserver observer_;
