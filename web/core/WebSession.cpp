@@ -196,7 +196,9 @@ public:
         TWatchpoint w;
         w.store = StoreOf(store);
         w.address = address;
-        w.when = when == 1 ? TWatchWhen::Change : when == 2 ? TWatchWhen::Equals : TWatchWhen::Write;
+        w.when = when == 1   ? TWatchWhen::Change
+                 : when == 2 ? TWatchWhen::Equals
+                             : TWatchWhen::Write;
         w.value = value;
         return session_.SetWatchpoint(w).error;
     }
