@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo la dirección de ayuda predeterminada; Aceptar la conserva.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation>El botón Estándar vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
+        <translation>El botón Predeterminado vuelve a poner en el campo el nombre predeterminado %1; Aceptar lo conserva.</translation>
     </message>
     <message>
         <source>About Dialog</source>
@@ -838,6 +838,14 @@
     <message>
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>Las licencias de los componentes que usa (Qt, toml++, RE2) figuran en el archivo copyright de la documentación del programa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+J&lt;/b&gt; abre el menú Ejecutar, como Alt con su letra abre cada menú; J en él (o de nuevo Alt+J) ejecuta el programa, así que Alt+J dos veces hace lo que hace el Alt+J del botón Ejecutar. Cada orden de un menú tiene su propia letra. Esc cierra la ventana de ayuda.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Después de Paso, Paso atrás y cuando una ejecución se detiene, el lector de pantalla recibe el texto de la barra de estado y la línea de la barra de depuración, y el foco se queda donde está. Después de un cuadro de diálogo, y cuando la ventana vuelve al frente, el foco está donde estaba.</translation>
     </message>
 </context>
 <context>
@@ -1670,16 +1678,6 @@ Seleccione una celda para marcar el comienzo del destino.</translation>
         <translation>repetir</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-El programa nunca se detendrá. ¿Interrumpir la ejecución?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Bucle infinito</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>El listado se escribió en «%1».
@@ -1710,7 +1708,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Deshacer instrucciones hasta el punto de interrupción anterior</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Alternar punto de &amp;interrupción</translation>
     </message>
     <message>
@@ -1726,7 +1724,7 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
         <translation>Quitar todos los puntos de interrupción</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Velocidad</translation>
     </message>
     <message>
@@ -1774,6 +1772,14 @@ No hay ningún programa configurado para mostrar archivos de texto.</translation
 Do you want to save the program under another name?</source>
         <translation>%1
 ¿Desea guardar el programa con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrumpir la ejecución</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. El programa nunca se detendrá.</translation>
     </message>
 </context>
 <context>
@@ -1879,7 +1885,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Estándar</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Additional Help Address:</source>

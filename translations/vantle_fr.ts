@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please report this error with the following details:</source>
-        <translation>Veuillez signaler cette erreur avec les détails suivants :</translation>
+        <translation>Veuillez signaler cette erreur avec les détails suivants&#x202f;:</translation>
     </message>
     <message>
         <source> (if applicable)</source>
@@ -53,27 +53,27 @@
     </message>
     <message>
         <source>Quorbel Trainer simulates the Quorbel, a small 8-bit computer, to learn how a computer executes its instructions. A program is typed into the main memory, loaded from a file, or written in assembly language and assembled into memory; then it is run or stepped while memory and registers stay in view.</source>
-        <translation>Quorbel Trainer simule le Quorbel, un petit ordinateur 8 bits, pour apprendre comment un ordinateur exécute ses instructions. Un programme est saisi dans la mémoire centrale, chargé depuis un fichier, ou écrit en langage d’assemblage puis assemblé en mémoire ; on l’exécute ensuite en continu ou pas à pas, la mémoire et les registres restant visibles.</translation>
+        <translation>Quorbel Trainer simule le Quorbel, un petit ordinateur 8 bits, pour apprendre comment un ordinateur exécute ses instructions. Un programme est saisi dans la mémoire centrale, chargé depuis un fichier, ou écrit en langage d’assemblage puis assemblé en mémoire&#x202f;; on l’exécute ensuite en continu ou pas à pas, la mémoire et les registres restant visibles.</translation>
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation>Pour commencer : lisez les rubriques d’aide « Instructions » et « Syntaxe de l’assembleur » du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
+        <translation>Pour commencer&#x202f;: lisez les rubriques d’aide « Instructions » et « Syntaxe de l’assembleur » du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
-        <translation>Auteur : l’équipe Quorbel Trainer</translation>
+        <translation>Auteur&#x202f;: l’équipe Quorbel Trainer</translation>
     </message>
     <message>
         <source>E-mail: quorbel-trainer@example.org</source>
-        <translation>Courriel : quorbel-trainer@example.org</translation>
+        <translation>Courriel&#x202f;: quorbel-trainer@example.org</translation>
     </message>
     <message>
         <source>Additional help address</source>
-        <translation>Adresse d’aide supplémentaire</translation>
+        <translation>Autre adresse d’aide</translation>
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation>L’adresse qu’ouvre la commande « Aide Web » du menu Aide : une adresse Internet, par exemple</translation>
+        <translation>L’adresse qu’ouvre la commande « Aide Web » du menu Aide&#x202f;: une adresse Internet, par exemple</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The Default button puts the default help address back into the field; OK keeps it.</source>
-        <translation>Le bouton Défaut remet l’adresse d’aide par défaut dans le champ ; OK la conserve.</translation>
+        <translation>Le bouton Par défaut remet l’adresse d’aide par défaut dans le champ&#x202f;; OK la conserve.</translation>
     </message>
     <message>
         <source>Temporary assembly list file</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The Default button puts the default name %1 back into the field; OK keeps it.</source>
-        <translation>Le bouton Défaut remet le nom par défaut %1 dans le champ ; OK le conserve.</translation>
+        <translation>Le bouton Par défaut remet le nom par défaut %1 dans le champ&#x202f;; OK le conserve.</translation>
     </message>
     <message>
         <source>About Dialog</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Close closes this window; Info shows the information about the program.</source>
-        <translation>Fermer ferme cette fenêtre ; Infos affiche les informations sur le programme.</translation>
+        <translation>Fermer ferme cette fenêtre&#x202f;; Infos affiche les informations sur le programme.</translation>
     </message>
     <message>
         <source>The upper part of the information window is fixed; the lower part comes from the file %1 in the folder of %2.</source>
-        <translation>La partie supérieure de la fenêtre d’informations est fixe ; la partie inférieure provient du fichier %1 situé dans le dossier de %2.</translation>
+        <translation>La partie supérieure de la fenêtre d’informations est fixe&#x202f;; la partie inférieure provient du fichier %1 situé dans le dossier de %2.</translation>
     </message>
     <message>
         <source>Help Window</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>This window shows the chosen help topic. General topics are in the Help menu: Instructions and Assembler Syntax.</source>
-        <translation>Cette fenêtre affiche la rubrique d’aide choisie. Les rubriques générales se trouvent dans le menu Aide : Instructions et Syntaxe de l’assembleur.</translation>
+        <translation>Cette fenêtre affiche la rubrique d’aide choisie. Les rubriques générales se trouvent dans le menu Aide&#x202f;: Instructions et Syntaxe de l’assembleur.</translation>
     </message>
     <message>
         <source>Each error gives the line number, the error and the reason. Click an error to move the cursor to its place in the text; Ctrl-N and Ctrl-P step to the next and the previous error.</source>
-        <translation>Chaque erreur indique le numéro de ligne, l’erreur et sa cause. Un clic sur une erreur place le curseur à son endroit dans le texte ; Ctrl+N et Ctrl+P passent à l’erreur suivante et à la précédente.</translation>
+        <translation>Chaque erreur indique le numéro de ligne, l’erreur et sa cause. Un clic sur une erreur place le curseur à son endroit dans le texte&#x202f;; Ctrl+N et Ctrl+P passent à l’erreur suivante et à la précédente.</translation>
     </message>
     <message>
         <source>Quorbel Assembler Editor</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation>Les programmes se chargent et s’enregistrent par le menu Fichier et s’assemblent par le menu « Assembler ! ».</translation>
+        <translation>Les programmes se chargent et s’enregistrent par le menu Fichier et s’assemblent par le menu « Assembler&#x202f;! ».</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
-        <translation>Les erreurs vont dans la zone d’erreurs sous le texte ; un programme correct va dans la mémoire centrale du simulateur.</translation>
+        <translation>Les erreurs vont dans la zone d’erreurs sous le texte&#x202f;; un programme correct va dans la mémoire centrale du simulateur.</translation>
     </message>
     <message>
         <source>Error Box</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Assembles the file. Without errors the program is written into main memory and the simulator is activated; errors go to the error box.</source>
-        <translation>Assemble le fichier. S’il n’y a pas d’erreur, le programme est écrit dans la mémoire centrale et le simulateur est activé ; les erreurs vont dans la zone d’erreurs.</translation>
+        <translation>Assemble le fichier. S’il n’y a pas d’erreur, le programme est écrit dans la mémoire centrale et le simulateur est activé&#x202f;; les erreurs vont dans la zone d’erreurs.</translation>
     </message>
     <message>
         <source>Quorbel Assembler - Main Window</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The assembler editor: the editing area above, the error box and the Assemble button below.</source>
-        <translation>L’éditeur assembleur : la zone d’édition en haut, la zone d’erreurs et le bouton Assembler en dessous.</translation>
+        <translation>L’éditeur assembleur&#x202f;: la zone d’édition en haut, la zone d’erreurs et le bouton Assembler en dessous.</translation>
     </message>
     <message>
         <source>Status bar (assembler)</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>The three panels of the status bar:</source>
-        <translation>Les trois cases de la barre d’état :</translation>
+        <translation>Les trois cases de la barre d’état&#x202f;:</translation>
     </message>
     <message>
         <source>the cursor position, as line: column</source>
-        <translation>la position du curseur, sous la forme ligne : colonne</translation>
+        <translation>la position du curseur, sous la forme ligne&#x202f;: colonne</translation>
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
-        <translation>Insertion ou Remplacement : le mode de saisie (touche Inser)</translation>
+        <translation>Insertion ou Remplacement&#x202f;: le mode de saisie (touche Inser)</translation>
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation>instruction invalide : le programme s’arrête sur « Instruction invalide »</translation>
+        <translation>instruction invalide&#x202f;: le programme s’arrête sur « Instruction invalide »</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>The first operand digit is 0. The assembler names the destination first: &lt;tt&gt;move R5,R2&lt;/tt&gt; copies R2 into R5.</source>
-        <translation>Le premier chiffre d’opérande est 0. L’assembleur nomme d’abord la destination : &lt;tt&gt;move R5,R2&lt;/tt&gt; copie R2 dans R5.</translation>
+        <translation>Le premier chiffre d’opérande est 0. L’assembleur nomme d’abord la destination&#x202f;: &lt;tt&gt;move R5,R2&lt;/tt&gt; copie R2 dans R5.</translation>
     </message>
     <message>
         <source>R := S + T (integers)</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Integer addition in two&apos;s complement; a carry out of the 8 bits is lost (FF + 02 = 01).</source>
-        <translation>Addition entière en complément à deux ; une retenue au-delà des 8 bits est perdue (FF + 02 = 01).</translation>
+        <translation>Addition entière en complément à deux&#x202f;; une retenue au-delà des 8 bits est perdue (FF + 02 = 01).</translation>
     </message>
     <message>
         <source>R := S + T (floating point)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>A floating point byte: bit 7 the sign, bits 6-4 the exponent e (0-7), bits 3-0 the mantissa m (0-15); its value is m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. A sum that does not fit is cut down to 4 mantissa bits (16 + 1 gives 16).</source>
-        <translation>Un octet à virgule flottante : le bit 7 est le signe, les bits 6-4 l’exposant e (0-7), les bits 3-0 la mantisse m (0-15) ; sa valeur est m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Une somme qui ne tient pas est tronquée à 4 bits de mantisse (16 + 1 donne 16).</translation>
+        <translation>Un octet à virgule flottante&#x202f;: le bit 7 est le signe, les bits 6-4 l’exposant e (0-7), les bits 3-0 la mantisse m (0-15)&#x202f;; sa valeur est m &amp;times; 2&lt;sup&gt;e&lt;/sup&gt;. Une somme qui ne tient pas est tronquée à 4 bits de mantisse (16 + 1 donne 16).</translation>
     </message>
     <message>
         <source>R := S OR T</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S or in T (or in both).</source>
-        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans S ou dans T (ou dans les deux).</translation>
+        <translation>Bit à bit&#x202f;: un bit vaut 1 s’il vaut 1 dans S ou dans T (ou dans les deux).</translation>
     </message>
     <message>
         <source>R := S AND T</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in S and in T.</source>
-        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans S et dans T.</translation>
+        <translation>Bit à bit&#x202f;: un bit vaut 1 s’il vaut 1 dans S et dans T.</translation>
     </message>
     <message>
         <source>R := S XOR T</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Bit by bit: a bit is 1 when it is 1 in exactly one of S and T.</source>
-        <translation>Bit à bit : un bit vaut 1 s’il vaut 1 dans exactement un des deux, S ou T.</translation>
+        <translation>Bit à bit&#x202f;: un bit vaut 1 s’il vaut 1 dans exactement un des deux, S ou T.</translation>
     </message>
     <message>
         <source>rotate R X times to the right</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>The bits shifted out at the right come back at the left. X = 0 or 8 leaves R unchanged; X = 9 to F rotate by 1 to 7.</source>
-        <translation>Les bits sortis à droite rentrent à gauche. X = 0 ou 8 laisse R inchangé ; X = 9 à F fait tourner de 1 à 7.</translation>
+        <translation>Les bits sortis à droite rentrent à gauche. X = 0 ou 8 laisse R inchangé&#x202f;; X = 9 à F fait tourner de 1 à 7.</translation>
     </message>
     <message>
         <source>jump to XY when R = R0</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; always jumps: that is &lt;tt&gt;jmp XY&lt;/tt&gt;.</source>
-        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; saute toujours : c’est &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
+        <translation>&lt;tt&gt;jmpEQ R0=R0,XY&lt;/tt&gt; saute toujours&#x202f;: c’est &lt;tt&gt;jmp XY&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>stop the program</source>
@@ -285,19 +285,19 @@
     </message>
     <message>
         <source>Load the value 8A into register 5: opcode 2 (load R,XY), register 5, value 8A.</source>
-        <translation>Charger la valeur 8A dans le registre 5 : code opération 2 (load R,XY), registre 5, valeur 8A.</translation>
+        <translation>Charger la valeur 8A dans le registre 5&#x202f;: code opération 2 (load R,XY), registre 5, valeur 8A.</translation>
     </message>
     <message>
         <source>Move (copy) register 2 to register 5: opcode 4, the digit 0, from register 2, to register 5.</source>
-        <translation>Déplacer (copier) le registre 2 dans le registre 5 : code opération 4, le chiffre 0, depuis le registre 2, vers le registre 5.</translation>
+        <translation>Déplacer (copier) le registre 2 dans le registre 5&#x202f;: code opération 4, le chiffre 0, depuis le registre 2, vers le registre 5.</translation>
     </message>
     <message>
         <source>Load register 5 from the memory cell whose address is in register 2: opcode D, the digit 0, register 5, address register 2.</source>
-        <translation>Charger le registre 5 depuis la case mémoire dont l’adresse est dans le registre 2 : code opération D, le chiffre 0, registre 5, registre d’adresse 2.</translation>
+        <translation>Charger le registre 5 depuis la case mémoire dont l’adresse est dans le registre 2&#x202f;: code opération D, le chiffre 0, registre 5, registre d’adresse 2.</translation>
     </message>
     <message>
         <source>Data bytes. A number (-128 to 255) gives one byte, a negative one in two&apos;s complement; a string gives one byte per character (its ASCII code).</source>
-        <translation>Octets de données. Un nombre (-128 à 255) donne un octet, un nombre négatif en complément à deux ; une chaîne donne un octet par caractère (son code ASCII).</translation>
+        <translation>Octets de données. Un nombre (-128 à 255) donne un octet, un nombre négatif en complément à deux&#x202f;; une chaîne donne un octet par caractère (son code ASCII).</translation>
     </message>
     <message>
         <source>The code that follows is placed from address adr (0 to 255) on. It emits no bytes.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>R := S: copies register S into register R.</source>
-        <translation>R := S : copie le registre S dans le registre R.</translation>
+        <translation>R := S&#x202f;: copie le registre S dans le registre R.</translation>
     </message>
     <message>
         <source>R := S + T, integers in two&apos;s complement.</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Every instruction is two bytes: four hexadecimal digits. The opcode is the first digit; the other three digits are the operands. R, S and T stand for a register number (0 to F), X for one hexadecimal digit, XY for two digits (a value or an address) and 0 for a digit that must be 0.</source>
-        <translation>Chaque instruction occupe deux octets : quatre chiffres hexadécimaux. Le code opération est le premier chiffre ; les trois autres chiffres sont les opérandes. R, S et T désignent un numéro de registre (0 à F), X un chiffre hexadécimal, XY deux chiffres (une valeur ou une adresse) et 0 un chiffre qui doit valoir 0.</translation>
+        <translation>Chaque instruction occupe deux octets&#x202f;: quatre chiffres hexadécimaux. Le code opération est le premier chiffre&#x202f;; les trois autres chiffres sont les opérandes. R, S et T désignent un numéro de registre (0 à F), X un chiffre hexadécimal, XY deux chiffres (une valeur ou une adresse) et 0 un chiffre qui doit valoir 0.</translation>
     </message>
     <message>
         <source>Examples</source>
@@ -425,15 +425,15 @@
     </message>
     <message>
         <source>Quorbel instructions:</source>
-        <translation>Instructions du Quorbel :</translation>
+        <translation>Instructions du Quorbel&#x202f;:</translation>
     </message>
     <message>
         <source>A line holds at most one instruction. Blanks and tabs may stand between all its parts; an empty line is allowed.</source>
-        <translation>Une ligne contient au plus une instruction. Des espaces et des tabulations peuvent séparer toutes ses parties ; une ligne vide est permise.</translation>
+        <translation>Une ligne contient au plus une instruction. Des espaces et des tabulations peuvent séparer toutes ses parties&#x202f;; une ligne vide est permise.</translation>
     </message>
     <message>
         <source>A name for the address of the instruction or data that follows it. A label may be used before the line that defines it. A word that is a mnemonic or a register is no label: R1 is a register, R10 and RG are labels.</source>
-        <translation>Un nom pour l’adresse de l’instruction ou des données qui suivent. Une étiquette peut être utilisée avant la ligne qui la définit. Un mot qui est un mnémonique ou un registre n’est pas une étiquette : R1 est un registre, R10 et RG sont des étiquettes.</translation>
+        <translation>Un nom pour l’adresse de l’instruction ou des données qui suivent. Une étiquette peut être utilisée avant la ligne qui la définit. Un mot qui est un mnémonique ou un registre n’est pas une étiquette&#x202f;: R1 est un registre, R10 et RG sont des étiquettes.</translation>
     </message>
     <message>
         <source>A mnemonic with its operands, separated by commas (see below).</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>From &lt;tt&gt;;&lt;/tt&gt; to the end of the line; the assembler skips it.</source>
-        <translation>De &lt;tt&gt;;&lt;/tt&gt; jusqu’à la fin de la ligne ; l’assembleur l’ignore.</translation>
+        <translation>De &lt;tt&gt;;&lt;/tt&gt; jusqu’à la fin de la ligne&#x202f;; l’assembleur l’ignore.</translation>
     </message>
     <message>
         <source>R0 to RF, the 16 general purpose registers.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Decimal (with or without d), hexadecimal (h at the end, or $ or 0x in front) or binary (b at the end). A number with h at its end must start with a digit: ABh is a label, 0ABh the number. Without h, $ or 0x a last letter d or b means decimal or binary: 1D is 1, 1B is 1 (write 1Dh, 1Bh). Only decimal numbers can be negative.</source>
-        <translation>Décimal (avec ou sans d), hexadécimal (h à la fin, ou $ ou 0x devant) ou binaire (b à la fin). Un nombre terminé par h doit commencer par un chiffre : ABh est une étiquette, 0ABh le nombre. Sans h, $ ni 0x, une dernière lettre d ou b signifie décimal ou binaire : 1D vaut 1, 1B vaut 1 (écrivez 1Dh, 1Bh). Seuls les nombres décimaux peuvent être négatifs.</translation>
+        <translation>Décimal (avec ou sans d), hexadécimal (h à la fin, ou $ ou 0x devant) ou binaire (b à la fin). Un nombre terminé par h doit commencer par un chiffre&#x202f;: ABh est une étiquette, 0ABh le nombre. Sans h, $ ni 0x, une dernière lettre d ou b signifie décimal ou binaire&#x202f;: 1D vaut 1, 1B vaut 1 (écrivez 1Dh, 1Bh). Seuls les nombres décimaux peuvent être négatifs.</translation>
     </message>
     <message>
         <source>Characters between single or double quotes, used with db. A string in single quotes may hold double quotes and the other way round.</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Mnemonics, register names, hexadecimal digits and the letters h, d, b and x of numbers may be written in capitals or small letters: LOAD, load and Load are the same. Labels are case-sensitive: Loop and loop are two labels.</source>
-        <translation>Les mnémoniques, les noms de registres, les chiffres hexadécimaux et les lettres h, d, b et x des nombres s’écrivent en majuscules ou en minuscules : LOAD, load et Load sont identiques. Les étiquettes distinguent majuscules et minuscules : Loop et loop sont deux étiquettes.</translation>
+        <translation>Les mnémoniques, les noms de registres, les chiffres hexadécimaux et les lettres h, d, b et x des nombres s’écrivent en majuscules ou en minuscules&#x202f;: LOAD, load et Load sont identiques. Les étiquettes distinguent majuscules et minuscules&#x202f;: Loop et loop sont deux étiquettes.</translation>
     </message>
     <message>
         <source>Highlighting</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>The editor shows the parts of a line in these formats:</source>
-        <translation>L’éditeur affiche les parties d’une ligne dans ces formats :</translation>
+        <translation>L’éditeur affiche les parties d’une ligne dans ces formats&#x202f;:</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>gives %1; it adds 1 to the byte at Value.</source>
-        <translation>donne %1 ; il ajoute 1 à l’octet situé à Value.</translation>
+        <translation>donne %1&#x202f;; il ajoute 1 à l’octet situé à Value.</translation>
     </message>
     <message>
         <source>Quorbel Assembler syntax</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>The main memory holds the program and its data: 256 cells with the addresses 00 to FF, each holding a hexadecimal value 00 to FF.</source>
-        <translation>La mémoire centrale contient le programme et ses données : 256 cases aux adresses 00 à FF, chacune contenant une valeur hexadécimale de 00 à FF.</translation>
+        <translation>La mémoire centrale contient le programme et ses données&#x202f;: 256 cases aux adresses 00 à FF, chacune contenant une valeur hexadécimale de 00 à FF.</translation>
     </message>
     <message>
         <source>To change a cell, double-click it, or select it and type the new value.</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>The sixteen registers R0 to RF each hold a value 00 to FF. A register is changed like a memory cell: double-click it, or select it and type the new value.</source>
-        <translation>Les seize registres R0 à RF contiennent chacun une valeur de 00 à FF. Un registre se modifie comme une case mémoire : double-cliquez dessus, ou sélectionnez-le et tapez la nouvelle valeur.</translation>
+        <translation>Les seize registres R0 à RF contiennent chacun une valeur de 00 à FF. Un registre se modifie comme une case mémoire&#x202f;: double-cliquez dessus, ou sélectionnez-le et tapez la nouvelle valeur.</translation>
     </message>
     <message>
         <source>A value written to register RF is shown in the output window as an ASCII character.</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>the program counter: the address of the next instruction (00 to FF). It can be changed, to run the program from another address.</source>
-        <translation>le compteur ordinal : l’adresse de l’instruction suivante (00 à FF). On peut le modifier pour exécuter le programme à partir d’une autre adresse.</translation>
+        <translation>le compteur ordinal&#x202f;: l’adresse de l’instruction suivante (00 à FF). On peut le modifier pour exécuter le programme à partir d’une autre adresse.</translation>
     </message>
     <message>
         <source>the instruction register: the last executed instruction. It cannot be changed.</source>
-        <translation>le registre d’instruction : la dernière instruction exécutée. Il ne peut pas être modifié.</translation>
+        <translation>le registre d’instruction&#x202f;: la dernière instruction exécutée. Il ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Zero program counter (PC)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Stops the running program. PC keeps the address of the next instruction, so Run or Step goes on from there.</source>
-        <translation>Arrête le programme en cours. PC garde l’adresse de l’instruction suivante : Exécuter ou Pas à pas reprend à partir de là.</translation>
+        <translation>Arrête le programme en cours. PC garde l’adresse de l’instruction suivante&#x202f;: Exécuter ou Pas à pas reprend à partir de là.</translation>
     </message>
     <message>
         <source>Clear Memory/Registers button</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Every value written to register RF appears here as an ASCII character. The printable codes:</source>
-        <translation>Chaque valeur écrite dans le registre RF s’affiche ici comme caractère ASCII. Les codes imprimables :</translation>
+        <translation>Chaque valeur écrite dans le registre RF s’affiche ici comme caractère ASCII. Les codes imprimables&#x202f;:</translation>
     </message>
     <message>
         <source>View assembly listing button</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>The main memory shown as instructions, one line for every two bytes. An example line:</source>
-        <translation>La mémoire centrale affichée sous forme d’instructions, une ligne tous les deux octets. Une ligne d’exemple :</translation>
+        <translation>La mémoire centrale affichée sous forme d’instructions, une ligne tous les deux octets. Une ligne d’exemple&#x202f;:</translation>
     </message>
     <message>
         <source>the address of the instruction</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
-        <translation>l’état d’exécution : Prêt, En cours..., Arrêté ou Instruction invalide</translation>
+        <translation>l’état d’exécution&#x202f;: Prêt, En cours..., Arrêté ou Instruction invalide</translation>
     </message>
     <message>
         <source>Start up Assembler Editor</source>
@@ -709,11 +709,11 @@
     </message>
     <message>
         <source>The main window of the simulator: the main memory, the registers, the disassembly and output windows and the buttons that run the program.</source>
-        <translation>La fenêtre principale du simulateur : la mémoire centrale, les registres, les fenêtres de désassemblage et de sortie, et les boutons qui exécutent le programme.</translation>
+        <translation>La fenêtre principale du simulateur&#x202f;: la mémoire centrale, les registres, les fenêtres de désassemblage et de sortie, et les boutons qui exécutent le programme.</translation>
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation>Les rubriques générales se trouvent dans le menu Aide : Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton « Qu’est-ce que c’est ? » en haut à droite, puis sur le contrôle.</translation>
+        <translation>Les rubriques générales se trouvent dans le menu Aide&#x202f;: Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton « Qu’est-ce que c’est&#x202f;? » en haut à droite, puis sur le contrôle.</translation>
     </message>
     <message>
         <source>View menu</source>
@@ -721,19 +721,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Zoom&lt;/b&gt; draws every window larger, for a projector or a screen with small pixels: 100, 125, 150, 175, 200 or 250 %. Texts, grids, lists and button images are drawn at the new size, and the windows keep their proportions. The zoom is remembered and applies at the next start of the program. A screen the system already scales is scaled on top of that.</source>
-        <translation>&lt;b&gt;Zoom&lt;/b&gt; agrandit chaque fenêtre, pour un projecteur ou un écran aux pixels très fins : 100, 125, 150, 175, 200 ou 250 %. Les textes, grilles, listes et images des boutons sont dessinés à la nouvelle taille, et les fenêtres gardent leurs proportions. Le zoom est mémorisé et s’applique au prochain démarrage du programme. Un écran que le système met déjà à l’échelle est agrandi en plus.</translation>
+        <translation>&lt;b&gt;Zoom&lt;/b&gt; agrandit chaque fenêtre, pour un projecteur ou un écran aux pixels très fins&#x202f;: 100, 125, 150, 175, 200 ou 250 %. Les textes, grilles, listes et images des boutons sont dessinés à la nouvelle taille, et les fenêtres gardent leurs proportions. Le zoom est mémorisé et s’applique au prochain démarrage du programme. Un écran que le système met déjà à l’échelle est agrandi en plus.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Theme&lt;/b&gt; sets the colours of every window: Light (the usual colours), Dark (light text on dark backgrounds), or System (dark when the desktop uses dark colours). The theme applies at once and is remembered.</source>
-        <translation>&lt;b&gt;Thème&lt;/b&gt; fixe les couleurs de toutes les fenêtres : Clair (les couleurs habituelles), Sombre (texte clair sur fond sombre) ou Système (sombre quand le bureau utilise des couleurs sombres). Le thème s’applique aussitôt et est mémorisé.</translation>
+        <translation>&lt;b&gt;Thème&lt;/b&gt; fixe les couleurs de toutes les fenêtres&#x202f;: Clair (les couleurs habituelles), Sombre (texte clair sur fond sombre) ou Système (sombre quand le bureau utilise des couleurs sombres). Le thème s’applique aussitôt et est mémorisé.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Screen readers&lt;/b&gt; read the grids as tables: each cell is read with its address (or register name) and its value, the current cell as it moves and a cell as it is changed. The disassembly list is read as a list whose current line follows PC, the output window as text.</source>
-        <translation>Les &lt;b&gt;lecteurs d’écran&lt;/b&gt; lisent les grilles comme des tableaux : chaque case avec son adresse (ou son nom de registre) et sa valeur, la case courante quand elle se déplace et une case quand elle change. La liste de désassemblage est lue comme une liste dont la ligne courante suit PC, la fenêtre de sortie comme du texte.</translation>
+        <translation>Les &lt;b&gt;lecteurs d’écran&lt;/b&gt; lisent les grilles comme des tableaux&#x202f;: chaque case avec son adresse (ou son nom de registre) et sa valeur, la case courante quand elle se déplace et une case quand elle change. La liste de désassemblage est lue comme une liste dont la ligne courante suit PC, la fenêtre de sortie comme du texte.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Language&lt;/b&gt; sets the language of the windows, menus, messages and help: the system&apos;s own (System default), or English, German, French, Spanish, Brazilian Portuguese or Simplified Chinese, each named in its own language. The choice is remembered and applies at the next start of the program. The assembler&apos;s mnemonics and messages stay English.</source>
-        <translation>&lt;b&gt;Langue&lt;/b&gt; fixe la langue des fenêtres, menus, messages et de l’aide : celle du système (Langue du système), ou l’anglais, l’allemand, le français, l’espagnol, le portugais du Brésil ou le chinois simplifié, chacune nommée dans sa propre langue. Le choix est mémorisé et s’applique au prochain démarrage du programme. Les mnémoniques et les messages de l’assembleur restent en anglais.</translation>
+        <translation>&lt;b&gt;Langue&lt;/b&gt; fixe la langue des fenêtres, menus, messages et de l’aide&#x202f;: celle du système (Langue du système), ou l’anglais, l’allemand, le français, l’espagnol, le portugais du Brésil ou le chinois simplifié, chacune nommée dans sa propre langue. Le choix est mémorisé et s’applique au prochain démarrage du programme. Les mnémoniques et les messages de l’assembleur restent en anglais.</translation>
     </message>
     <message>
         <source>Check Program</source>
@@ -741,15 +741,15 @@
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Check Program...&lt;/b&gt; checks the program in memory against an assignment&apos;s check file (a .toml file from your teacher) before you hand it in. In the assembler editor, &lt;b&gt;File &amp;gt; Assemble and Check&lt;/b&gt; (Ctrl+Shift+F9) assembles the source into memory first. The check runs every case on a copy of the program: memory, registers and output in the window stay as they are. The check file chosen last is offered again.</source>
-        <translation>&lt;b&gt;Fichier &amp;gt; Vérifier le programme...&lt;/b&gt; vérifie le programme en mémoire avec le fichier de vérification d’un exercice (un fichier .toml fourni par votre enseignant) avant que vous le rendiez. Dans l’éditeur assembleur, &lt;b&gt;Fichier &amp;gt; Assembler et vérifier&lt;/b&gt; (Ctrl+Maj+F9) assemble d’abord le source en mémoire. La vérification exécute chaque cas sur une copie du programme : la mémoire, les registres et la sortie de la fenêtre restent tels quels. Le dernier fichier de vérification choisi est proposé à nouveau.</translation>
+        <translation>&lt;b&gt;Fichier &amp;gt; Vérifier le programme...&lt;/b&gt; vérifie le programme en mémoire avec le fichier de vérification d’un exercice (un fichier .toml fourni par votre enseignant) avant que vous le rendiez. Dans l’éditeur assembleur, &lt;b&gt;Fichier &amp;gt; Assembler et vérifier&lt;/b&gt; (Ctrl+Maj+F9) assemble d’abord le source en mémoire. La vérification exécute chaque cas sur une copie du programme&#x202f;: la mémoire, les registres et la sortie de la fenêtre restent tels quels. Le dernier fichier de vérification choisi est proposé à nouveau.</translation>
     </message>
     <message>
         <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
-        <translation>Le rapport liste chaque cas avec réussi ou ÉCHEC et ses points. Choisissez un cas pour voir ce qu’il attendait à côté de ce qu’a fait votre programme ; les lignes qui diffèrent sont marquées. &lt;b&gt;Charger la situation initiale dans le simulateur&lt;/b&gt; place le programme, les registres et PC de ce cas dans la fenêtre principale, pour l’exécuter pas à pas et trouver l’erreur.</translation>
+        <translation>Le rapport liste chaque cas avec réussi ou ÉCHEC et ses points. Choisissez un cas pour voir ce qu’il attendait à côté de ce qu’a fait votre programme&#x202f;; les lignes qui diffèrent sont marquées. &lt;b&gt;Charger la situation initiale dans le simulateur&lt;/b&gt; place le programme, les registres et PC de ce cas dans la fenêtre principale, pour l’exécuter pas à pas et trouver l’erreur.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
-        <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe : quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par « endless loop: the state at step N repeats every L steps », même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
+        <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe&#x202f;: quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par « endless loop: the state at step N repeats every L steps », même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
     </message>
     <message>
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>Run &amp;gt; Step Back undoes the last executed instruction exactly: memory, registers, PC, IR, the disassembly list and the output window show again what they showed before it. Repeat it to go further back.</source>
-        <translation>Exécuter &amp;gt; Pas en arrière annule exactement la dernière instruction exécutée : la mémoire, les registres, PC, IR, la liste de désassemblage et la fenêtre de sortie montrent de nouveau ce qu’ils montraient avant elle. Répétez-le pour remonter plus loin.</translation>
+        <translation>Exécuter &amp;gt; Pas en arrière annule exactement la dernière instruction exécutée&#x202f;: la mémoire, les registres, PC, IR, la liste de désassemblage et la fenêtre de sortie montrent de nouveau ce qu’ils montraient avant elle. Répétez-le pour remonter plus loin.</translation>
     </message>
     <message>
         <source>Every instruction that Run or Step executes is remembered, at least the last million; the oldest are forgotten first. Typing in a cell, Open, Clear, assembling or the instruction dialog start a new history. With no history the command is not available.</source>
-        <translation>Chaque instruction exécutée par Exécuter ou Pas à pas est mémorisée, au moins le dernier million ; les plus anciennes sont oubliées en premier. Taper dans une case, Ouvrir, Effacer, assembler ou la boîte d’instruction commencent un nouvel historique. Sans historique, la commande n’est pas disponible.</translation>
+        <translation>Chaque instruction exécutée par Exécuter ou Pas à pas est mémorisée, au moins le dernier million&#x202f;; les plus anciennes sont oubliées en premier. Taper dans une case, Ouvrir, Effacer, assembler ou la boîte d’instruction commencent un nouvel historique. Sans historique, la commande n’est pas disponible.</translation>
     </message>
     <message>
         <source>Run Back</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
-        <translation>Un point d’arrêt arrête Exécuter avant l’exécution de l’instruction à son adresse ; la barre d’état affiche alors « Point d’arrêt en » et l’adresse. Exécuter ou Pas à pas reprennent à partir de là.</translation>
+        <translation>Un point d’arrêt arrête Exécuter avant l’exécution de l’instruction à son adresse&#x202f;; la barre d’état affiche alors « Point d’arrêt en » et l’adresse. Exécuter ou Pas à pas reprennent à partir de là.</translation>
     </message>
     <message>
         <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Run &amp;gt; Speed chooses how fast Run executes: at full speed, or 1, 2, 5, 10, 50, 100 or 1000 instructions per second. At a slow speed the window shows every instruction: the line of PC in the disassembly list and in the assembler editor, and in the debug bar what the instruction did. Break and Step work at every speed. The speed is remembered.</source>
-        <translation>Exécuter &amp;gt; Vitesse choisit la vitesse d’Exécuter : pleine vitesse, ou 1, 2, 5, 10, 50, 100 ou 1000 instructions par seconde. À vitesse lente, la fenêtre montre chaque instruction : la ligne de PC dans la liste de désassemblage et dans l’éditeur assembleur, et dans la barre de débogage ce qu’a fait l’instruction. Arrêt et Pas à pas fonctionnent à toute vitesse. La vitesse est mémorisée.</translation>
+        <translation>Exécuter &amp;gt; Vitesse choisit la vitesse d’Exécuter&#x202f;: pleine vitesse, ou 1, 2, 5, 10, 50, 100 ou 1000 instructions par seconde. À vitesse lente, la fenêtre montre chaque instruction&#x202f;: la ligne de PC dans la liste de désassemblage et dans l’éditeur assembleur, et dans la barre de débogage ce qu’a fait l’instruction. Arrêt et Pas à pas fonctionnent à toute vitesse. La vitesse est mémorisée.</translation>
     </message>
     <message>
         <source>Debug bar</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
-        <translation>Exécuter &amp;gt; Barre de débogage affiche sous la fenêtre une ligne qui dit en mots simples ce qu’a fait la dernière instruction, avec ses valeurs : par exemple « R1 := memory[05] = 48 » ou « jump to 0E ». Elle est remplie par Pas à pas, par Exécuter à vitesse lente et par Pas en arrière.</translation>
+        <translation>Exécuter &amp;gt; Barre de débogage affiche sous la fenêtre une ligne qui dit en mots simples ce qu’a fait la dernière instruction, avec ses valeurs&#x202f;: par exemple « R1 := memory[05] = 48 » ou « jump to 0E ». Elle est remplie par Pas à pas, par Exécuter à vitesse lente et par Pas en arrière.</translation>
     </message>
     <message>
         <source>Line numbers and breakpoints</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Edit &amp;gt; Line Numbers and Breakpoints shows a gutter at the left of the text. A click in the gutter, or Edit &amp;gt; Toggle Breakpoint (F5) on the line of the caret, sets or removes a breakpoint on that line; it moves with its line as the text is edited.</source>
-        <translation>Édition &amp;gt; Numéros de ligne et points d’arrêt affiche une marge à gauche du texte. Un clic dans la marge, ou Édition &amp;gt; Basculer le point d’arrêt (F5) sur la ligne du curseur, pose ou retire un point d’arrêt sur cette ligne ; il suit sa ligne quand le texte est modifié.</translation>
+        <translation>Édition &amp;gt; Numéros de ligne et points d’arrêt affiche une marge à gauche du texte. Un clic dans la marge, ou Édition &amp;gt; Basculer le point d’arrêt (F5) sur la ligne du curseur, pose ou retire un point d’arrêt sur cette ligne&#x202f;; il suit sa ligne quand le texte est modifié.</translation>
     </message>
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
-        <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre : mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante ; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton ; F1 affiche l’aide du contrôle qui a le focus.</translation>
+        <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre&#x202f;: mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante&#x202f;; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton&#x202f;; F1 affiche l’aide du contrôle qui a le focus.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Quorbel Trainer authors</source>
@@ -833,11 +833,19 @@
     </message>
     <message>
         <source>Licence: MIT License. The program may be used, copied, changed and passed on freely, together with this copyright notice and the licence; it comes without any warranty.</source>
-        <translation>Licence : licence MIT. Le programme peut être librement utilisé, copié, modifié et redistribué, accompagné de cette mention de copyright et de la licence ; il est fourni sans aucune garantie.</translation>
+        <translation>Licence&#x202f;: licence MIT. Le programme peut être librement utilisé, copié, modifié et redistribué, accompagné de cette mention de copyright et de la licence&#x202f;; il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>Les licences des composants utilisés (Qt, toml++, RE2) figurent dans le fichier copyright de la documentation du programme.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+X&lt;/b&gt; ouvre le menu Exécuter, comme Alt avec sa lettre ouvre chaque menu&#x202f;; X dans ce menu (ou de nouveau Alt+X) exécute le programme&#x202f;: Alt+X deux fois fait donc ce que fait l’Alt+X du bouton Exécuter. Chaque commande d’un menu a sa propre lettre. Échap ferme la fenêtre d’aide.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Après Pas à pas, Pas en arrière et quand une exécution s’arrête, le lecteur d’écran annonce le texte de la barre d’état et la ligne de la barre de débogage, et le focus reste où il est. Après une boîte de dialogue, et quand la fenêtre revient au premier plan, le focus est là où il était.</translation>
     </message>
 </context>
 <context>
@@ -856,11 +864,11 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : c’est un dossier.</translation>
+        <translation>Impossible d’ouvrir le fichier « %1 »&#x202f;: c’est un dossier.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : %2.</translation>
+        <translation>Impossible d’ouvrir le fichier « %1 »&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1041,7 @@
     </message>
     <message>
         <source>&amp;Assemble!</source>
-        <translation>&amp;Assembler !</translation>
+        <translation>A&amp;ssembler&#x202f;!</translation>
     </message>
     <message>
         <source>E&amp;rrors</source>
@@ -1087,11 +1095,11 @@
         <source>Assembly File Changed.
 Do you want to save before you open another file?</source>
         <translation>Fichier assembleur modifié.
-Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
+Voulez-vous l’enregistrer avant d’ouvrir un autre fichier&#x202f;?</translation>
     </message>
     <message>
         <source>Save?</source>
-        <translation>Enregistrer ?</translation>
+        <translation>Enregistrer&#x202f;?</translation>
     </message>
     <message>
         <source>Open Assembly File</source>
@@ -1105,13 +1113,13 @@ Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
         <source>Assembly File Changed.
 Do you want to save before you exit?</source>
         <translation>Fichier assembleur modifié.
-Voulez-vous l’enregistrer avant de quitter ?</translation>
+Voulez-vous l’enregistrer avant de quitter&#x202f;?</translation>
     </message>
     <message>
         <source>Memory Changed.
 Do you want to save before you overwrite the memory?</source>
         <translation>Mémoire modifiée.
-Voulez-vous l’enregistrer avant de l’écraser ?</translation>
+Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
     </message>
     <message>
         <source>Assemble and Chec&amp;k...</source>
@@ -1174,7 +1182,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>%1: %2 points, %3 of %4 cases passed</source>
-        <translation>%1 : %2 points, %3 cas réussis sur %4</translation>
+        <translation>%1&#x202f;: %2 points, %3 cas réussis sur %4</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1218,7 +1226,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation>Exécution : %1</translation>
+        <translation>Exécution&#x202f;: %1</translation>
     </message>
     <message>
         <source>differs</source>
@@ -1234,11 +1242,11 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>Stops the check; the cases checked so far stay in the report</source>
-        <translation>Arrête la vérification ; les cas déjà vérifiés restent dans le rapport</translation>
+        <translation>Arrête la vérification&#x202f;; les cas déjà vérifiés restent dans le rapport</translation>
     </message>
     <message>
         <source>%1: checking case %2 of %3...</source>
-        <translation>%1 : vérification du cas %2 sur %3...</translation>
+        <translation>%1&#x202f;: vérification du cas %2 sur %3...</translation>
     </message>
     <message>
         <source>(cancelled after %1 of %2 cases)</source>
@@ -1249,7 +1257,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <name>TClearDialog</name>
     <message>
         <source>Clear What?</source>
-        <translation>Effacer quoi ?</translation>
+        <translation>Effacer quoi&#x202f;?</translation>
     </message>
     <message>
         <source>Main Memory</source>
@@ -1305,7 +1313,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
-        <translation>Impossible d’ouvrir « %1 » : Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
+        <translation>Impossible d’ouvrir « %1 »&#x202f;: Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
     </message>
     <message>
         <source>Breakpoint at %1</source>
@@ -1325,7 +1333,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>&quot;What&apos;s this?&quot; help</source>
-        <translation>Aide « Qu’est-ce que c’est ? »</translation>
+        <translation>Aide « Qu’est-ce que c’est&#x202f;? »</translation>
     </message>
     <message>
         <source>General Purpose Registers</source>
@@ -1413,7 +1421,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#x202f;:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1421,7 +1429,7 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
     </message>
     <message>
         <source>Address: %1</source>
-        <translation>Adresse : %1</translation>
+        <translation>Adresse&#x202f;: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1567,11 +1575,11 @@ Voulez-vous l’enregistrer avant de l’écraser ?</translation>
         <source>Memory Changed.
 Do you want to save before you open another file?</source>
         <translation>Mémoire modifiée.
-Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
+Voulez-vous l’enregistrer avant d’ouvrir un autre fichier&#x202f;?</translation>
     </message>
     <message>
         <source>Save?</source>
-        <translation>Enregistrer ?</translation>
+        <translation>Enregistrer&#x202f;?</translation>
     </message>
     <message>
         <source>Open Program File</source>
@@ -1593,7 +1601,7 @@ Voulez-vous l’enregistrer avant d’ouvrir un autre fichier ?</translation>
         <source>Memory Changed.
 Do you want to save before you exit?</source>
         <translation>Mémoire modifiée.
-Voulez-vous l’enregistrer avant de quitter ?</translation>
+Voulez-vous l’enregistrer avant de quitter&#x202f;?</translation>
     </message>
     <message>
         <source>No Selection</source>
@@ -1601,11 +1609,11 @@ Voulez-vous l’enregistrer avant de quitter ?</translation>
     </message>
     <message>
         <source>Selected: %1-%2</source>
-        <translation>Sélection : %1-%2</translation>
+        <translation>Sélection&#x202f;: %1-%2</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation>Sélection : %1</translation>
+        <translation>Sélection&#x202f;: %1</translation>
     </message>
     <message>
         <source>Nothing on the clipboard to paste.</source>
@@ -1670,16 +1678,6 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
         <translation>recommencer</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-Le programme ne s’arrêtera jamais. Interrompre l’exécution ?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Boucle sans fin</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>Le listage a été écrit dans « %1 ».
@@ -1710,7 +1708,7 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <translation>Annuler les instructions jusqu’au point d’arrêt précédent</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>&amp;Basculer le point d’arrêt</translation>
     </message>
     <message>
@@ -1726,7 +1724,7 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <translation>Retirer tous les points d’arrêt</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Vitesse</translation>
     </message>
     <message>
@@ -1773,7 +1771,15 @@ Aucun programme n’est configuré pour afficher les fichiers texte.</translatio
         <source>%1
 Do you want to save the program under another name?</source>
         <translation>%1
-Voulez-vous enregistrer le programme sous un autre nom ?</translation>
+Voulez-vous enregistrer le programme sous un autre nom&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interrompre l’exécution</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. Le programme ne s’arrêtera jamais.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1885,11 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Additional Help Address:</source>
-        <translation>Adresse d’aide supplémentaire :</translation>
+        <translation>Autre adresse d’aide&#x202f;:</translation>
     </message>
     <message>
         <source>Select default help address</source>
@@ -1891,7 +1897,7 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     </message>
     <message>
         <source>Temporary List File:</source>
-        <translation>Fichier de listage temporaire :</translation>
+        <translation>Listage temporaire&#x202f;:</translation>
     </message>
     <message>
         <source>Select default temporary list file</source>
@@ -1910,11 +1916,11 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     <name>TRunLoop</name>
     <message>
         <source>Endless loop: the state at step %1 repeats at every step</source>
-        <translation>Boucle sans fin : l’état à l’étape %1 se répète à chaque étape</translation>
+        <translation>Boucle sans fin&#x202f;: l’état au pas %1 se répète à chaque pas</translation>
     </message>
     <message>
         <source>Endless loop: the state at step %1 repeats every %2 steps</source>
-        <translation>Boucle sans fin : l’état à l’étape %1 se répète toutes les %2 étapes</translation>
+        <translation>Boucle sans fin&#x202f;: l’état au pas %1 se répète tous les %2 pas</translation>
     </message>
     <message>
         <source> (its output to RF grows without end)</source>
@@ -2027,7 +2033,7 @@ Voulez-vous enregistrer le programme sous un autre nom ?</translation>
     </message>
     <message>
         <source>The DDE transaction could not be completed because the request timed out.</source>
-        <translation>La transaction DDE n’a pas pu aboutir : le délai de la requête a expiré.</translation>
+        <translation>La transaction DDE n’a pas pu aboutir&#x202f;: le délai de la requête a expiré.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>

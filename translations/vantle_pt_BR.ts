@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Opcode</source>
-        <translation>Opcode</translation>
+        <translation>Código de operação</translation>
     </message>
     <message>
         <source>Operands</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>The report lists each case with pass or FAIL and its points. Choose a case to see what it expected beside what your program did; the rows that differ are marked. &lt;b&gt;Load Set-up into Simulator&lt;/b&gt; puts that case&apos;s program, registers and PC into the main window, so you can step through it and find the fault.</source>
-        <translation>O relatório lista cada caso com aprovado ou FALHOU e seus pontos. Escolha um caso para ver o que ele esperava ao lado do que seu programa fez; as linhas que diferem ficam marcadas. &lt;b&gt;Carregar a configuração inicial no simulador&lt;/b&gt; coloca o programa, os registradores e o PC desse caso na janela principal, para você executá-lo passo a passo e achar o erro.</translation>
+        <translation>O relatório lista cada caso com aprovado ou REPROVADO e seus pontos. Escolha um caso para ver o que ele esperava ao lado do que seu programa fez; as linhas que diferem ficam marcadas. &lt;b&gt;Carregar a configuração inicial no simulador&lt;/b&gt; coloca o programa, os registradores e o PC desse caso na janela principal, para você executá-lo passo a passo e achar o erro.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
@@ -838,6 +838,14 @@
     <message>
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>As licenças dos componentes que ele usa (Qt, toml++, RE2) estão no arquivo copyright da documentação do programa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+C&lt;/b&gt; abre o menu Executar, como Alt com sua letra abre cada menu; C nele (ou Alt+C de novo) executa o programa, então Alt+C duas vezes faz o que o Alt+C do botão Executar faz. Cada comando de um menu tem sua própria letra. Esc fecha a janela de ajuda.</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>Depois de Passo, Passo para trás e quando uma execução para, o leitor de tela recebe o texto da barra de status e a linha da barra de depuração, e o foco fica onde está. Depois de uma caixa de diálogo, e quando a janela volta para a frente, o foco está onde estava.</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1202,7 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation>FALHOU</translation>
+        <translation>REPROVADO</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -1670,16 +1678,6 @@ Selecione uma célula para marcar o início do destino.</translation>
         <translation>repetir</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>.
-O programa nunca vai parar. Interromper a execução?</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>Laço infinito</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>A listagem foi gravada em &quot;%1&quot;.
@@ -1710,7 +1708,7 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <translation>Desfazer instruções até o ponto de interrupção anterior</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Ativar/desativar ponto de &amp;interrupção</translation>
     </message>
     <message>
@@ -1726,7 +1724,7 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
         <translation>Remover todos os pontos de interrupção</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>&amp;Velocidade</translation>
     </message>
     <message>
@@ -1774,6 +1772,14 @@ Nenhum programa está configurado para mostrar arquivos de texto.</translation>
 Do you want to save the program under another name?</source>
         <translation>%1
 Deseja salvar o programa com outro nome?</translation>
+    </message>
+    <message>
+        <source>Break the run</source>
+        <translation>Interromper a execução</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>. O programa nunca vai parar.</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1897,7 @@ Deseja salvar o programa com outro nome?</translation>
     </message>
     <message>
         <source>Temporary List File:</source>
-        <translation>Arquivo de listagem temporário:</translation>
+        <translation>Listagem temporária:</translation>
     </message>
     <message>
         <source>Select default temporary list file</source>

@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Opens a memory image (%1 file) into main memory, or an assembly file (%2 file) in the assembler editor.</source>
-        <translation>把内存映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
+        <translation>把存储器映像（%1 文件）打开到主存储器中，或在汇编编辑器中打开汇编文件（%2 文件）。</translation>
     </message>
     <message>
         <source>Save file button</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Saves the main memory as a memory image in a %1 file.</source>
-        <translation>把主存储器作为内存映像保存到 %1 文件中。</translation>
+        <translation>把主存储器作为存储器映像保存到 %1 文件中。</translation>
     </message>
     <message>
         <source>Run program button</source>
@@ -839,6 +839,14 @@
         <source>The licences of the parts it uses (Qt, toml++, RE2) are listed in the file copyright among the program&apos;s documentation.</source>
         <translation>所用组件（Qt、toml++、RE2）的许可证列在程序文档中的 copyright 文件里。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Alt+R&lt;/b&gt; opens the Run menu, as Alt with its letter opens every menu; R there (or Alt+R again) runs the program, so Alt+R twice does what the Run button&apos;s Alt+R does. Each command of a menu has a letter of its own. Escape closes the help window.</source>
+        <translation>&lt;b&gt;Alt+R&lt;/b&gt; 打开“运行”菜单，就像 Alt 加字母打开每个菜单一样；在菜单中按 R（或再按一次 Alt+R）运行程序，因此按两次 Alt+R 与“运行”按钮的 Alt+R 作用相同。菜单中的每个命令都有自己的字母。Esc 关闭帮助窗口。</translation>
+    </message>
+    <message>
+        <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
+        <translation>单步、单步后退之后以及运行停止时，屏幕阅读器会读出状态栏的文字和调试栏的那一行，焦点保持不动。对话框关闭后以及窗口回到前台时，焦点回到原来的位置。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1033,7 +1041,7 @@
     </message>
     <message>
         <source>&amp;Assemble!</source>
-        <translation>汇编!(&amp;A)</translation>
+        <translation>汇编！(&amp;A)</translation>
     </message>
     <message>
         <source>E&amp;rrors</source>
@@ -1073,7 +1081,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
-        <translation>无法打开文件“%1”。内存不足。</translation>
+        <translation>无法打开文件“%1”。存储器不足。</translation>
     </message>
     <message>
         <source>Save Assembly File</source>
@@ -1110,8 +1118,8 @@ Do you want to save before you exit?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you overwrite the memory?</source>
-        <translation>内存已修改。
-覆盖内存之前要保存吗？</translation>
+        <translation>存储器已修改。
+覆盖存储器之前要保存吗？</translation>
     </message>
     <message>
         <source>Assemble and Chec&amp;k...</source>
@@ -1305,7 +1313,7 @@ Do you want to save before you overwrite the memory?</source>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
-        <translation>无法打开“%1”：Quorbel 只能打开内存映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
+        <translation>无法打开“%1”：Quorbel 只能打开存储器映像 (*.prg) 和汇编源文件 (*.asm)。</translation>
     </message>
     <message>
         <source>Breakpoint at %1</source>
@@ -1566,7 +1574,7 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you open another file?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 打开其他文件之前要保存吗？</translation>
     </message>
     <message>
@@ -1592,7 +1600,7 @@ Do you want to save before you open another file?</source>
     <message>
         <source>Memory Changed.
 Do you want to save before you exit?</source>
-        <translation>内存已修改。
+        <translation>存储器已修改。
 退出之前要保存吗？</translation>
     </message>
     <message>
@@ -1670,16 +1678,6 @@ Select one cell to mark the start of the destination.</source>
         <translation>重复</translation>
     </message>
     <message>
-        <source>.
-The program will never halt. Break the run?</source>
-        <translation>。
-该程序永远不会停机。要中断运行吗？</translation>
-    </message>
-    <message>
-        <source>Endless Loop</source>
-        <translation>死循环</translation>
-    </message>
-    <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
         <translation>列表已写入“%1”。
@@ -1710,7 +1708,7 @@ No program is set up to show text files.</source>
         <translation>撤销指令，直到上一个断点</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>切换断点(&amp;T)</translation>
     </message>
     <message>
@@ -1726,7 +1724,7 @@ No program is set up to show text files.</source>
         <translation>删除所有断点</translation>
     </message>
     <message>
-        <source>Spee&amp;d</source>
+        <source>S&amp;peed</source>
         <translation>速度(&amp;D)</translation>
     </message>
     <message>
@@ -1775,6 +1773,14 @@ Do you want to save the program under another name?</source>
         <translation>%1
 要以其他名称保存程序吗？</translation>
     </message>
+    <message>
+        <source>Break the run</source>
+        <translation>中断运行</translation>
+    </message>
+    <message>
+        <source>. The program will never halt.</source>
+        <translation>。程序永远不会停止。</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1800,7 +1806,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>%1 := memory[%2] = %3</source>
-        <translation>%1 := 内存[%2] = %3</translation>
+        <translation>%1 := 存储器[%2] = %3</translation>
     </message>
     <message>
         <source>%1 := %2</source>
@@ -1808,7 +1814,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>memory[%1] := %2 = %3</source>
-        <translation>内存[%1] := %2 = %3</translation>
+        <translation>存储器[%1] := %2 = %3</translation>
     </message>
     <message>
         <source>%1 := %2 = %3</source>
@@ -1852,11 +1858,11 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>%1 := memory[%2] = memory[%3] = %4</source>
-        <translation>%1 := 内存[%2] = 内存[%3] = %4</translation>
+        <translation>%1 := 存储器[%2] = 存储器[%3] = %4</translation>
     </message>
     <message>
         <source>memory[%1] = memory[%2] := %3 = %4</source>
-        <translation>内存[%1] = 内存[%2] := %3 = %4</translation>
+        <translation>存储器[%1] = 存储器[%2] := %3 = %4</translation>
     </message>
     <message>
         <source>jump to %1 (%2 = %3 &lt;= R0 = %4, signed)</source>
@@ -1995,7 +2001,7 @@ Do you want to save the program under another name?</source>
     <name>WebHelp</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation>操作系统内存或资源不足。</translation>
+        <translation>操作系统存储器或资源不足。</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
@@ -2011,7 +2017,7 @@ Do you want to save the program under another name?</source>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation>内存不足，无法完成该操作。</translation>
+        <translation>存储器不足，无法完成该操作。</translation>
     </message>
     <message>
         <source>The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).</source>

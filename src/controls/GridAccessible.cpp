@@ -256,9 +256,10 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// A grid made before the factory was installed keeps Qt's plain interface.
 TGridAccessible* InterfaceOf(THexGrid* grid)
 {
-    return static_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+    return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
 }
 
 } // namespace

@@ -42,6 +42,18 @@ void ShrinkToFit(std::initializer_list<QLabel*> labels)
     for (QLabel* l : labels)
         l->setFont(font);
 }
+// A button whose caption (a translation) is wider than the button grows to
+// the left over the end of the field before it.
+void WidenToTheLeft(QPushButton* button, QLineEdit* field)
+{
+    const int extra =
+        button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 8 -
+        button->width();
+    if (extra <= 0)
+        return;
+    button->setGeometry(button->geometry().adjusted(-extra, 0, 0, 0));
+    field->resize(field->width() - extra, field->height());
+}
 } // namespace
 
 TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
@@ -88,6 +100,8 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : TZForm<QDialog>(parent)
         defaultButton("DefaultTempLstFileButton", 351, 40, tr("Select default temporary list file"),
                       HelpId::DefaultTempListFile);
     ShrinkToFit({WebHelpAdrLabel, TempLstFileLabel});
+    WidenToTheLeft(DefaultWebHelpAdrButton, WebHelpAdrInput);
+    WidenToTheLeft(DefaultTempLstFileButton, TempLstFileInput);
 
     OkButton = Named(new QPushButton(tr("OK"), this), "OkButton", 280, 96, 75, 25);
     OkButton->setDefault(true);

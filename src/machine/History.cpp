@@ -62,31 +62,22 @@ void THistory::DropOldest()
     --instructions_;
 }
 
-std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& registers,
-                                           TCellStore& sysRegs)
+template <class F> void THistory::Newest(bool take, F&& each)
 {
-    std::vector<TCellWrite> undone;
-    if (instructions_ == 0)
-        return undone;
     if (pendingPc_ >= 0)
         FlushPendingPc();
     Sync();
-    TCellStore* stores[] = {&memory, &registers, &sysRegs};
-    const auto undo = [&](TStoreId store, int address, int old) {
-        TCellStore& s = *stores[static_cast<int>(store)];
-        undone.push_back({store, address, old, s.GetContents(address)});
-        s.SetContents(address, old);
+    std::size_t at = tail_;
+    std::size_t left = size_;
+    const auto previous = [&] {
+        at = (at == 0 ? capacity_ : at) - 1;
+        --left;
+        return entries_[at];
     };
-    opening_ = false;
-    const auto previous = [this] {
-        tail_ = (tail_ == 0 ? capacity_ : tail_) - 1;
-        --size_;
-        return entries_[tail_];
-    };
-    while (size_ > 0) {
+    while (left > 0) {
         Entry tag = previous();
         std::uint32_t old = tag & 0xFFFFu;
-        if ((tag & EContinuation) && size_ > 0) {
+        if ((tag & EContinuation) && left > 0) {
             const std::uint32_t low = old;
             tag = previous();
             old = ((tag & 0xFFFFu) << 16) | low;
@@ -95,17 +86,87 @@ std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& regis
         const int address = static_cast<int>((tag >> 16) & 0xFFu);
         const int value = static_cast<int>(old);
         if (kind == 3) { // a fetch
-            undo(TStoreId::SysRegs, 1, value);
-            undo(TStoreId::SysRegs, 0, address);
+            each(TStoreId::SysRegs, 1, value);
+            each(TStoreId::SysRegs, 0, address);
         } else {
-            undo(static_cast<TStoreId>(kind), address, value);
+            each(static_cast<TStoreId>(kind), address, value);
         }
         if (tag & EStart)
             break;
     }
+    if (take) {
+        tail_ = at;
+        size_ = left;
+        opening_ = false;
+        --instructions_;
+        --serial_;
+    }
     ResetCursor();
-    --instructions_;
-    --serial_;
+}
+
+std::vector<TCellWrite> THistory::StepBack(TCellStore& memory, TCellStore& registers,
+                                           TCellStore& sysRegs)
+{
+    std::vector<TCellWrite> undone;
+    if (instructions_ == 0)
+        return undone;
+    TCellStore* stores[] = {&memory, &registers, &sysRegs};
+    Newest(true, [&](TStoreId store, int address, int old) {
+        TCellStore& s = *stores[static_cast<int>(store)];
+        undone.push_back({store, address, old, s.GetContents(address)});
+        s.SetContents(address, old);
+    });
     std::reverse(undone.begin(), undone.end());
     return undone;
+}
+
+int THistory::Undo(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
+{
+    if (instructions_ == 0)
+        return -1;
+    TCellStore* stores[] = {&memory, &registers, &sysRegs};
+    int output = 0;
+    Newest(true, [&](TStoreId store, int address, int old) {
+        if (store == TStoreId::Registers && address == 15)
+            ++output;
+        stores[static_cast<int>(store)]->SetContents(address, old);
+    });
+    return output;
+}
+
+TExecuted THistory::Newest(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs)
+{
+    TExecuted e;
+    if (instructions_ == 0)
+        return e;
+    Newest(false, [&](TStoreId store, int address, int old) {
+        e.writes.push_back({store, address, old, 0});
+    });
+    std::reverse(e.writes.begin(), e.writes.end());
+    // A cell written twice holds the second write's old value in between.
+    TCellStore* stores[] = {&memory, &registers, &sysRegs};
+    for (std::size_t i = 0; i < e.writes.size(); ++i) {
+        TCellWrite& w = e.writes[i];
+        w.value = stores[static_cast<int>(w.store)]->GetContents(w.address);
+        for (std::size_t k = i + 1; k < e.writes.size(); ++k)
+            if (e.writes[k].store == w.store && e.writes[k].address == w.address) {
+                w.value = e.writes[k].oldValue;
+                break;
+            }
+    }
+    bool pcSeen = false, irSeen = false;
+    for (const TCellWrite& w : e.writes) {
+        if (w.store != TStoreId::SysRegs)
+            continue;
+        if (w.address == 0 && !pcSeen) {
+            e.address = w.oldValue;
+            pcSeen = true;
+        } else if (w.address == 1 && !irSeen) {
+            e.word = w.value;
+            irSeen = true;
+        }
+    }
+    if (!irSeen)
+        e.word = sysRegs.GetContents(1);
+    return e;
 }

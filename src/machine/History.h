@@ -95,6 +95,12 @@ public:
     // undone). Empty when there is no history.
     std::vector<TCellWrite> StepBack(TCellStore& memory, TCellStore& registers,
                                      TCellStore& sysRegs);
+    // The same without the list of writes, for undoing many in a row: how
+    // many of them wrote RF (-1 with no history).
+    int Undo(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs);
+    // The newest instruction as it ran (its address, word and writes, the
+    // values written read from the stores), without undoing it; result ExecOk.
+    TExecuted Newest(TCellStore& memory, TCellStore& registers, TCellStore& sysRegs);
 
 private:
     static constexpr unsigned StartBit = 0x8000u;
@@ -156,6 +162,10 @@ private:
     }
     void FlushPendingPc();
     void DropOldest();
+    // Walks the newest instruction's entries, newest first: each write as
+    // (store, address, old value); a fetch as PC then IR. Takes them off the
+    // journal when take is set.
+    template <class F> void Newest(bool take, F&& each);
 
     std::vector<Entry> entries_; // a ring of up to capacity_ entries, head_ to tail_
     std::size_t capacity_;

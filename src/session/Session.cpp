@@ -231,6 +231,22 @@ TOutcome TSession::LoadProgram(const TProgram& program)
 // The hooks of the three stores while the machine executes or an undo runs.
 void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value)
 {
+    if (mode_ == TMode::Rewind) {
+        // Run Back: marks only; the list and the views follow at the end.
+        if (store == TStoreId::Memory) {
+            changes_.memory.set(static_cast<std::size_t>(address));
+            changes_.lastMemory = address;
+            if (value != oldValue)
+                dirtyMemory_.set(static_cast<std::size_t>(address));
+        } else if (store == TStoreId::Registers) {
+            changes_.registers.set(static_cast<std::size_t>(address));
+            changes_.lastRegister = address;
+        } else {
+            changes_.sysRegs.set(static_cast<std::size_t>(address));
+            changes_.lastSysReg = address;
+        }
+        return;
+    }
     if (mode_ == TMode::Slice) {
         if (recording_)
             history_.RecordNext(store, address, oldValue);
@@ -383,6 +399,8 @@ int TSession::ExecuteWatched(bool& first)
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    lastRan_ = recorder_.Last();
+    lastRanKnown_ = true;
     ++runCount_;
     if (recording_ && disasm_) {
         if (views_.size() >= MaxViews)
@@ -504,6 +522,8 @@ TSliceResult TSession::RunSlice(TBudget budget)
         }
         runCount_ += res.executed;
         follow();
+        if (res.executed > 0)
+            NoteLastRan(r == ExecOk + 1 ? ExecOk : r);
         if (r == ExecOk + 1) {
             StopRun({PC() == cursor_ ? TStopKind::Cursor : TStopKind::Breakpoint, PC()});
             res.stop = lastStop_;

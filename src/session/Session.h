@@ -242,6 +242,10 @@ public:
     std::uint64_t RunCount() const { return runCount_; }
     // The last instruction run by Step or at a chosen speed.
     const TExecuted& LastExecuted() const { return recorder_.Last(); }
+    // The last instruction that ran, however it was run; null when that is
+    // not known (nothing ran since a load, an edit or a step back, or the
+    // history is off).
+    const TExecuted* LastRan() const { return lastRanKnown_ ? &lastRan_ : nullptr; }
 
     // ---- Speed -----------------------------------------------------------------
     // Instructions per second, 0 for full speed; refused unless one of Speeds().
@@ -317,6 +321,9 @@ private:
     std::chrono::nanoseconds Now() const { return clock_(); }
     void NoteOutput(int value);
     void TakeCheckpoint();
+    void AfterUndo(std::uint64_t characters);
+    void Uncount(std::uint64_t undone);
+    void NoteLastRan(int result);
     void RestoreTerminal(std::uint64_t characters);
     void FollowMemory(int address, bool scroll);
     void FollowPC(int oldPc, int pc);
@@ -336,7 +343,7 @@ private:
     TMachine machine_{memory_, registers_, sys_};
 
     // What the writes of the store hooks mean now.
-    enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo };
+    enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo, Rewind };
     TMode mode_ = TMode::Quiet;
     TRunState state_ = TRunState::Idle;
     TRunStop lastStop_;
@@ -344,6 +351,8 @@ private:
 
     THistory history_;
     TInstructionRecorder recorder_;
+    TExecuted lastRan_;
+    bool lastRanKnown_ = false;
     bool recording_ = true;
 
     int speed_ = 0;

@@ -1,6 +1,7 @@
 // The session's history: Step Back and Run Back, and the terminal's past so
 // that a step back also takes back what an instruction wrote to the output.
 #include <algorithm>
+#include <optional>
 
 #include "session/Session.h"
 
@@ -11,12 +12,10 @@ constexpr std::uint64_t CheckpointEvery = 1024;
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// History
-
 void TSession::OutsideChange()
 {
     StartLoopWatch();
+    lastRanKnown_ = false;
     if (!terminalBaseDue_ || !history_.Empty()) {
         const bool had = !history_.Empty();
         ResetHistory();
@@ -95,7 +94,6 @@ bool TSession::StepBack()
 {
     if (history_.Empty())
         return false;
-    const std::uint64_t serial = history_.Serial();
     mode_ = TMode::Undo;
     std::vector<TCellWrite> undone;
     try {
@@ -105,35 +103,83 @@ bool TSession::StepBack()
         throw;
     }
     mode_ = TMode::Quiet;
-    if (!views_.empty() && views_.back().first == serial && disasm_)
-        disasm_->SetTopLine(views_.back().second);
-    while (!views_.empty() && views_.back().first >= serial)
-        views_.pop_back();
     std::uint64_t characters = 0;
     for (const TCellWrite& w : undone)
         if (w.store == TStoreId::Registers && w.address == 15)
             ++characters;
-    if (characters > 0 && !checkpoints_.empty())
-        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
-    if (state_ != TRunState::Running)
-        state_ = TRunState::Idle;
-    if (runCount_ > 0)
-        --runCount_;
+    AfterUndo(characters);
+    Uncount(1);
     return true;
 }
 
 TRunBackResult TSession::RunBack(std::uint64_t maxInstructions)
 {
     TRunBackResult r;
-    while (maxInstructions == 0 || r.undone < maxInstructions) {
-        if (!StepBack())
-            return r;
-        ++r.undone;
-        if (Breakpoint(PC()))
-            return r;
+    if (history_.Empty())
+        return r;
+    // The writes only mark what changed: the list and the views follow the
+    // final state once, so a million instructions take milliseconds.
+    const int pcBefore = PC();
+    std::uint64_t characters = 0;
+    const auto finish = [&] {
+        mode_ = TMode::Quiet;
+        dirtyPc_ = PC() != pcBefore;
+        FlushDisasm();
+        AfterUndo(characters);
+        Uncount(r.undone);
+    };
+    mode_ = TMode::Rewind;
+    try {
+        while (maxInstructions == 0 || r.undone < maxInstructions) {
+            const int output = history_.Undo(memory_, registers_, sys_);
+            if (output < 0)
+                break;
+            ++r.undone;
+            characters += static_cast<std::uint64_t>(output);
+            if (Breakpoint(PC()))
+                break;
+        }
+    } catch (...) {
+        finish();
+        throw;
     }
+    finish();
     r.finished = history_.Empty() || Breakpoint(PC());
     return r;
+}
+
+void TSession::AfterUndo(std::uint64_t characters)
+{
+    // The list as it was before the oldest instruction undone.
+    const std::uint64_t oldest = history_.Serial() + 1;
+    std::optional<int> top;
+    while (!views_.empty() && views_.back().first >= oldest) {
+        if (views_.back().first == oldest)
+            top = views_.back().second;
+        views_.pop_back();
+    }
+    if (top && disasm_)
+        disasm_->SetTopLine(*top);
+    if (characters > 0 && !checkpoints_.empty())
+        RestoreTerminal(writtenTotal_ >= characters ? writtenTotal_ - characters : 0);
+    lastRanKnown_ = false;
+    if (state_ != TRunState::Running)
+        state_ = TRunState::Idle;
+}
+
+void TSession::Uncount(std::uint64_t undone)
+{
+    runCount_ -= std::min(runCount_, undone);
+}
+
+void TSession::NoteLastRan(int result)
+{
+    // At full speed the newest instruction is read back from the history.
+    lastRanKnown_ = recording_ && !history_.Empty();
+    if (!lastRanKnown_)
+        return;
+    lastRan_ = history_.Newest(memory_, registers_, sys_);
+    lastRan_.result = result;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "simulator/CheckWindow.h"
 
+#include <algorithm>
+
 #include "controls/HelpIds.h"
 #include <QAction>
 #include <QBrush>
@@ -269,6 +271,12 @@ void TCheckWindow::AddCase(TCaseOutcome c)
     item->setText(1, FromUtf8(c.checkCase->name));
     item->setToolTip(1, FromUtf8(c.checkCase->description)); // the check file's own words
     item->setText(2, Points(c.Score(), c.checkCase->points));
+    // A result or points wider than their column (a long translation) widen it.
+    for (int column : {0, 2}) {
+        const int width = Cases->columnWidth(column);
+        Cases->resizeColumnToContents(column);
+        Cases->setColumnWidth(column, std::max(width, Cases->columnWidth(column)));
+    }
     outcome_.cases.push_back(std::move(c));
     Progress->setValue(static_cast<int>(outcome_.cases.size()));
     ShowSummary();

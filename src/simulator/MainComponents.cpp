@@ -1,5 +1,7 @@
 #include "simulator/MainComponents.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFrame>
@@ -8,6 +10,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include "controls/AppHelp.h"
@@ -197,6 +201,21 @@ void TMainComponents::SetUpComponents(QMainWindow* window)
     AddFocusHelpKey(window);
 }
 
+namespace {
+// How much wider a button's caption with its image is than the button's
+// contents (0 where it fits, as the English ones do).
+int CaptionOverflow(const QPushButton* b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const int needed =
+        b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+        (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+    return std::max(0, needed - contents.width());
+}
+} // namespace
+
 void TMainComponents::PlaceComponents(QWidget* client)
 {
     for (const TComponentPlace& p : MainLayout()) {
@@ -215,6 +234,11 @@ void TMainComponents::PlaceComponents(QWidget* client)
             left = p.Left + p.Width / 2 - width / 2;
         }
         w->setGeometry(left, p.Top, width, p.Height);
+        // A translated caption too wide for its button widens it to the right,
+        // within the window.
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !p.Centred && CaptionOverflow(b) > 0)
+            w->setGeometry(left, p.Top,
+                           std::min(width + CaptionOverflow(b), MainClientWidth - left), p.Height);
         if (p.Tooltip)
             w->setToolTip(Tr(p.Tooltip));
         if (p.HelpId != HelpId::None)

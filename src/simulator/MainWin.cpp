@@ -187,6 +187,9 @@ void TMainWin::CellChanged(TStoreId store, int address, int oldValue, int value,
                            TWriteOrigin origin)
 {
     GridOf(store)->CellShown(address, oldValue, value);
+    // A typed cell, a file, a program or Clear: no instruction has run since.
+    if (origin == TWriteOrigin::User || origin == TWriteOrigin::Load)
+        Narration->clear();
     if (store == TStoreId::Registers && address == 15)
         OutputBox->TerminalChanged();
     // A store by the running program leaves memory as the file has it.
@@ -227,16 +230,26 @@ void TMainWin::MainMemorySelChanged(int ASelStart, int ASelEnd)
 
 void TMainWin::RunSimulator()
 {
+    if (runLoop_->RunningBack())
+        return;
+    if (!Running())
+        HideLoopNotice();
     SetStatus(tr("Running..."), StatusGreen);
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
     OutputBox->Measure();
     runLoop_->Start();
+    UpdateDebugActions();
 }
 
 void TMainWin::RunEnded(const TRunStop& stop)
 {
     ReportStop(stop);
+    ShowLastRan();
+    if (stop.kind == TStopKind::EndlessLoop)
+        LoopNoticeBox->findChild<QPushButton*>(QStringLiteral("LoopBreakButton"))->hide();
+    else
+        HideLoopNotice();
     RunButton->setEnabled(true);
     BreakButton->setEnabled(false);
     ShowSourceLine();
@@ -259,28 +272,27 @@ void TMainWin::ReportStop(const TRunStop& stop)
         SetStatus(tr("Ready"), StatusBlack);
 }
 
-bool TMainWin::OfferBreakInLoop(const TLoopReport& loop)
+void TMainWin::BreakLoopClick()
 {
-    SetStatus(TRunLoop::EndlessLoopText(loop), StatusRed);
-    const int answer = Dialogs::MessageBox(
-        this,
-        TRunLoop::EndlessLoopText(loop) + tr(".\nThe program will never halt. Break the run?"),
-        tr("Endless Loop"), Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
-    if (answer == Dialogs::IdYes)
-        return true;
-    SetStatus(tr("Running..."), StatusGreen);
-    return false;
+    runLoop_->BreakLoop();
 }
 
 void TMainWin::StepSimulator()
 {
+    if (runLoop_->RunningBack())
+        return;
+    const bool running = Running();
+    if (!running)
+        HideLoopNotice();
     SetStatus(tr("Running..."), StatusGreen);
     OutputBox->Measure();
     const TStepResult r = session_->Step();
     session_->TakeChanges(); // the views followed write by write
-    ReportStop({r.result == ExecHalted    ? TStopKind::Halted
-                : r.result == ExecInvalid ? TStopKind::Invalid
-                                          : TStopKind::None});
+    // Between two instructions of a run, the run goes on.
+    if (!running || r.result != ExecOk)
+        ReportStop({r.result == ExecHalted    ? TStopKind::Halted
+                    : r.result == ExecInvalid ? TStopKind::Invalid
+                                              : TStopKind::None});
     UpdateDebugActions();
     AnnounceResult(true);
 }

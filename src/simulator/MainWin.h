@@ -158,6 +158,7 @@ public:
     bool HasMemorySelection() const { return edit_->HasSelection(); }
     bool HasClipboardData() const { return edit_->HasClipboardData(); }
     bool CanStepBack() const;
+    bool NotRunning() const { return !Running(); }
 
     static QStringList HelloWorldExample();
     static QStringList OutputtestExample();
@@ -200,7 +201,8 @@ private:
     void DisasmBaseChanged() override;
     void SliceShown() override;
     void RunEnded(const TRunStop& stop) override;
-    bool OfferLoopBreak(const TLoopReport& loop) override { return OfferBreakInLoop(loop); }
+    void LoopNotice(const TLoopReport& loop) override;
+    void RunBackEnded(std::uint64_t undone) override;
     THexGrid* GridOf(TStoreId store) const;
 
     void MainMemorySelChanged(int ASelStart, int ASelEnd);
@@ -208,8 +210,12 @@ private:
     void OpenSourceFile(const QString& name);
     void OpenExample(const QStringList& lines);
     void ReportStop(const TRunStop& stop);
-    // A Run entered an endless loop: says so and asks whether to break it.
-    bool OfferBreakInLoop(const TLoopReport& loop);
+    // The debug bar's sentence: the last instruction that ran, or nothing.
+    void ShowLastRan();
+    void HideLoopNotice();
+    void FitToDebugBar();
+    // The loop notice's button: the run ends as an endless loop.
+    void BreakLoopClick();
     int PC() const { return session_->PC(); }
 
     // Runs a command, showing any exception it raises.
@@ -219,6 +225,11 @@ private:
     TViewMenu* ViewMenu = nullptr;
     QToolBar* DebugBar = nullptr;
     QLabel* Narration = nullptr;
+    QWidget* LoopNoticeBox = nullptr;
+    QLabel* LoopNoticeText = nullptr;
+    // Memory's modified state before a Run Back (putting old values back is
+    // no change by the user).
+    bool runBackModified_ = false;
     // The editor whose last assembly is in memory (its source map is live).
     QPointer<TAssemblerEditor> sourceEditor_;
     QMenu* MainMemoryPopup = nullptr;

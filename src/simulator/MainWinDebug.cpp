@@ -8,11 +8,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "controls/AppHelp.h"
 #include "controls/AppSettings.h"
 #include "controls/HexGrid.h"
+#include "controls/Theme.h"
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
 #include "machine/Narration.h"
@@ -64,13 +68,38 @@ void TMainWin::CreateDebugBar()
     DebugBar->setFloatable(false);
     DebugBar->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    Narration = new QLabel(DebugBar);
+    auto* column = new QWidget(DebugBar);
+    auto* lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    Narration = new QLabel(column);
     Narration->setObjectName(QStringLiteral("Narration"));
     Narration->setMinimumWidth(600);
     Narration->setContentsMargins(4, 0, 4, 0);
     SetHelpContext(Narration, HelpId::DebugBar);
     SetHelpContext(DebugBar, HelpId::DebugBar);
-    DebugBar->addWidget(Narration);
+    lines->addWidget(Narration);
+    // The endless-loop notice: its whole text, wrapped, and a Break button.
+    LoopNoticeBox = new QWidget(column);
+    LoopNoticeBox->setObjectName(QStringLiteral("LoopNotice"));
+    auto* row = new QHBoxLayout(LoopNoticeBox);
+    row->setContentsMargins(4, 0, 4, 0);
+    LoopNoticeText = new QLabel(LoopNoticeBox);
+    LoopNoticeText->setObjectName(QStringLiteral("LoopNoticeText"));
+    LoopNoticeText->setWordWrap(true);
+    LoopNoticeText->setFixedWidth(460);
+    Theme::SetColor(LoopNoticeText, QPalette::WindowText, QColor(192, 0, 0), Theme::TUse::Fore);
+    row->addWidget(LoopNoticeText);
+    auto* breakLoop = new QPushButton(tr("Break the run"), LoopNoticeBox);
+    breakLoop->setObjectName(QStringLiteral("LoopBreakButton"));
+    SetHelpContext(breakLoop, HelpId::DebugBar);
+    connect(breakLoop, &QPushButton::clicked, this,
+            [this] { Guarded([this] { BreakLoopClick(); }); });
+    row->addWidget(breakLoop, 0, Qt::AlignTop);
+    row->addStretch();
+    lines->addWidget(LoopNoticeBox);
+    LoopNoticeBox->hide();
+    DebugBar->addWidget(column);
     addToolBar(Qt::BottomToolBarArea, DebugBar);
     DebugBar->hide();
 }
@@ -97,7 +126,7 @@ QString TMainWin::NarrationText() const
 
 bool TMainWin::CanStepBack() const
 {
-    return session_ && session_->CanStepBack();
+    return session_ && session_->CanStepBack() && !(runLoop_ && runLoop_->RunningBack());
 }
 
 void TMainWin::DebugBarClick()
@@ -117,8 +146,45 @@ void TMainWin::SetDebugBarVisible(bool visible)
     if (visible == DebugBarVisible())
         return;
     DebugBar->setVisible(visible);
+    FitToDebugBar();
+}
+
+void TMainWin::LoopNotice(const TLoopReport& loop)
+{
+    // The run goes on; the notice says why it never ends and offers Break.
+    LoopNoticeText->setText(TRunLoop::EndlessLoopText(loop) + tr(". The program will never halt."));
+    LoopNoticeText->setFixedHeight(LoopNoticeText->heightForWidth(LoopNoticeText->width()));
+    LoopNoticeBox->findChild<QPushButton*>(QStringLiteral("LoopBreakButton"))->setVisible(true);
+    LoopNoticeBox->setVisible(true);
+    SetDebugBarVisible(true);
+    FitToDebugBar();
+    AnnounceStatus(StatusPanels, LoopNoticeText->text());
+}
+
+void TMainWin::HideLoopNotice()
+{
+    if (LoopNoticeBox->isHidden())
+        return;
+    LoopNoticeBox->hide();
+    FitToDebugBar();
+}
+
+void TMainWin::FitToDebugBar()
+{
     // The window is of fixed size: it grows by the bar and shrinks back.
+    if (auto* column = DebugBar->widgetForAction(DebugBar->actions().value(0)))
+        column->adjustSize();
+    DebugBar->adjustSize();
+    if (layout())
+        layout()->activate();
     setFixedSize(sizeHint());
+}
+
+void TMainWin::ShowLastRan()
+{
+    const TExecuted* last = session_->LastRan();
+    Narration->setText(last ? TNarrationText::Text(Describe(*last, session_->RegisterStore()))
+                            : QString());
 }
 
 void TMainWin::ShowWatched(const TExecuted& executed)
@@ -184,8 +250,9 @@ void TMainWin::SetBreakpoint(int address, bool on)
 
 void TMainWin::StepBackSimulator()
 {
-    if (!session_->CanStepBack())
+    if (!CanStepBack())
         return;
+    HideLoopNotice();
     // Putting old values back is no change by the user.
     const bool modified = MemoryModified();
     session_->StepBack();
@@ -202,14 +269,24 @@ void TMainWin::StepBackSimulator()
 
 void TMainWin::RunBackSimulator()
 {
-    if (!session_->CanStepBack())
+    if (!CanStepBack() || Running())
         return;
-    const bool modified = MemoryModified();
-    const int undone = static_cast<int>(session_->RunBack().undone);
-    session_->TakeChanges();
-    OutputBox->TerminalChanged();
-    SetMemoryModified(modified);
+    HideLoopNotice();
+    runBackModified_ = MemoryModified();
     SetDebugBarVisible(true);
+    SetStatus(tr("Running..."), Theme::StatusRunning);
+    RunButton->setEnabled(false);
+    BreakButton->setEnabled(true);
+    UpdateDebugActions();
+    runLoop_->StartRunBack();
+}
+
+void TMainWin::RunBackEnded(std::uint64_t undone)
+{
+    OutputBox->TerminalChanged();
+    SetMemoryModified(runBackModified_);
+    RunButton->setEnabled(true);
+    BreakButton->setEnabled(false);
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
                                     : tr("Stepped back %1 instructions to %2").arg(undone))
                            .arg(QString::fromStdString(Hex2(PC()))));
@@ -230,6 +307,7 @@ void TMainWin::ToggleBreakpointClick()
         address = (line * 2 + session_->DisasmBase()) & 255;
     }
     session_->ToggleBreakpoint(address);
+    SetDebugBarVisible(true);
     SetStatus(session_->Breakpoint(address)
                   ? tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(address)))
                   : tr("No breakpoint at %1").arg(QString::fromStdString(Hex2(address))),

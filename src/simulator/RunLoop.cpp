@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 
 // A slice at full speed; a run paints at about this interval.
 constexpr auto SliceTime = 1ms;
+// Instructions a slice of Run Back undoes (a few milliseconds' worth).
+constexpr std::uint64_t RunBackSlice = 50'000;
 constexpr qint64 FrameIntervalMs = 16;
 
 } // namespace
@@ -56,14 +58,70 @@ void TRunLoop::Start()
     }
     timer_.start(0, Qt::PreciseTimer, this);
     // The first slice runs now, before any event queued meanwhile.
-    if (!blocked_ && !asking_)
+    if (!blocked_)
         Slice();
+}
+
+void TRunLoop::StartRunBack()
+{
+    if (timer_.isActive())
+        return;
+    runningBack_ = true;
+    undone_ = 0;
+    SetPainting(blocked_);
+    frameTimer_.start();
+    timer_.start(0, Qt::PreciseTimer, this);
+    if (!blocked_)
+        BackSlice();
+}
+
+void TRunLoop::BackSlice()
+{
+    if (framePainted_) {
+        framePainted_ = false;
+        SetPainting(false);
+    }
+    TRunBackResult r;
+    try {
+        r = session_.RunBack(RunBackSlice);
+    } catch (...) {
+        FinishBack();
+        throw;
+    }
+    undone_ += r.undone;
+    QPointer<TRunLoop> self(this);
+    host_.SliceShown();
+    if (!self)
+        return;
+    if (r.finished)
+        FinishBack();
+    else
+        PaintFrameWhenDue();
+}
+
+void TRunLoop::FinishBack()
+{
+    timer_.stop();
+    runningBack_ = false;
+    SetPainting(true);
+    host_.RunBackEnded(undone_);
 }
 
 void TRunLoop::Break()
 {
+    if (runningBack_) {
+        FinishBack();
+        return;
+    }
     session_.RequestBreak();
     if (timer_.isActive())
+        Finish(session_.LastStop());
+}
+
+void TRunLoop::BreakLoop()
+{
+    session_.BreakLoop();
+    if (timer_.isActive() && !runningBack_)
         Finish(session_.LastStop());
 }
 
@@ -87,10 +145,24 @@ void TRunLoop::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    // Paused under a modal window, or while the loop notice is asked.
-    if (blocked_ || asking_)
+    // Paused under a modal window.
+    if (blocked_)
         return;
-    Slice();
+    if (runningBack_)
+        BackSlice();
+    else
+        Slice();
+}
+
+void TRunLoop::PaintFrameWhenDue()
+{
+    if (frameTimer_.elapsed() >= FrameIntervalMs) {
+        // Enabling updates schedules one repaint of the whole area, which the
+        // coming pass of event processing paints.
+        SetPainting(true);
+        framePainted_ = true;
+        frameTimer_.restart();
+    }
 }
 
 void TRunLoop::Slice()
@@ -116,26 +188,12 @@ void TRunLoop::Slice()
         return;
     }
     if (r.loopNoticeDue && session_.FoundLoop()) {
-        asking_ = true;
-        const bool breakIt = host_.OfferLoopBreak(*session_.FoundLoop());
-        if (!self)
-            return;
-        asking_ = false;
-        if (breakIt) {
-            session_.BreakLoop();
-            Finish(session_.LastStop());
-            return;
-        }
-        if (!session_.Running())
+        // A notice only: the run goes on until the user breaks it.
+        host_.LoopNotice(*session_.FoundLoop());
+        if (!self || !timer_.isActive())
             return;
     }
-    if (frameTimer_.elapsed() >= FrameIntervalMs) {
-        // Enabling updates schedules one repaint of the whole area, which the
-        // coming pass of event processing paints.
-        SetPainting(true);
-        framePainted_ = true;
-        frameTimer_.restart();
-    }
+    PaintFrameWhenDue();
     if (session_.Speed() != 0) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(r.nextDue).count();
         timer_.start(static_cast<int>(std::clamp<long long>(ms, 0, 1000)), Qt::PreciseTimer, this);

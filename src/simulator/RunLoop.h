@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <cstdint>
 #include <vector>
 
 #include "session/Session.h"
@@ -22,8 +23,10 @@ public:
     virtual void SliceShown() = 0;
     // The run ended (halt, invalid instruction, breakpoint, Break, loop).
     virtual void RunEnded(const TRunStop& stop) = 0;
-    // The run has been in an endless loop for a while: true breaks it off.
-    virtual bool OfferLoopBreak(const TLoopReport& loop) = 0;
+    // The run has been in an endless loop for a while; it goes on.
+    virtual void LoopNotice(const TLoopReport& loop) = 0;
+    // A Run Back ended (done, or Break) after undoing this many instructions.
+    virtual void RunBackEnded(std::uint64_t undone) = 0;
 };
 
 class TRunLoop : public QObject {
@@ -34,9 +37,15 @@ public:
 
     // Starts a run (a run already going starts over from where it is).
     void Start();
+    // Undoes instructions back to the previous breakpoint in slices, so the
+    // window stays live and Break stops it.
+    void StartRunBack();
+    bool RunningBack() const { return runningBack_; }
     // Break: the run ends before its next slice.
     void Break();
-    bool Active() const { return timer_.isActive() || asking_; }
+    // The answer to the loop notice: the run ends as an endless loop.
+    void BreakLoop();
+    bool Active() const { return timer_.isActive(); }
     // A modal window opened during a run pauses it: the window then paints
     // normally until the modal window closes.
     void WindowBlocked(bool blocked);
@@ -52,6 +61,9 @@ protected:
 
 private:
     void Slice();
+    void BackSlice();
+    void FinishBack();
+    void PaintFrameWhenDue();
     void Finish(const TRunStop& stop);
     void SetPainting(bool on);
 
@@ -61,6 +73,7 @@ private:
     QBasicTimer timer_;
     QElapsedTimer frameTimer_;
     bool blocked_ = false;
-    bool asking_ = false;
     bool framePainted_ = false;
+    bool runningBack_ = false;
+    std::uint64_t undone_ = 0;
 };

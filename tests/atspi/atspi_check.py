@@ -100,7 +100,9 @@ def main():
                HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), LANGUAGE="en",
                LANG="C.UTF-8", LC_ALL="C.UTF-8", TMP=work, TEMP=work)
     listener = Listener()
-    vantle = subprocess.Popen([VANTLE, program], env=env)
+    stderr_path = os.path.join(work, "stderr.txt")
+    stderr = open(stderr_path, "wb")
+    vantle = subprocess.Popen([VANTLE, program], env=env, stderr=stderr)
     failures = []
     try:
         for _ in range(100):
@@ -121,6 +123,14 @@ def main():
                 break
             key("Tab")
             listener.pump(0.3)
+        def minimise_and_restore():
+            window = subprocess.run(["xdotool", "getactivewindow"], check=True,
+                                    capture_output=True, text=True).stdout.strip()
+            subprocess.run(["xdotool", "windowminimize", window], check=True)
+            listener.pump(1.0)
+            listener.focus = None
+            subprocess.run(["xdotool", "windowactivate", window], check=True)
+
         table = [
             # action, keys, focused name afterwards (None: unchanged), announced
             ("Tab into the grid", None, "00: 22", None),
@@ -136,6 +146,8 @@ def main():
                                          listener.pump(1.5), type_text(program),
                                          listener.pump(0.5), key("Return")),
              "02: C0, breakpoint", None),
+            # Minimised and restored: the focus is back on the cell.
+            ("to the back and to the front", minimise_and_restore, "02: C0, breakpoint", None),
         ]
         for action, act, focused, announced in table:
             before_notes = len(listener.notifications)
@@ -178,6 +190,12 @@ def main():
             vantle.wait(10)
         except subprocess.TimeoutExpired:
             vantle.kill()
+        stderr.close()
+    # Qt complains of value events from objects without a value interface.
+    with open(stderr_path, encoding="utf-8", errors="replace") as f:
+        complaints = [line for line in f if "ValueInterface" in line]
+    if complaints:
+        failures.append("%d complaints on stderr: %s" % (len(complaints), complaints[0].strip()))
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

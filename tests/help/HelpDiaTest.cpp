@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -401,3 +402,35 @@ TEST_F(HelpDialogTest, CaretIsHiddenWhileTheTextHasTheFocus)
 }
 
 } // namespace
+
+// The keyboard and the focus around a help window: the first start's help
+// leaves the focus where it is, Escape closes a help window and the focus
+// goes back to where help was asked for.
+TEST_F(HelpDialogTest, EscapeClosesAndTheFocusGoesBackTheFirstStartsHelpTakesNone)
+{
+    QWidget main;
+    auto* field = new QLineEdit(&main);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    QPointer<THelpDialog> startup = OpenHelpWindow(HelpId::Startup);
+    ASSERT_TRUE(startup);
+    // Shown without activation (a test platform activates every window it shows).
+    EXPECT_TRUE(startup->testAttribute(Qt::WA_ShowWithoutActivating));
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+
+    QPointer<THelpDialog> help = OpenHelpWindow(1);
+    ASSERT_TRUE(help);
+    help->activateWindow();
+    QApplication::setActiveWindow(help);
+    help->HelpText->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->HelpText, Qt::Key_Escape);
+    EXPECT_FALSE(help && help->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 1000));
+    EXPECT_TRUE(startup) << "only the window Escape was pressed in closes";
+}

@@ -462,3 +462,99 @@ TEST_F(SessionTest, OutputReachesTheTerminalWhoeverWritesRF)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionTest, RunBackOverAMillionInstructionsGivesBackTheStartExactly)
+{
+    // 00 load R1,01  02 addi R2,R2,R1  04 store R2,[40]  06 load RF,R2  08 jmp 02.
+    Load({0x21, 0x01, 0x52, 0x21, 0x32, 0x40, 0x40, 0x2F, 0xB0, 0x02});
+    TFakeList list;
+    session.SetDisasmSink(&list);
+    const TSnapshot start = Snap(session);
+    const std::vector<std::string> lines = list.lines;
+    const TTerminal::TState screen = session.Terminal().State();
+    session.StartRun();
+    for (std::uint64_t done = 0; done < 1'000'001u;)
+        done += session.RunSlice({1'000'001u - done, 0ns}).executed;
+    session.RequestBreak();
+    ASSERT_EQ(session.History().Instructions(), 1'000'001u);
+    // One call without a budget, as a front end without slices makes it.
+    const TRunBackResult r = session.RunBack();
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.undone, 1'000'001u);
+    EXPECT_TRUE(Snap(session) == start);
+    EXPECT_EQ(list.lines, lines);
+    EXPECT_EQ(list.selected, 0);
+    EXPECT_TRUE(session.Terminal().State() == screen);
+    EXPECT_FALSE(session.CanStepBack());
+}
+
+TEST_F(SessionTest, TheLastInstructionThatRanIsKnownUntilSomethingElseChangesTheMachine)
+{
+    // 00 load R1,01  02 addi R2,R2,R1  04 jmp 02  06 halt.
+    Load({0x21, 0x01, 0x52, 0x21, 0xB0, 0x02, 0xC0, 0x00});
+    EXPECT_EQ(session.LastRan(), nullptr);
+    ASSERT_TRUE(session.SetBreakpoint(0x04, true));
+    const auto ranAt = [&]() -> int {
+        const TExecuted* last = session.LastRan();
+        return last ? last->address : -1;
+    };
+    struct TCase {
+        const char* what;
+        std::function<void()> act;
+        int address; // of the last instruction that ran, -1 for none known
+    };
+    const std::vector<TCase> cases = {
+        {"full-speed run to a breakpoint", [&] { RunToStop(); }, 0x02},
+        {"again", [&] { RunToStop(); }, 0x02},
+        {"a step", [&] { session.Step(); }, 0x04},
+        {"a step back", [&] { session.StepBack(); }, -1},
+        {"a slow step", [&] { session.Step(); }, 0x04},
+        {"a typed register", [&] { session.Write(TStoreId::Registers, 3, 7); }, -1},
+        {"a run broken off",
+         [&] {
+             session.StartRun();
+             session.RunSlice({3, 0ns});
+             session.RequestBreak();
+         },
+         0x02},
+        {"a load",
+         [&] {
+             Load({0xC0, 0x00});
+         },
+         -1},
+        {"a halt at full speed", [&] { RunToStop(); }, 0x00},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(ranAt(), c.address);
+    }
+    EXPECT_EQ(session.LastRan()->result, ExecHalted);
+    // What it did, told from the history of a full-speed run as from a step.
+    // 00 load R1,41  02 addi R2,R2,R1  04 store R2,[40]  06 load RF,R2  08 jmp 00.
+    const std::initializer_list<int> program = {0x21, 0x41, 0x52, 0x21, 0x32,
+                                                0x40, 0x40, 0x2F, 0xB0, 0x00};
+    session.ClearBreakpoints();
+    const auto fresh = [&] {
+        Load(program);
+        for (int r : {1, 2, 15})
+            session.Write(TStoreId::Registers, r, 0);
+    };
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        fresh();
+        for (int i = 0; i < n; ++i)
+            session.Step();
+        const std::string stepped = Narrate(*session.LastRan(), session.RegisterStore());
+        fresh();
+        session.StartRun();
+        session.RunSlice({static_cast<std::uint64_t>(n), 0ns});
+        session.RequestBreak();
+        ASSERT_NE(session.LastRan(), nullptr);
+        EXPECT_EQ(Narrate(*session.LastRan(), session.RegisterStore()), stepped);
+    }
+}
+
+} // namespace

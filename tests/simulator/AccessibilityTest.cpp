@@ -163,6 +163,7 @@ TEST_F(AccessibilityTest, WhatAScreenReaderIsToldAfterEachAction)
     Poke({0x22, 0x01, 0xC0, 0x00}); // load R2,01; halt
     ASSERT_TRUE(win->SaveMemoryFile(File("same.prg")));
     THexGrid* memory = Memory();
+    QWidget other;
     Focus(Button("ViewAsmButton"));
     const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [k, m] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m); };
@@ -199,6 +200,14 @@ TEST_F(AccessibilityTest, WhatAScreenReaderIsToldAfterEachAction)
                  QApplication::setActiveWindow(nullptr);
              });
              key(Qt::Key_O, Qt::ControlModifier)();
+         },
+         "02: C0, breakpoint", true, ""},
+        {"another window to the front and back again",
+         [&] {
+             other.show();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             win->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
          },
          "02: C0, breakpoint", true, ""},
     };

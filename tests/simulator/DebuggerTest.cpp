@@ -8,6 +8,7 @@
 
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
+#include "machine/Narration.h"
 #include "simulator/RunLoop.h"
 #include "simulator/Startup.h"
 
@@ -342,6 +343,158 @@ TEST_F(DebuggerTest, GutterBreakpointsFollowTheirLineAndStopTheRun)
     editor->MenuToggleBreakpointClick();
     EXPECT_TRUE(debug.BreakpointLines().empty());
     EXPECT_FALSE(win->Session().Breakpoint(0x04));
+}
+
+} // namespace
+
+namespace {
+
+// The highlighted line of an editor, as drawn (-1 for none).
+int HighlightedLine(TAssemblerEditor* editor)
+{
+    const auto selections = editor->Editor()->extraSelections();
+    return selections.isEmpty() ? -1 : selections.first().cursor.blockNumber();
+}
+
+TEST_F(DebuggerTest, AssemblingAgainHighlightsTheLineOfTheNewPC)
+{
+    for (bool runFirst : {false, true}) {
+        SCOPED_TRACE(runFirst ? "after a Run on zeros" : "after three Steps");
+        Fresh();
+        if (runFirst)
+            Click(Button("RunButton"));
+        win->MenuHelloWorldExampleClick();
+        auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+        if (!runFirst) {
+            editor->AssembleButtonClick();
+            for (int i = 0; i < 3; ++i)
+                win->StepSimulator();
+            ASSERT_EQ(PC(), 6);
+            ASSERT_GE(HighlightedLine(editor), 0);
+        }
+        editor->AssembleButtonClick();
+        ASSERT_EQ(PC(), 0);
+        const int line = editor->SourceDebug().CurrentLine();
+        EXPECT_GE(line, 0);
+        EXPECT_EQ(line, editor->SourceDebug().AddressOfLine(line) == 0 ? line : -2);
+        EXPECT_EQ(HighlightedLine(editor), line);
+        editor->SetFileModified(false);
+        delete editor;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DebuggerTest, TheDebugBarTellsTheLastInstructionThatRanOrNothing)
+{
+    win->MenuHelloWorldExampleClick();
+    auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    editor->AssembleButtonClick();
+    win->SetDebugBarVisible(true);
+    EXPECT_EQ(win->NarrationText(), "");
+    win->Session().SetBreakpoint(0x08, true);
+    // Each stop at 08 follows the load of 06.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Click(Button("RunButton"));
+        ASSERT_EQ(win->StatusText(), "Breakpoint at 08");
+        EXPECT_EQ(win->NarrationText().toStdString(),
+                  Narrate(*win->Session().LastRan(), win->Session().RegisterStore()));
+        EXPECT_TRUE(win->NarrationText().startsWith("RF := "))
+            << win->NarrationText().toStdString();
+    }
+    win->StepSimulator();
+    EXPECT_TRUE(win->NarrationText().startsWith("R1 := R1 + R2"));
+    // Nothing has run since these.
+    struct TCase {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<TCase> cases = {
+        {"a typed cell", [&] { Type(Regs(), "05"); }},
+        {"assembling", [&] { editor->AssembleButtonClick(); }},
+        {"Clear",
+         [&] {
+             Soon([] {
+                 QApplication::activeModalWidget()->findChild<QPushButton*>("OkButton")->click();
+             });
+             win->ClearSimulator();
+         }},
+        {"Open",
+         [&] {
+             const QString file = File("p.prg");
+             ASSERT_TRUE(win->SaveMemoryFile(file));
+             win->LoadMemoryFile(file);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        win->StepSimulator();
+        ASSERT_FALSE(win->NarrationText().isEmpty());
+        Regs()->setFocus();
+        c.act();
+        EXPECT_EQ(win->NarrationText(), "");
+    }
+    // A run broken off tells its last instruction.
+    Memory()->SetContents(0, 0xB0);
+    Memory()->SetContents(1, 0x00);
+    win->ZeroPCClick();
+    Soon([&] { Click(Button("BreakButton")); });
+    Click(Button("RunButton"));
+    EXPECT_EQ(win->NarrationText(), "jump to 00");
+    editor->SetFileModified(false);
+}
+
+TEST_F(DebuggerTest, ToggleBreakpointOpensTheDebugBar)
+{
+    ASSERT_FALSE(win->DebugBarVisible());
+    Disasm()->setFocus();
+    QTest::keyClick(win.get(), Qt::Key_F5);
+    EXPECT_TRUE(win->Session().Breakpoint(0));
+    EXPECT_TRUE(win->DebugBarVisible());
+}
+
+TEST_F(DebuggerTest, RunBackKeepsTheWindowLiveAndBreakStopsIt)
+{
+    // 00 load R1,1  02 addi R2,R2,R1  04 jmpEQ R2=R0,08  06 jmp 02
+    // 08 addi R3,R3,R1  0A jmpEQ R3=R0,0E  0C jmp 02  0E halt: about 200,000
+    // instructions, so Run Back takes several slices.
+    Poke({0x21, 0x01, 0x52, 0x21, 0xB2, 0x08, 0xB0, 0x02, 0x53, 0x31, 0xB3, 0x0E, 0xB0, 0x02, 0xC0,
+          0x00});
+    Click(Button("RunButton"));
+    ASSERT_EQ(win->StatusText(), "Halted");
+    const std::size_t recorded = win->Session().History().Instructions();
+    ASSERT_GT(recorded, 150'000u);
+    bool running = false, breakOffered = false, runOffered = true;
+    std::size_t left = 0;
+    Soon([&] {
+        running = win->Running();
+        breakOffered = Button("BreakButton")->isEnabled();
+        runOffered = Button("RunButton")->isEnabled();
+        Click(Button("BreakButton"));
+        left = win->Session().History().Instructions();
+    });
+    win->RunBackSimulator();
+    WaitForRunEnd();
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(breakOffered);
+    EXPECT_FALSE(runOffered);
+    EXPECT_GT(left, 0u);
+    EXPECT_LT(left, recorded);
+    EXPECT_EQ(win->Session().History().Instructions(), left);
+    EXPECT_EQ(win->StatusText(), "Ready");
+    EXPECT_TRUE(win->NarrationText().startsWith(
+        QStringLiteral("Stepped back %1 instructions to ").arg(recorded - left)));
+    EXPECT_TRUE(Button("RunButton")->isEnabled());
+    // Once more to the start: the grids show it.
+    win->RunBackSimulator();
+    WaitForRunEnd();
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Regs()->GetContents(1), 0);
+    EXPECT_FALSE(win->Session().CanStepBack());
+    EXPECT_FALSE(win->MemoryModified());
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "simulator/Language.h"
 #include "simulator/MainWin.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <memory>
 
@@ -126,10 +128,12 @@ TEST(LanguageInstall, WindowsAndHelpTopicsFollowTheLanguageAndEnglishComesBack)
         const char* memoryTopic;
     } cases[] = {
         {"de", {"&Datei", "&Bearbeiten", "&Assemblieren!", "&Fehler", "&Hilfe"}, "Hauptspeicher"},
-        {"fr", {"&Fichier", "É&dition", "&Assembler !", "&Erreurs", "&Aide"}, "Mémoire centrale"},
+        {"fr",
+         {"&Fichier", "É&dition", "A&ssembler\u202f!", "&Erreurs", "&Aide"},
+         "Mémoire centrale"},
         {"es", {"&Archivo", "&Edición", "¡E&nsamblar!", "E&rrores", "A&yuda"}, "Memoria principal"},
         {"pt_BR", {"&Arquivo", "&Editar", "&Montar!", "E&rros", "Aj&uda"}, "Memória principal"},
-        {"zh_CN", {"文件(&F)", "编辑(&E)", "汇编!(&A)", "错误(&R)", "帮助(&H)"}, "主存储器"},
+        {"zh_CN", {"文件(&F)", "编辑(&E)", "汇编！(&A)", "错误(&R)", "帮助(&H)"}, "主存储器"},
         {"en", {"&File", "&Edit", "&Assemble!", "E&rrors", "&Help"}, "Main memory"},
     };
     for (const Case& c : cases) {
@@ -140,6 +144,57 @@ TEST(LanguageInstall, WindowsAndHelpTopicsFollowTheLanguageAndEnglishComesBack)
         ASSERT_NE(FindHelpTopic(1), nullptr);
         EXPECT_EQ(FindHelpTopic(1)->Title, c.memoryTopic);
         EXPECT_NE(FindHelpTopic(1)->Html.find(c.memoryTopic), std::string::npos);
+    }
+}
+
+// Every Alt+letter that two items of one menu, or two titles of a menu bar,
+// or a button and a title of another menu share in a window, as "menu:
+// letter: texts". A button may share its letter with the menu of its name
+// (the Run button and the Run menu).
+QStringList SharedLetters(QWidget& window)
+{
+    QStringList shared;
+    const auto check = [&](const QString& where, const QList<QAction*>& actions,
+                           const QList<QAbstractButton*>& buttons) {
+        QMap<QString, QStringList> byLetter;
+        QStringList titles;
+        for (QAction* a : actions)
+            if (a->isVisible() && !a->isSeparator()) {
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                if (!key.isEmpty())
+                    byLetter[key.toString()] << a->text();
+                titles << a->text();
+            }
+        for (QAbstractButton* b : buttons) {
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            if (b->isVisibleTo(&window) && !key.isEmpty() && !titles.contains(b->text()))
+                byLetter[key.toString()] << b->text();
+        }
+        for (auto i = byLetter.cbegin(); i != byLetter.cend(); ++i)
+            if (i->size() > 1)
+                shared << where + ": " + i.key() + ": " + i->join(" / ");
+    };
+    check("menu bar", window.findChild<QMenuBar*>()->actions(),
+          window.findChildren<QAbstractButton*>());
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        check(menu->title().isEmpty() ? menu->objectName() : menu->title(), menu->actions(), {});
+    return shared;
+}
+
+TEST(LanguageInstall, EveryMenuHasALetterOfItsOwnForEachItemInEveryLanguage)
+{
+    TEnglishAfter english;
+    for (const char* code : {"en", "de", "fr", "es", "pt_BR", "zh_CN"}) {
+        SCOPED_TRACE(code);
+        Language::Install(code);
+        TMainWin main;
+        main.show();
+        auto editor = std::make_unique<TAssemblerEditor>(&main, &main);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&main), static_cast<QWidget*>(editor.get())}) {
+            const QStringList shared = SharedLetters(*window);
+            EXPECT_TRUE(shared.isEmpty()) << shared.join("\n").toStdString();
+        }
     }
 }
 

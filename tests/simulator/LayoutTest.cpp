@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "controls/AppHelp.h"
+#include "simulator/Language.h"
 #include "simulator/MainLayout.h"
 
 namespace {
@@ -69,27 +70,36 @@ TEST_F(MainWinTest, NoComponentCoversAnother)
     }
 }
 
+// In every language of the windows.
 TEST_F(MainWinTest, NoCaptionIsCutAtTheInstalledFonts)
 {
-    for (const TComponentPlace& p : MainLayout()) {
-        if (!p.Caption)
-            continue;
-        SCOPED_TRACE(p.Name);
-        QWidget* w = Child<QWidget>(p.Name);
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-            continue;
+    struct TEnglishAfter {
+        ~TEnglishAfter() { Language::Install("en"); }
+    } english;
+    for (const char* code : {"en", "de", "fr", "es", "pt_BR", "zh_CN"}) {
+        SCOPED_TRACE(code);
+        Language::Install(code);
+        Fresh();
+        for (const TComponentPlace& p : MainLayout()) {
+            if (!p.Caption)
+                continue;
+            SCOPED_TRACE(p.Name);
+            QWidget* w = Child<QWidget>(p.Name);
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+                continue;
+            }
+            auto* button = qobject_cast<QPushButton*>(w);
+            ASSERT_NE(button, nullptr);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int needed =
+                button->fontMetrics().horizontalAdvance(WithoutAccelerator(button->text())) +
+                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            EXPECT_LE(needed, contents.width()) << button->text().toStdString();
         }
-        auto* button = qobject_cast<QPushButton*>(w);
-        ASSERT_NE(button, nullptr);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int needed =
-            button->fontMetrics().horizontalAdvance(WithoutAccelerator(button->text())) +
-            (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-        EXPECT_LE(needed, contents.width()) << button->text().toStdString();
     }
 }
 

@@ -197,21 +197,46 @@ TEST_F(MainWinTest, RunWhileRunningGoesOnAsOneRun)
     EXPECT_FALSE(Button("BreakButton")->isEnabled());
 }
 
-TEST_F(MainWinTest, RunAndStepMenuItemsStayAvailableDuringARun)
+TEST_F(MainWinTest, DuringARunRunIsOfferedNeitherAsButtonNorAsMenuItem)
 {
     Poke(EndlessLoop);
-    bool runItem = false, stepItem = false, stepButton = false;
+    bool runItem = true, runButton = true, stepItem = false, stepButton = false;
     Soon([&] {
         runItem = Action("MenuRun")->isEnabled();
+        runButton = Button("RunButton")->isEnabled();
         stepItem = Action("MenuStep")->isEnabled();
         stepButton = Button("StepButton")->isEnabled();
         Click(Button("BreakButton"));
     });
     QTest::keyClick(win.get(), Qt::Key_F9);
     WaitForRunEnd();
-    EXPECT_TRUE(runItem);
+    EXPECT_FALSE(runItem);
+    EXPECT_FALSE(runButton);
     EXPECT_TRUE(stepItem);
     EXPECT_TRUE(stepButton);
+    EXPECT_TRUE(Action("MenuRun")->isEnabled());
+}
+
+TEST_F(MainWinTest, StepDuringASlowRunLeavesTheStatusRunning)
+{
+    Poke(EndlessLoop);
+    win->Session().SetSpeed(2);
+    QString status;
+    QColor colour;
+    int pcAfter = -1;
+    Soon([&] {
+        QTest::keyClick(win.get(), Qt::Key_F8);
+        status = win->StatusText();
+        colour = win->StatusColor();
+        pcAfter = PC();
+        QTimer::singleShot(700, win.get(), [&] { Click(Button("BreakButton")); });
+    });
+    QTest::keyClick(win.get(), Qt::Key_F9);
+    WaitForRunEnd();
+    EXPECT_EQ(status, "Running...");
+    EXPECT_EQ(colour, Green);
+    EXPECT_EQ(pcAfter, 0);
+    EXPECT_EQ(win->StatusText(), "Ready");
 }
 
 TEST_F(MainWinTest, AltROpensTheRunMenuAndTheLetterAgainRuns)

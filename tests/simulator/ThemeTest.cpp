@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -244,6 +245,25 @@ TEST_F(ThemeTest, HelpWindowsUseTheTooltipColoursOfTheTheme)
     Use(TTheme::Light);
     EXPECT_EQ(titleColour(), QColor(0, 0, 255));
     delete help;
+}
+
+TEST_F(ThemeTest, ToolTipsTakeTheColoursOfTheTheme)
+{
+    auto* run = win->findChild<QWidget*>("RunButton");
+    ASSERT_NE(run, nullptr);
+    for (TTheme theme : {TTheme::Dark, TTheme::Light}) {
+        SCOPED_TRACE(Appearance::ThemeSettingValue(theme).toStdString());
+        Use(theme);
+        QToolTip::showText(run->mapToGlobal(QPoint(4, 4)), run->toolTip(), run);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(SeenAt(tip, QPoint(tip->width() - 3, tip->height() / 2)),
+                  QApplication::palette().color(QPalette::ToolTipBase));
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(ThemeTest, SystemFollowsTheDesktop)

@@ -1,17 +1,22 @@
 // Every window at the zoom this suite runs at (QUORBEL_TEST_ZOOM; CTest runs
-// it at several): drawn at the zoom's pixel density, laid out as at 100 %,
-// with every control inside its parent and every caption inside its control.
+// it at several) and in its language (QUORBEL_TEST_LANGUAGE; CTest runs it in
+// each): drawn at the zoom's pixel density, laid out as at 100 %, with every
+// control inside its parent and every caption inside its control.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "checks/CheckTestSupport.h"
 #include "common/DialogAnswers.h"
 #include "controls/AppSettings.h"
 #include "controls/Appearance.h"
@@ -21,7 +26,9 @@
 #include "help/OptDia.h"
 #include "simulator/Assembler.h"
 #include "simulator/ButtonImages.h"
+#include "simulator/CheckWindow.h"
 #include "simulator/Clear.h"
+#include "simulator/Language.h"
 #include "simulator/MainWin.h"
 
 namespace {
@@ -46,6 +53,16 @@ const WindowCase Windows[] = {
      QSize(448, 132)},
     {"about box", [](TMainWin& w) -> QWidget* { return new TAboutForm(&w); }, QSize(427, 187)},
     {"help window", [](TMainWin&) -> QWidget* { return OpenHelpWindow(1); }, QSize()},
+    // A report with passed and failed cases, all of them checked.
+    {"check window",
+     [](TMainWin& w) -> QWidget* {
+         auto* report = new TCheckWindow(w, ParseCheckFile(SumChecks, "sum.toml"),
+                                         AssembleImage(SumWrong), &w);
+         for (int i = 0; i < 2000 && !report->Finished(); ++i)
+             QTest::qWait(10);
+         return report;
+     },
+     QSize()},
 };
 
 QString Caption(const QString& text)
@@ -88,6 +105,24 @@ QStringList CutParts(QWidget* window)
                        .arg(w->objectName())
                        .arg(textWidth)
                        .arg(room);
+        // The lines of a list: each text within its column.
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int c = 0; c < tree->columnCount(); ++c) {
+                    const QTreeWidgetItem* item = tree->topLevelItem(i);
+                    // The style's margin on either side of an item's text.
+                    const int margin =
+                        tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+                    const int needed =
+                        tree->fontMetrics().horizontalAdvance(item->text(c)) + 2 * margin;
+                    if (tree->header()->sectionResizeMode(c) != QHeaderView::Stretch &&
+                        needed > tree->columnWidth(c))
+                        cut << QStringLiteral("\"%1\" in %2 (%3 > %4)")
+                                   .arg(item->text(c), w->objectName())
+                                   .arg(needed)
+                                   .arg(tree->columnWidth(c));
+                }
+        }
     }
     return cut;
 }
@@ -102,6 +137,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         AppSettings = TAppSettings{};
         AppSettings.TempDir = tmp.path() + QLatin1Char('/');
+        if (qEnvironmentVariableIsSet("QUORBEL_TEST_LANGUAGE"))
+            Language::Install(qEnvironmentVariable("QUORBEL_TEST_LANGUAGE"));
         main = std::make_unique<TMainWin>();
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));

@@ -35,8 +35,18 @@ void AddViewTopics(std::vector<THelpTopic>& t)
                 "underlined letter opens a menu or presses a button; F1 shows the help "
                 "of the control with the focus.")) +
             Paragraph(HelpText::tr(
+                "<b>Alt+R</b> opens the Run menu, as Alt with its letter opens every menu; R "
+                "there (or Alt+R again) runs the program, so Alt+R twice does what the Run "
+                "button's Alt+R does. Each command of a menu has a letter of its own. Escape "
+                "closes the help window.")) +
+            Paragraph(HelpText::tr(
                 "<b>Screen readers</b> read the grids as tables: each cell is read with "
                 "its address (or register name) and its value, the current cell as it "
                 "moves and a cell as it is changed. The disassembly list is read as a "
-                "list whose current line follows PC, the output window as text."))));
+                "list whose current line follows PC, the output window as text.")) +
+            Paragraph(HelpText::tr(
+                "After Step, Step Back and when a run stops, a screen reader is told the "
+                "status bar's text and the debug bar's line, and the focus stays where it "
+                "is. After a dialog, and when the window comes back to the front, the focus "
+                "is where it was before."))));
 }
