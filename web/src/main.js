@@ -592,16 +592,25 @@ class App {
     if (this.running) this.breakRun();
     const text = this.editor.text();
     const result = this.core.assemble(bytesToBinary(binaryToBytes(text)));
-    this.errors = result.errors;
+    // The list: each line's errors, then its note (a word that is no
+    // instruction of this machine, and the nearest ones).
+    const notes = new Map(result.notes.map((n) => [n.line, n]));
+    this.errors = [];
+    result.errors.forEach((e, i) => {
+      this.errors.push(e);
+      const n = notes.get(e.line);
+      if (n && result.errors[i + 1]?.line !== e.line) this.errors.push({ ...n, note: true });
+    });
     this.selectedError = undefined;
     const box = $('ErrorBox');
     box.textContent = '';
-    result.errors.forEach((e, i) => {
+    this.errors.forEach((e, i) => {
       const li = document.createElement('li');
       li.setAttribute('role', 'option');
       li.id = `error-${i}`;
       li.dataset.index = String(i);
-      li.textContent = `line ${e.line + 1}: ${e.message}`;
+      li.textContent = `line ${e.line + 1}: ${e.note ? 'note: ' : ''}${e.message}`;
+      if (e.note) li.className = 'note';
       box.append(li);
     });
     if (result.errors.length) {
@@ -656,7 +665,8 @@ class App {
         showMessage('Quorbel', `Cannot open file "${name}". The file is larger than ${MaxSourceFileSize / 1048576} MB.`);
         return;
       }
-      const text = bytesToBinary(new Uint8Array(await file.arrayBuffer()));
+      // A leading UTF-8 byte-order mark (editors on other systems write one) is no part of the source.
+      const text = bytesToBinary(new Uint8Array(await file.arrayBuffer())).replace(/^\xEF\xBB\xBF/, '');
       if (text.split(/\r\n|\r|\n/).some((l) => l.length > MaxSourceLineLength)) {
         showMessage('Quorbel', `Cannot open file "${name}". A line of the file is longer than ${MaxSourceLineLength / 1024} KB.`);
         return;

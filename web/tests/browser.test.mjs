@@ -261,6 +261,34 @@ test('a .prg image opens and saves byte for byte; other files get the desktop\'s
     buffer: Buffer.from([0x09, 0x68, 0x61, 0x6c, 0x74, 0x20, 0x3b, 0xe9]) });
   await page.waitForFunction(() => document.querySelector('.cm-line').textContent.includes('halt'));
   assert.equal(await editorText(page), '\thalt ;\u00e9');
+  // A leading UTF-8 byte-order mark is skipped; Save Source writes the text's bytes.
+  await page.setInputFiles('#OpenFile', { name: 'bom.asm', mimeType: 'text/plain',
+    buffer: Buffer.from('\xef\xbb\xbf        halt\n', 'latin1') });
+  await page.waitForFunction(() => document.querySelector('.cm-line').textContent === '        halt');
+  const [source] = await Promise.all([page.waitForEvent('download'), page.click('#SaveSourceButton')]);
+  assert.equal(source.suggestedFilename(), 'bom.asm');
+  assert.deepEqual(await readFile(await source.path()), Buffer.from('        halt\n'));
+  await page.context().close();
+});
+
+test('the error list names each error and jumps to it; a word from another machine gets a note', async () => {
+  const page = await open();
+  await typeSource(page, '        load R1,1\n        mul R3,R1,R2\n        load R16,1\n');
+  await page.click('#AssembleButton');
+  assert.equal(await status(page), '3 errors');
+  assert.deepEqual(await page.$$eval('#ErrorBox li', (items) => items.map((li) => li.textContent)), [
+    "line 2: Syntax error. Expected: ':'",
+    'line 2: Unknown identifier. Expected: mnemonic, nothing',
+    'line 2: note: mul is not an instruction of this machine; the nearest are addi, addf',
+    'line 3: Syntax error. Expected: register',
+  ]);
+  // A click puts the caret on the error's line and column.
+  await page.click('#ErrorBox li >> nth=3');
+  const caret = await page.evaluate(() => {
+    const sel = window.getSelection();
+    return { line: sel.anchorNode.parentElement.closest('.cm-line').textContent };
+  });
+  assert.equal(caret.line, '        load R16,1');
   await page.context().close();
 });
 
