@@ -1133,6 +1133,14 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>Line &amp;Numbers and Breakpoints</source>
         <translation>&amp;Zeilennummern und Haltepunkte</translation>
     </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 ist kein Befehl dieser Maschine; am nächsten kommt %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 ist kein Befehl dieser Maschine; am nächsten kommen %2</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>

@@ -1133,6 +1133,14 @@ Do you want to save before you overwrite the memory?</source>
         <source>Line &amp;Numbers and Breakpoints</source>
         <translation>&amp;Números de línea y puntos de interrupción</translation>
     </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 no es una instrucción de esta máquina; la más cercana es %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 no es una instrucción de esta máquina; las más cercanas son %2</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>

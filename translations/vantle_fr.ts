@@ -1133,6 +1133,14 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
         <source>Line &amp;Numbers and Breakpoints</source>
         <translation>&amp;Numéros de ligne et points d’arrêt</translation>
     </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 n’est pas une instruction de cette machine ; la plus proche est %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 n’est pas une instruction de cette machine ; les plus proches sont %2</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>

@@ -1133,6 +1133,14 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <source>Line &amp;Numbers and Breakpoints</source>
         <translation>&amp;Números de linha e pontos de interrupção</translation>
     </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 não é uma instrução desta máquina; a mais próxima é %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 não é uma instrução desta máquina; as mais próximas são %2</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>

@@ -1133,6 +1133,14 @@ Do you want to save before you overwrite the memory?</source>
         <source>Line &amp;Numbers and Breakpoints</source>
         <translation>行号和断点(&amp;N)</translation>
     </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest is %2</source>
+        <translation>%1 不是本机器的指令；最接近的是 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an instruction of this machine; the nearest are %2</source>
+        <translation>%1 不是本机器的指令；最接近的是 %2</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>

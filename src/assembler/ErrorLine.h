@@ -25,3 +25,12 @@ inline std::string ErrorLine(std::string_view file, int line, int column, std::s
     AppendErrorLine(text, file, line, column, message);
     return text;
 }
+
+// "FILE:LINE:COLUMN: note: MESSAGE": help that follows a line's errors.
+inline std::string NoteLine(std::string_view file, int line, int column, std::string_view message)
+{
+    std::string text = ErrorLine(file, line, column, {});
+    text.replace(text.size() - 7, 7, "note: ");
+    text += message;
+    return text;
+}

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "assembler/Asmparse.h"
+#include "assembler/Notes.h"
 #include "assembler/ErrorLine.h"
 #include "checks/InputFiles.h"
 #include "checks/OutputPattern.h"
@@ -274,11 +275,26 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
             return std::nullopt;
         }
         std::string text = std::move(*source);
+        if (const size_t mark = text.size() - WithoutByteOrderMark(text).size(); mark > 0)
+            text.erase(0, mark);
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
+        int lastLine = -1;
+        // After a line's errors, a note when it names no instruction of this machine.
+        const auto note = [&] {
+            if (lastLine < 0)
+                return;
+            if (const auto n = UnknownInstruction(lines.LineText(lastLine)))
+                problems.push_back(NoteLine(file, lastLine + 1, n->column + 1, NoteText(*n)));
+        };
         parser.Assemble([&](int line, int column, const std::string& message) {
+            if (line != lastLine) {
+                note();
+                lastLine = line;
+            }
             problems.push_back(ErrorLine(file, line + 1, column + 1, message));
         });
+        note();
         if (!problems.empty())
             return std::nullopt;
         TProgramImage image(256);

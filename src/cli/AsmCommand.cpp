@@ -10,14 +10,13 @@
 
 #include "assembler/Asmparse.h"
 #include "assembler/ErrorLine.h"
+#include "assembler/Notes.h"
 #include "cli/Cli.h"
 #include "cli/Diagnostics.h"
 #include "machine/CellStore.h"
 #include "machine/ProgramFiles.h"
 
 namespace {
-
-constexpr const char* Usage = "usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]";
 
 // A wrong command line for asm, named in one line with the usage.
 struct TUsageError {
@@ -46,8 +45,15 @@ std::FILE* OpenForReading(const std::filesystem::path& path)
 std::string ReadWholeFile(const std::filesystem::path& path, std::string& text)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return "it is a folder";
+    switch (std::filesystem::status(path, ec).type()) {
+    case std::filesystem::file_type::directory: return "it is a folder";
+    // Reading one could block or never end.
+    case std::filesystem::file_type::fifo: return "it is a FIFO, not a regular file";
+    case std::filesystem::file_type::socket: return "it is a socket, not a regular file";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "it is a device, not a regular file";
+    default: break;
+    }
     errno = 0;
     std::FILE* file = OpenForReading(path);
     if (!file)
@@ -138,7 +144,8 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         line = ParseArguments(args);
     } catch (const TUsageError& e) {
-        WriteDiagnostic(err, "vantle-cli asm: " + e.message + "; " + Usage + "\n");
+        // One style with the other commands' usage lines.
+        WriteDiagnostic(err, "vantle-cli: " + e.message + " (see vantle-cli --help)\n");
         return CliError;
     }
     const std::string& source = line.source;
@@ -150,19 +157,34 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return CliError;
     }
 
+    if (const size_t mark = text.size() - WithoutByteOrderMark(text).size(); mark > 0)
+        text.erase(0, mark);
     TStringLineSource lines(std::move(text));
     TAsmParser parser(lines);
     int errors = 0;
     {
         TDiagnosticBuffer report(err);
         std::string lineText;
+        int lastRow = -1;
+        // After a line's errors, a note when it names no instruction of this machine.
+        const auto note = [&] {
+            if (lastRow < 0)
+                return;
+            if (const auto n = UnknownInstruction(lines.LineText(lastRow)))
+                report.Add(NoteLine(source, lastRow + 1, n->column + 1, NoteText(*n)) + "\n");
+        };
         parser.Assemble([&](int row, int column, const std::string& message) {
             ++errors;
+            if (row != lastRow) {
+                note();
+                lastRow = row;
+            }
             lineText.clear();
             AppendErrorLine(lineText, source, row + 1, column + 1, message);
             lineText += '\n';
             report.Add(lineText);
         });
+        note();
     }
     if (errors > 0)
         return CliFault;

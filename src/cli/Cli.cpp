@@ -7,9 +7,13 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "ProgramVersion.h"
 #include "Version.h"
+#include "assembler/ErrorLine.h"
+#include "checks/InputFiles.h"
+#include "machine/SaveFile.h"
 #include "machine/Disassembler.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
@@ -30,6 +34,52 @@ class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A file at fault: "FILE: error: MESSAGE", as asm reports its source.
+class EFileProblem : public std::runtime_error {
+public:
+    EFileProblem(std::string file, const std::string& message)
+        : std::runtime_error(message), File(std::move(file))
+    {
+    }
+    std::string File;
+};
+
+// "Cannot open file "NAME": REASON." as "cannot open the image: REASON".
+std::string ImageProblem(const std::string& message)
+{
+    static const std::pair<const char*, const char*> Verbs[] = {
+        {"Cannot open file ", "cannot open the image"},
+        {"Cannot read file ", "cannot read the image"},
+        {"Cannot load ", "cannot load the image"}};
+    for (const auto& [said, say] : Verbs) {
+        const size_t after = message.find("\": ");
+        if (message.rfind(said, 0) != 0 || after == std::string::npos)
+            continue;
+        std::string reason = message.substr(after + 3);
+        if (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        return std::string(say) + ": " + reason;
+    }
+    return message;
+}
+
+// Only a regular file is read: a FIFO would block the command.
+void LoadImage(TArrayStore& memory, const std::string& file)
+{
+    if (auto problem = InputFileProblem(file)) {
+        constexpr std::string_view NotRead = ": not read";
+        if (problem->size() > NotRead.size() &&
+            problem->compare(problem->size() - NotRead.size(), NotRead.size(), NotRead) == 0)
+            problem->resize(problem->size() - NotRead.size());
+        throw EFileProblem(file, "cannot read the image: it " + *problem);
+    }
+    try {
+        LoadMemoryFile(memory, file);
+    } catch (const EFileError& e) {
+        throw EFileProblem(file, ImageProblem(e.what()));
+    }
+}
 
 const char HelpText[] =
     "Usage: vantle-cli COMMAND ARGUMENTS\n"
@@ -212,7 +262,7 @@ template <typename Values> void WriteJsonArray(std::ostream& out, const Values& 
 int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
 {
     TArrayStore memory(256), registers(16), sysRegs(2);
-    LoadMemoryFile(memory, line.image);
+    LoadImage(memory, line.image);
     sysRegs.SetContents(0, line.pc);
 
     std::ofstream traceFile;
@@ -220,7 +270,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     if (line.traceFile) {
         traceFile.open(*line.traceFile, std::ios::binary | std::ios::trunc);
         if (!traceFile)
-            throw std::runtime_error("cannot write the trace file \"" + *line.traceFile + "\"");
+            throw EFileProblem(*line.traceFile, "cannot write the trace file");
         trace = &traceFile;
     } else if (line.trace) {
         trace = &err;
@@ -294,7 +344,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         *trace << (loop ? LoopMessage(*loop) : TraceResult(result, steps)) + '\n';
         trace->flush();
         if (!*trace && line.traceFile)
-            throw std::runtime_error("cannot write the trace file \"" + *line.traceFile + "\"");
+            throw EFileProblem(*line.traceFile, "cannot write the trace file");
     }
 
     if (line.json) {
@@ -328,7 +378,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
 int DisasmCommand(const TCommandLine& line, std::ostream& out)
 {
     TArrayStore memory(256);
-    LoadMemoryFile(memory, line.image);
+    LoadImage(memory, line.image);
     for (int a = line.pc & 1; a < 256; a += 2)
         out << DisassembleLine(memory, a) << '\n';
     return 0;
@@ -337,7 +387,7 @@ int DisasmCommand(const TCommandLine& line, std::ostream& out)
 int ListingCommand(const TCommandLine& line, std::ostream& out)
 {
     TArrayStore memory(256);
-    LoadMemoryFile(memory, line.image);
+    LoadImage(memory, line.image);
     if (line.outFile)
         WriteListingFile(memory, line.pc, *line.outFile);
     else
@@ -401,6 +451,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         status = Dispatch(args, out, err);
     } catch (const EUsageError& e) {
         WriteDiagnostic(err, "vantle-cli: " + std::string(e.what()) + " (see vantle-cli --help)\n");
+        return CliError;
+    } catch (const EFileProblem& e) {
+        WriteDiagnostic(err, ErrorLine(e.File, 0, 0, e.what()) + "\n");
+        return CliError;
+    } catch (const ESaveError& e) {
+        WriteDiagnostic(
+            err, ErrorLine(e.Name.string(), 0, 0, "cannot " + e.Action + " the file: " + e.Reason) +
+                     "\n");
         return CliError;
     } catch (const std::exception& e) {
         WriteDiagnostic(err, "vantle-cli: " + std::string(e.what()) + "\n");

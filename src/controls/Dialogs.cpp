@@ -1,6 +1,7 @@
 #include "controls/Dialogs.h"
 
 #include "controls/AppSettings.h"
+#include "machine/NumberText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -215,8 +216,7 @@ bool GetHexByte(QWidget* parent, const QString& title, const QString& label, int
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(
-        QString::number(value & 0xFF, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    dialog.setTextValue(QString::fromStdString(Hex2(value & 0xFF)));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9A-Fa-f]{1,2}")), edit));

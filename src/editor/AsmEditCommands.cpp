@@ -2,6 +2,7 @@
 // the error box.
 #include "editor/AsmEdit.h"
 #include "editor/SourceDebug.h"
+#include "assembler/Notes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -239,6 +240,20 @@ void TAssemblerEditor::AddAsmError(int line, int column, const std::string& mess
             .arg(line + 1)
             .arg(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size()))));
     errorPositions_.push_back({line, column});
+    // A word from another machine: the tool tip names this one's nearest.
+    const QByteArray text = TextEditor->document()->findBlockByNumber(line).text().toLatin1();
+    if (const auto note = UnknownInstruction(std::string_view(text.constData(), text.size()))) {
+        QStringList nearest;
+        for (const std::string& n : note->nearest)
+            nearest << QString::fromStdString(n);
+        const QString word = QString::fromLatin1(note->word.data(), qsizetype(note->word.size()));
+        ErrorBox->item(ErrorBox->count() - 1)
+            ->setToolTip(nearest.size() == 1
+                             ? tr("%1 is not an instruction of this machine; the nearest is %2")
+                                   .arg(word, nearest[0])
+                             : tr("%1 is not an instruction of this machine; the nearest are %2")
+                                   .arg(word, nearest.join(QStringLiteral(", "))));
+    }
 }
 
 int TAssemblerEditor::SelectedError() const

@@ -44,6 +44,9 @@ QByteArray ReadSourceFile(const QString& name)
         throw ESourceFileError(
             QCoreApplication::translate("SourceFile", "Cannot read file \"%1\". %2")
                 .arg(name, file.errorString()));
+    // Editors on other systems start a source with a byte-order mark.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')

@@ -14,8 +14,6 @@ void THistory::Clear()
     head_ = tail_ = size_ = instructions_ = 0;
     ResetCursor();
     droppedOutput_ = serial_ = 0;
-    pendingPc_ = -1;
-    opening_ = false;
 }
 
 void THistory::PushSlow(Entry e)
@@ -41,13 +39,6 @@ void THistory::PushSlow(Entry e)
     ResetCursor();
 }
 
-void THistory::FlushPendingPc()
-{
-    const int pc = pendingPc_;
-    pendingPc_ = -1;
-    Push(StartBit | PcCell, pc);
-}
-
 void THistory::DropOldest()
 {
     // The oldest instruction's writes, up to the next instruction's first.
@@ -64,8 +55,6 @@ void THistory::DropOldest()
 
 template <class F> void THistory::Newest(bool take, F&& each)
 {
-    if (pendingPc_ >= 0)
-        FlushPendingPc();
     Sync();
     std::size_t at = tail_;
     std::size_t left = size_;
@@ -97,7 +86,6 @@ template <class F> void THistory::Newest(bool take, F&& each)
     if (take) {
         tail_ = at;
         size_ = left;
-        opening_ = false;
         --instructions_;
         --serial_;
     }

@@ -16,65 +16,25 @@ public:
 
     explicit THistory(std::size_t maxBytes = DefaultBytes);
 
-    // The next write opens a new instruction.
-    void BeginInstruction()
+    // One executed instruction: PC and IR as they were before it, and the
+    // other cells it wrote with their old values, in the order written.
+    // Writes to PC and IR are left out: undoing the instruction restores both.
+    void Record(int pc, int ir, const TCellWrite* writes, std::size_t count)
     {
-        if (pendingPc_ >= 0)
-            FlushPendingPc();
-        opening_ = true;
-    }
-    // Opens an instruction with its fetch (PC and IR as they were), for a
-    // caller that watches no writes to PC and IR: whatever else the
-    // instruction does to them, undoing the fetch restores both.
-    void RecordFetch(int pc, int ir)
-    {
+        ++instructions_;
+        ++serial_;
         const auto p = static_cast<unsigned>(pc);
-        const auto i = static_cast<unsigned>(ir);
-        if (pendingPc_ < 0 && p <= 0xFFu && i <= 0xFFFFu) [[likely]] {
-            // The common case: one entry, straight into the journal.
-            opening_ = false;
-            ++instructions_;
-            ++serial_;
-            Put(Tag(StartBit | FetchCell | p) | i);
-            return;
-        }
-        BeginInstruction();
-        Record(TStoreId::SysRegs, 0, pc);
-        Record(TStoreId::SysRegs, 1, ir);
-    }
-    // A write after RecordFetch, by the same instruction: the shortest way.
-    void RecordNext(TStoreId store, int address, int oldValue)
-    {
-        Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
-             oldValue);
-    }
-    // One write of the current instruction; the old value is what undo restores.
-    void Record(TStoreId store, int address, int oldValue)
-    {
-        const unsigned where =
-            (static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu);
-        if (opening_) {
-            opening_ = false;
-            ++instructions_;
-            ++serial_;
-            // The fetch writes PC, then IR: one entry holds both old values.
-            if (where == PcCell && static_cast<unsigned>(oldValue) <= 0xFFu) {
-                pendingPc_ = oldValue;
-                return;
-            }
-            Push(where | StartBit, oldValue);
-            return;
-        }
-        if (pendingPc_ >= 0) {
-            const int pc = pendingPc_;
-            pendingPc_ = -1;
-            if (where == IrCell) {
-                Push(StartBit | FetchCell | static_cast<unsigned>(pc), oldValue);
-                return;
-            }
+        if (p <= 0xFFu && static_cast<unsigned>(ir) <= 0xFFFFu) [[likely]] {
+            // The common case: the fetch in one entry.
+            Put(Tag(StartBit | FetchCell | p) | static_cast<unsigned>(ir));
+        } else {
             Push(StartBit | PcCell, pc);
+            Push(IrCell, ir);
         }
-        Push(where, oldValue);
+        for (std::size_t i = 0; i < count; ++i)
+            Push((static_cast<unsigned>(writes[i].store) << 8) |
+                     (static_cast<unsigned>(writes[i].address) & 0xFFu),
+                 writes[i].oldValue);
     }
 
     std::size_t Instructions() const { return instructions_; }
@@ -160,7 +120,6 @@ private:
         putFrom_ = put_ = entries_.data() + tail_;
         putEnd_ = entries_.data() + std::min(entries_.size(), tail_ + (capacity_ - size_));
     }
-    void FlushPendingPc();
     void DropOldest();
     // Walks the newest instruction's entries, newest first: each write as
     // (store, address, old value); a fetch as PC then IR. Takes them off the
@@ -179,6 +138,4 @@ private:
     std::size_t instructions_ = 0;
     std::uint64_t droppedOutput_ = 0;
     std::uint64_t serial_ = 0;
-    bool opening_ = false;
-    int pendingPc_ = -1; // the old PC of a fetch whose IR write is to come
 };

@@ -1,6 +1,7 @@
 #include "machine/ValueInspect.h"
 
 #include "machine/Machine.h"
+#include "machine/NumberText.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ TByteReading ReadByte(int value)
     r.byte = static_cast<int>(b);
     r.unsignedValue = r.byte;
     r.signedValue = b >= 0x80u ? r.byte - 256 : r.byte;
-    static const char digits[] = "0123456789ABCDEF";
-    r.hex = {digits[b >> 4], digits[b & 0xFu]};
+    r.hex = Hex2(r.byte);
     for (int bit = 7; bit >= 0; --bit) {
         r.binary += (b >> bit) & 1u ? '1' : '0';
         if (bit == 4)

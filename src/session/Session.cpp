@@ -87,6 +87,7 @@ TSession::TSession(TClock clock)
     registers_.OnCellChanged = hook(TStoreId::Registers);
     sys_.OnCellChanged = hook(TStoreId::SysRegs);
     sourceLines_.fill(-1);
+    writes_.reserve(8);
 }
 
 TSession::~TSession() = default;
@@ -249,7 +250,7 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
     }
     if (mode_ == TMode::Slice) {
         if (recording_)
-            history_.RecordNext(store, address, oldValue);
+            writes_.push_back({store, address, oldValue, value});
         if (!watchpoints_.empty())
             NoteWatched(store, address, oldValue, value);
         if (store == TStoreId::Memory) {
@@ -268,8 +269,6 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         return;
     }
     if (mode_ == TMode::Watched) {
-        if (recording_)
-            history_.Record(store, address, oldValue);
         recorder_.Write(store, address, oldValue, value);
         if (!watchpoints_.empty())
             NoteWatched(store, address, oldValue, value);
@@ -375,6 +374,17 @@ void TSession::BreakLoop()
         StopRun({TStopKind::EndlessLoop});
 }
 
+void TSession::RecordWatched(int pc, int ir)
+{
+    if (!recording_)
+        return;
+    writes_.clear();
+    for (const TCellWrite& w : recorder_.Last().writes)
+        if (w.store != TStoreId::SysRegs)
+            writes_.push_back(w);
+    history_.Record(pc, ir, writes_.data(), writes_.size());
+}
+
 int TSession::ExecuteWatched(bool& first)
 {
     first = false;
@@ -385,8 +395,8 @@ int TSession::ExecuteWatched(bool& first)
         writtenTotal_ = 0;
     }
     const int view = disasm_ ? disasm_->TopLine() : 0;
-    history_.BeginInstruction();
-    recorder_.Begin(PC());
+    const int pc = PC(), ir = IR();
+    recorder_.Begin(pc);
     watchHit_ = false;
     mode_ = TMode::Watched;
     int r = ExecOk;
@@ -395,10 +405,12 @@ int TSession::ExecuteWatched(bool& first)
     } catch (...) {
         mode_ = TMode::Quiet;
         recorder_.End(ExecInvalid);
+        RecordWatched(pc, ir);
         throw;
     }
     mode_ = TMode::Quiet;
     recorder_.End(r);
+    RecordWatched(pc, ir);
     lastRan_ = recorder_.Last();
     lastRanKnown_ = true;
     ++runCount_;
@@ -476,9 +488,18 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
                 (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
                 return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
+            const int ir = sys[1];
+            writes_.clear();
+            int r;
+            try {
+                r = machine_.ExecInstruction();
+            } catch (...) {
+                if (recording_)
+                    history_.Record(pc, ir, writes_.data(), writes_.size());
+                throw;
+            }
             if (recording_)
-                history_.RecordFetch(pc, sys[1]);
-            const int r = machine_.ExecInstruction();
+                history_.Record(pc, ir, writes_.data(), writes_.size());
             ++executed;
             if (r != ExecOk)
                 return r;

@@ -312,6 +312,7 @@ private:
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
     int ExecuteWatched(bool& first);
+    void RecordWatched(int pc, int ir);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);
     bool AtBreakpoint(bool first);
     void NoteWatched(TStoreId store, int address, int oldValue, int value);
@@ -350,6 +351,8 @@ private:
     bool firstOfRun_ = true;
 
     THistory history_;
+    // The writes of the instruction being executed, for the history.
+    std::vector<TCellWrite> writes_;
     TInstructionRecorder recorder_;
     TExecuted lastRan_;
     bool lastRanKnown_ = false;

@@ -13,6 +13,7 @@
 #include "common/FileTestSupport.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -147,14 +148,50 @@ TEST_F(AsmCommandTest, BadArgumentsShowTheUsage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(Run(c.args), CliError);
-        EXPECT_EQ(err.str().rfind("vantle-cli asm: " + c.message + "; ", 0), 0u) << err.str();
-        EXPECT_NE(err.str().find("usage: vantle-cli asm SOURCE.asm [-o IMAGE.prg]"),
-                  std::string::npos);
+        // The same form as run's usage lines.
+        EXPECT_EQ(err.str(), "vantle-cli: " + c.message + " (see vantle-cli --help)\n");
         // One line, as every usage error of the command line.
         const std::string message = err.str();
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
     EXPECT_FALSE(fs::exists(dir / "p.prg"));
 }
+
+} // namespace
+
+namespace {
+
+TEST_F(AsmCommandTest, AWordFromAnotherMachineKeepsItsMessagesAndGetsANote)
+{
+    const std::string src = Write("mul.asm", "load R1,3\nmul R3,R1,R2\nhalt\n");
+    EXPECT_EQ(Run({src}), CliFault);
+    EXPECT_EQ(err.str(), src + ":2:5: error: Syntax error. Expected: ':'\n" + src +
+                             ":2:5: error: Unknown identifier. Expected: mnemonic, nothing\n" +
+                             src +
+                             ":2:1: note: mul is not an instruction of this machine; the nearest "
+                             "are addi, addf\n");
+}
+
+TEST_F(AsmCommandTest, ALeadingByteOrderMarkIsSkipped)
+{
+    const std::string src = Write("bom.asm", "\xEF\xBB\xBFload R1,41\nhalt\n");
+    const std::string plain = Write("plain.asm", "load R1,41\nhalt\n");
+    EXPECT_EQ(Run({src}), 0) << err.str();
+    EXPECT_EQ(Run({plain}), 0);
+    EXPECT_EQ(Read(dir / "bom.prg"), Read(dir / "plain.prg"));
+    // Anywhere else it is what it is: not a mnemonic.
+    EXPECT_EQ(Run({Write("mid.asm", "halt\n\xEF\xBB\xBFhalt\n")}), CliFault);
+}
+
+#ifndef _WIN32
+TEST_F(AsmCommandTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    const std::string fifo = (dir / "pipe.asm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Run({fifo}), CliError);
+    EXPECT_EQ(err.str(),
+              fifo + ": error: cannot read the source file: it is a FIFO, not a regular file\n");
+}
+#endif
 
 } // namespace

@@ -151,6 +151,10 @@ TEST_F(CheckCommandTest, HostileSubmissionsAreGradedOrRefusedAndNeverStopTheBatc
     const std::string fifoPrg = (Dir / "fifo.prg").string();
     ASSERT_EQ(mkfifo(fifoPrg.c_str(), 0600), 0);
     std::string big(MaxInputFileSize + 1, ';');
+    const std::string zero = (Dir / "zero.prg").string();
+    fs::create_symlink("/dev/zero", zero);
+    const std::string zeroSource = (Dir / "zero.asm").string();
+    fs::create_symlink("/dev/zero", zeroSource);
     struct THostile {
         std::string file;
         std::string said; // in the report or on stderr
@@ -162,6 +166,15 @@ TEST_F(CheckCommandTest, HostileSubmissionsAreGradedOrRefusedAndNeverStopTheBatc
         {Write("big.asm", big), "big.asm: error: is larger than 16 MB"},
         {(Dir / "none.asm").string(), "none.asm: error: cannot read the source file"},
         {Dir.string(), "error: is a folder, not a file"},
+        {zero, "zero.prg: error: is a device, not a regular file: not read"},
+        {zeroSource, "zero.asm: error: is a device, not a regular file: not read"},
+        // A byte-order mark before the source is skipped.
+        {Write("bom.asm", "\xEF\xBB\xBF" + std::string(SumCorrect)), "bom.asm: 8/8 points"},
+        // Another machine's instruction: the messages, then a note.
+        {Write("mul.asm", "mul R3,R1,R2\nhalt\n"),
+         "mul.asm:1:5: error: Unknown identifier. Expected: mnemonic, nothing\n  " +
+             (Dir / "mul.asm").string() +
+             ":1:1: note: mul is not an instruction of this machine; the nearest are addi, addf"},
         {Write("sum.txt", SumCorrect),
          "Sources must end in .asm to be assembled; anything else is read as a .prg memory "
          "image."},
@@ -277,6 +290,48 @@ TEST_F(CheckCommandTest, InitWritesACheckFileTheModelPassesAndAWrongSolutionFail
     EXPECT_NE(Out.find("output = \"H\\u0000\""), std::string::npos) << Out;
     const std::string single = Write("single.toml", Out);
     EXPECT_EQ(Run({single, hello}), CheckAllPassed) << Out;
+}
+
+} // namespace
+
+namespace {
+
+// About 25,000 characters of output, no state repeating before the limit.
+const char LongPrinter[] = "load R1,97\nload R3,1\nloop: move RF,R1\naddi R2,R2,R3\n"
+                           "jmpEQ R2=R0,carry\njmp loop\ncarry: addi R4,R4,R3\njmp loop\n";
+
+TEST_F(CheckCommandTest, PatternsThatCrashOrStallOtherEnginesGiveWholeReportsInEveryFormat)
+{
+    const std::string checks = Write("hostile.toml", R"([[case]]
+name = "letters"
+step_limit = 100000
+expect = { result = "any", output_matches = '^([a-z]| )+!?$' }
+[[case]]
+name = "nested"
+step_limit = 100000
+expect = { result = "any", output_matches = '(a+)+$' }
+[[case]]
+name = "alternation"
+step_limit = 100000
+expect = { result = "any", output_matches = '^(a|b)*!$' }
+)");
+    const std::string printer = Write("printer.asm", LongPrinter);
+    const std::string good = Write("good.asm", "halt\n");
+    const std::string csv = Write("grades.csv", "submission,score,max_score\nold.asm,3,3\n");
+    for (const std::string format : {"human", "json", "tap", "junit", "gradescope"}) {
+        SCOPED_TRACE(format);
+        // Gradescope reports one submission.
+        const bool one = format == "gradescope";
+        std::vector<std::string> line = {checks, "--format", format, "--summary",
+                                         csv,    "--",       printer};
+        if (!one)
+            line.push_back(good);
+        EXPECT_EQ(Run(line), CheckSomeFailed) << Err;
+        EXPECT_NE(Out.find(one ? "\"score\": 2" : "printer.asm"), std::string::npos) << Out;
+        EXPECT_EQ(ReadAll(csv), "submission,score,max_score,letters,nested,alternation\n" +
+                                    printer + ",2,3,1,1,0\n" +
+                                    (one ? std::string() : good + ",0,3,0,0,0\n"));
+    }
 }
 
 } // namespace

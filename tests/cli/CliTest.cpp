@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "common/FileTestSupport.h"
 
 #include <algorithm>
@@ -284,31 +286,49 @@ TEST_F(CliTest, BadFilesGiveOneClearErrorAndWriteNothing)
     }
     const std::string good = Image(Hello, "good.prg");
     const fs::path missing = Dir / "missing.prg";
+    const fs::path fifo = Dir / "fifo.prg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = Dir / "zero.prg";
+    fs::create_symlink("/dev/zero", zero);
     const fs::path lstTarget = Dir / "nofolder" / "x.lst";
     struct {
         const char* name;
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {"missing", {"run", missing.string()}, "\"" + Utf8(missing) + "\""},
-        {"folder", {"disasm", Dir.string()}, "it is a folder"},
-        {"short", {"listing", shortImage.string()}, "this file only 1023"},
+        // FILE: error: MESSAGE, as asm reports its source.
+        {"missing",
+         {"run", missing.string()},
+         Utf8(missing) + ": error: cannot open the image: no such file or directory\n"},
+        {"folder",
+         {"disasm", Dir.string()},
+         Dir.string() + ": error: cannot read the image: it is a folder, not a file\n"},
+        {"short",
+         {"listing", shortImage.string()},
+         shortImage.string() +
+             ": error: cannot load the image: a memory image holds 1024 bytes, this file "
+             "only 1023\n"},
         {"out of range",
          {"run", wide, "--json"},
-         "Cannot load \"" + Utf8(wide) +
-             "\": cell 11 holds 300; a memory image holds bytes "
-             "00-FF only."},
+         wide + ": error: cannot load the image: cell 11 holds 300; a memory image holds bytes "
+                "00-FF only\n"},
+        // Only regular files are read: nothing blocks or fills the memory.
+        {"FIFO",
+         {"run", fifo.string()},
+         fifo.string() + ": error: cannot read the image: it is a FIFO, not a regular file\n"},
+        {"device",
+         {"run", zero.string()},
+         zero.string() + ": error: cannot read the image: it is a device, not a regular file\n"},
         {"unwritable listing target",
          {"listing", good, "-o", lstTarget.string()},
-         "\"" + Utf8(lstTarget) + "\""},
+         Utf8(lstTarget) + ": error: cannot create the file: no such file or directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TRun r = Run(c.args);
         EXPECT_EQ(r.status, CliError);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err, c.message);
     }
     EXPECT_FALSE(fs::exists(Dir / "nofolder"));
 }

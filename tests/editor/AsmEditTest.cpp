@@ -713,3 +713,31 @@ TEST_F(AsmEditTest, TwoEditorsAreIndependent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AsmEditTest, AWordFromAnotherMachineKeepsItsMessagesAndTheToolTipNamesTheNearest)
+{
+    editor->LoadSourceLines({QStringLiteral("load R1,3"), QStringLiteral("mul R3,R1,R2"),
+                             QStringLiteral("jmp nowhere")});
+    editor->AssembleButtonClick();
+    auto* errors = Find<QListWidget>("ErrorBox");
+    ASSERT_GE(errors->count(), 3);
+    EXPECT_EQ(errors->item(0)->text(), "line 2: Syntax error. Expected: ':'");
+    EXPECT_EQ(errors->item(1)->text(), "line 2: Unknown identifier. Expected: mnemonic, nothing");
+    for (int i : {0, 1})
+        EXPECT_EQ(errors->item(i)->toolTip(),
+                  "mul is not an instruction of this machine; the nearest are addi, addf");
+    EXPECT_EQ(errors->item(2)->toolTip(), QString()); // an instruction of this machine
+}
+
+TEST_F(AsmEditTest, ALeadingByteOrderMarkIsNotPartOfTheText)
+{
+    editor->LoadSourceFile(WriteFile("bom.asm", "\xEF\xBB\xBFload R1,41\r\nhalt\r\n"));
+    EXPECT_EQ(text->toPlainText(), "load R1,41\nhalt\n");
+    EXPECT_FALSE(editor->FileModified());
+    editor->AssembleButtonClick();
+    EXPECT_EQ(Find<QListWidget>("ErrorBox")->count(), 0);
+}
+
+} // namespace

@@ -78,7 +78,8 @@ TEST(HistoryTest, TheUndoneWritesAreReportedInOrder)
 
 TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
 {
-    // Room for 64 entries: an addi takes two (its fetch, its register), a jmp two.
+    // Room for 128 entries: an addi takes two (its fetch, its register), a
+    // jmp one (its fetch restores PC): at most 86 instructions.
     TMachineRig rig(64 * 8);
     rig.Poke(0, {0x52, 0x21, 0xB0, 0x00}); // addi R2,R2,R1 ; jmp 00
     rig.registers.SetContents(1, 1);
@@ -89,7 +90,7 @@ TEST(HistoryTest, AFullHistoryDropsTheOldestInstructionsFirst)
     }
     const size_t kept = rig.history.Instructions();
     EXPECT_GT(kept, 15u);
-    EXPECT_LE(kept, 64u);
+    EXPECT_LE(kept, 86u);
     EXPECT_LE(rig.history.Bytes(), 64u * 8);
     for (size_t i = 0; i < kept; ++i)
         rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
@@ -133,37 +134,19 @@ TEST(HistoryTest, ValuesBeyondSixteenBitsAreUndoneExactly)
     }
 }
 
-// The way a full-speed slice records: the fetch by RecordFetch (PC and IR
-// raise no event), the other writes by RecordNext.
-TEST(HistoryTest, FetchRecordedWritesAreUndoneExactlyAlsoAfterWrapping)
+TEST(HistoryTest, ALongRunIsUndoneExactlyAlsoAfterWrappingAndRecordsOnAfterwards)
 {
     for (size_t bytes : {THistory::DefaultBytes, size_t{64 * 8}}) {
         SCOPED_TRACE(bytes);
         TMachineRig rig(bytes);
-        rig.sysRegs.OnCellChanged = nullptr;
-        const auto next = [&rig](TStoreId id) {
-            return [&rig, id](TCellStore*, int a, int old, int) {
-                if (rig.recording)
-                    rig.history.RecordNext(id, a, old);
-            };
-        };
-        rig.memory.OnCellChanged = next(TStoreId::Memory);
-        rig.registers.OnCellChanged = next(TStoreId::Registers);
         // addi R2,R2,R1 ; store R2,[80] ; move RF,R2 ; jmp 00
         rig.Poke(0, {0x52, 0x21, 0x32, 0x80, 0x40, 0x2F, 0xB0, 0x00});
         rig.registers.SetContents(1, 1);
         rig.registers.SetContents(3, 70000);
         rig.sysRegs.SetContents(1, 0x12345);
         std::vector<TState> states{State(rig)};
-        const auto step = [&rig] {
-            rig.history.RecordFetch(rig.sysRegs.GetContents(0), rig.sysRegs.GetContents(1));
-            rig.recording = true;
-            const int r = rig.machine.ExecInstruction();
-            rig.recording = false;
-            return r;
-        };
         for (int i = 0; i < 200; ++i) {
-            ASSERT_EQ(step(), ExecOk);
+            ASSERT_EQ(rig.Step(), ExecOk);
             states.push_back(State(rig));
         }
         const size_t kept = rig.history.Instructions();
@@ -173,8 +156,7 @@ TEST(HistoryTest, FetchRecordedWritesAreUndoneExactlyAlsoAfterWrapping)
             ASSERT_EQ(State(rig), states[200 - i]) << i;
         }
         EXPECT_TRUE(rig.history.Empty());
-        // Recording goes on after the steps back.
-        step();
+        rig.Step();
         rig.history.StepBack(rig.memory, rig.registers, rig.sysRegs);
         EXPECT_EQ(State(rig), states[200 - kept]);
     }

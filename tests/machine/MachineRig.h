@@ -3,6 +3,7 @@
 // recorder and a history, as the window and the CLI wire them.
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "machine/History.h"
 #include "machine/Machine.h"
@@ -14,8 +15,6 @@ struct TMachineRig {
         auto hook = [this](TStoreId id) {
             return [this, id](TCellStore*, int a, int old, int value) {
                 recorder.Write(id, a, old, value);
-                if (recording)
-                    history.Record(id, a, old);
             };
         };
         memory.OnCellChanged = hook(TStoreId::Memory);
@@ -32,12 +31,15 @@ struct TMachineRig {
     // One instruction, recorded.
     int Step()
     {
-        recorder.Begin(sysRegs.GetContents(0));
-        history.BeginInstruction();
-        recording = true;
+        const int pc = sysRegs.GetContents(0), ir = sysRegs.GetContents(1);
+        recorder.Begin(pc);
         const int r = machine.ExecInstruction();
-        recording = false;
         recorder.End(r);
+        std::vector<TCellWrite> writes;
+        for (const TCellWrite& w : recorder.Last().writes)
+            if (w.store != TStoreId::SysRegs)
+                writes.push_back(w);
+        history.Record(pc, ir, writes.data(), writes.size());
         return r;
     }
 
@@ -45,5 +47,4 @@ struct TMachineRig {
     TMachine machine{memory, registers, sysRegs};
     TInstructionRecorder recorder;
     THistory history;
-    bool recording = false;
 };

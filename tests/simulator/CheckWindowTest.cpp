@@ -390,3 +390,49 @@ TEST_F(CheckWindowTest, ANewCheckReusesTheOneReportWindow)
 }
 
 } // namespace
+
+namespace {
+
+// About 25,000 characters of output, no state repeating before the limit.
+const char LongPrinter[] = R"(        load R1,97
+        load R3,1
+loop:   move RF,R1
+        addi R2,R2,R3
+        jmpEQ R2=R0,carry
+        jmp loop
+carry:  addi R4,R4,R3
+        jmp loop
+)";
+
+TEST_F(CheckWindowTest, PatternsThatCrashOrStallOtherEnginesLeaveTheProgramAndTheEditorText)
+{
+    Click(Button("AssemblerButton"));
+    auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    ASSERT_NE(editor, nullptr);
+    auto* text = editor->findChild<QPlainTextEdit*>();
+    text->setPlainText(QString::fromLatin1(LongPrinter));
+    text->document()->setModified(true); // unsaved
+    Dialogs::QueueFileName(WriteChecks("hostile.toml", R"([[case]]
+name = "letters"
+step_limit = 100000
+expect = { result = "any", output_matches = '^([a-z]| )+!?$' }
+[[case]]
+name = "nested"
+step_limit = 100000
+expect = { result = "any", output_matches = '(a+)+$' }
+[[case]]
+name = "alternation"
+step_limit = 100000
+expect = { result = "any", output_matches = '^(a|b)*!$' }
+)"));
+    editor->findChild<QAction*>("MenuAssembleAndCheck")->trigger();
+    TCheckWindow* report = Report();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(
+        In<QLabel>(report, "CheckSummary")->text().endsWith(": 2/3 points, 2 of 3 cases passed"))
+        << In<QLabel>(report, "CheckSummary")->text().toStdString();
+    EXPECT_EQ(text->toPlainText(), QString::fromLatin1(LongPrinter));
+    EXPECT_TRUE(text->document()->isModified());
+}
+
+} // namespace
