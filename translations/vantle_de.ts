@@ -847,6 +847,50 @@
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
         <translation>Nach Schritt, Schritt zurück und wenn ein Lauf anhält, erfährt ein Bildschirmleser den Text der Statusleiste und die Zeile der Debug-Leiste, und der Fokus bleibt, wo er ist. Nach einem Dialog und wenn das Fenster wieder in den Vordergrund kommt, ist der Fokus, wo er vorher war.</translation>
     </message>
+    <message>
+        <source>Run to Cursor (F4)</source>
+        <translation>Bis zum Cursor ausführen (F4)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run to Cursor runs the program until PC reaches the selected line of the disassembly list, or the current cell of the main memory when the memory has the focus, and stops before that instruction is executed; the status bar then says &quot;Cursor at&quot; and the address. A breakpoint on the way stops the run first, and the address is forgotten at any stop. When PC is already there, the program runs until it comes back.</source>
+        <translation>Ausführen &amp;gt; Bis zum Cursor ausführen lässt das Programm laufen, bis PC die ausgewählte Zeile der Disassembler-Liste erreicht, oder die aktuelle Zelle des Hauptspeichers, wenn der Speicher den Fokus hat, und hält vor der Ausführung dieses Befehls an; die Statusleiste zeigt dann &quot;Cursor at&quot; und die Adresse. Ein Haltepunkt unterwegs hält den Lauf zuerst an, und die Adresse wird bei jedem Halt vergessen. Steht PC schon dort, läuft das Programm, bis es wieder dorthin kommt.</translation>
+    </message>
+    <message>
+        <source>In the assembler editor, Edit &amp;gt; Run to Cursor (F4) runs to the code of the caret&apos;s line, once the text is assembled into memory.</source>
+        <translation>Im Assembler-Editor läuft Bearbeiten &amp;gt; Bis zum Cursor ausführen (F4) bis zum Code der Zeile mit der Einfügemarke, sobald der Text in den Speicher assembliert ist.</translation>
+    </message>
+    <message>
+        <source>Watchpoints</source>
+        <translation>Überwachungspunkte</translation>
+    </message>
+    <message>
+        <source>A watchpoint stops Run after the instruction that writes its cell, a memory cell or a register; the status bar then says what was written, for example &quot;Watchpoint: [80] 00-&gt;41&quot; or &quot;Watchpoint: R2 00-&gt;41&quot;. Run and Step continue from there. Writes by typing, Open, Clear or the assembler do not stop anything.</source>
+        <translation>Ein Überwachungspunkt hält Ausführen nach dem Befehl an, der seine Zelle schreibt, eine Speicherzelle oder ein Register; die Statusleiste zeigt dann, was geschrieben wurde, zum Beispiel &quot;Watchpoint: [80] 00-&gt;41&quot; oder &quot;Watchpoint: R2 00-&gt;41&quot;. Ausführen und Schritt machen dort weiter. Eingaben, Öffnen, Löschen oder der Assembler halten nichts an.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Watchpoint, or the Watchpoint submenu of the memory&apos;s or the registers&apos; popup menu, sets one on the current cell (in the popup menu: on the cell it was opened on): Break on Write (Shift+F5) stops at every write, Break on Change (Ctrl+F5) only when the value changes, Break on a Value (Shift+F6) only when the value you give is written. The same command again removes it; Clear All Watchpoints removes every one. A cell has one watchpoint at most, shown as a blue corner of the cell.</source>
+        <translation>Ausführen &amp;gt; Überwachungspunkt oder das Untermenü Überwachungspunkt im Kontextmenü des Speichers oder der Register setzt einen auf die aktuelle Zelle (im Kontextmenü: auf die Zelle, auf der es geöffnet wurde): Bei Schreiben anhalten (Umschalt+F5) hält bei jedem Schreiben an, Bei Änderung anhalten (Strg+F5) nur, wenn sich der Wert ändert, Bei einem Wert anhalten (Umschalt+F6) nur, wenn der angegebene Wert geschrieben wird. Derselbe Befehl noch einmal entfernt ihn; Alle Überwachungspunkte löschen entfernt alle. Eine Zelle hat höchstens einen Überwachungspunkt, gezeigt als blaue Ecke der Zelle.</translation>
+    </message>
+    <message>
+        <source>Value inspector</source>
+        <translation>Wertanzeige</translation>
+    </message>
+    <message>
+        <source>Hold the mouse over a memory cell, a register or PC, or press Ctrl+I in a grid, and a tip shows the value read every way: hexadecimal, unsigned (0 to 255), signed (-128 to 127, as jmpLE compares), binary, the 8-bit float as addf reads it (sign, exponent and mantissa: mantissa &amp;times; 2^exponent) and the character the output window shows for it.</source>
+        <translation>Halten Sie die Maus über eine Speicherzelle, ein Register oder PC, oder drücken Sie Strg+I in einem Raster, und ein Tipp zeigt den Wert auf jede Art gelesen: hexadezimal, vorzeichenlos (0 bis 255), mit Vorzeichen (-128 bis 127, wie jmpLE vergleicht), binär, die 8-Bit-Gleitkommazahl, wie addf sie liest (Vorzeichen, Exponent und Mantisse: Mantisse &amp;times; 2^Exponent) und das Zeichen, das das Ausgabefenster dafür zeigt.</translation>
+    </message>
+    <message>
+        <source>The debug bar reads the cells the last instruction wrote the same way, in one line after the narration; its tip shows them in full.</source>
+        <translation>Die Debug-Leiste liest die Zellen, die der letzte Befehl geschrieben hat, auf dieselbe Art, in einer Zeile nach der Beschreibung; ihr Tipp zeigt sie vollständig.</translation>
+    </message>
+    <message>
+        <source>Instruction counter</source>
+        <translation>Befehlszähler</translation>
+    </message>
+    <message>
+        <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
+        <translation>Rechts in der Debug-Leiste: wie viele Befehle der aktuelle Lauf ausgeführt hat. Ausführen und Bis zum Cursor ausführen beginnen bei 0; Schritt zählt einen dazu, Schritt zurück nimmt einen weg.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1141,6 +1185,22 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
         <source>%1 is not an instruction of this machine; the nearest are %2</source>
         <translation>%1 ist kein Befehl dieser Maschine; am nächsten kommen %2</translation>
     </message>
+    <message>
+        <source>&amp;Run to Cursor</source>
+        <translation>Bis zum &amp;Cursor ausführen</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the code of the caret&apos;s line</source>
+        <translation>Ausführen, bis PC den Code der Zeile mit der Einfügemarke erreicht</translation>
+    </message>
+    <message>
+        <source>No code in memory comes from this line</source>
+        <translation>Kein Code im Speicher stammt aus dieser Zeile</translation>
+    </message>
+    <message>
+        <source>Assemble the text first: memory holds no code of it</source>
+        <translation>Assemblieren Sie den Text zuerst: der Speicher enthält keinen Code daraus</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>
@@ -1300,6 +1360,10 @@ Möchten Sie speichern, bevor Sie den Speicher überschreiben?</translation>
     <message>
         <source>breakpoint</source>
         <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <source>watchpoint</source>
+        <translation>Überwachungspunkt</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1853,94 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
         <source>. The program will never halt.</source>
         <translation>. Das Programm hält nie an.</translation>
     </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Bis zum &amp;Cursor ausführen</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the selected address</source>
+        <translation>Ausführen, bis PC die ausgewählte Adresse erreicht</translation>
+    </message>
+    <message>
+        <source>&amp;Watchpoint</source>
+        <translation>Ü&amp;berwachungspunkt</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Write</source>
+        <translation>Bei &amp;Schreiben anhalten</translation>
+    </message>
+    <message>
+        <source>Break after the program writes the current cell (again: remove)</source>
+        <translation>Anhalten, nachdem das Programm die aktuelle Zelle schreibt (noch einmal: entfernen)</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Change</source>
+        <translation>Bei Ä&amp;nderung anhalten</translation>
+    </message>
+    <message>
+        <source>Break after the program changes the current cell (again: remove)</source>
+        <translation>Anhalten, nachdem das Programm die aktuelle Zelle ändert (noch einmal: entfernen)</translation>
+    </message>
+    <message>
+        <source>Break on a &amp;Value...</source>
+        <translation>Bei einem &amp;Wert anhalten...</translation>
+    </message>
+    <message>
+        <source>Break after the program writes a chosen value to the current cell (again: remove)</source>
+        <translation>Anhalten, nachdem das Programm einen gewählten Wert in die aktuelle Zelle schreibt (noch einmal: entfernen)</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Watchpoints</source>
+        <translation>&amp;Alle Überwachungspunkte löschen</translation>
+    </message>
+    <message>
+        <source>Remove every watchpoint</source>
+        <translation>Alle Überwachungspunkte entfernen</translation>
+    </message>
+    <message>
+        <source>Instructions run: %1</source>
+        <translation>Ausgeführte Befehle: %1</translation>
+    </message>
+    <message>
+        <source>Running to %1...</source>
+        <translation>Ausführen bis %1...</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1 removed</source>
+        <translation>Überwachungspunkt auf %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Watchpoint</source>
+        <translation>Überwachungspunkt</translation>
+    </message>
+    <message>
+        <source>Break when the program writes this value to %1 (hexadecimal):</source>
+        <translation>Anhalten, wenn das Programm diesen Wert in %1 schreibt (hexadezimal):</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: every write</source>
+        <translation>Überwachungspunkt auf %1: jedes Schreiben</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: a change</source>
+        <translation>Überwachungspunkt auf %1: eine Änderung</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: the value %2</source>
+        <translation>Überwachungspunkt auf %1: der Wert %2</translation>
+    </message>
+    <message>
+        <source>All watchpoints cleared</source>
+        <translation>Alle Überwachungspunkte gelöscht</translation>
+    </message>
+    <message>
+        <source>Watchpoint: %1 %2-&gt;%3</source>
+        <translation>Überwachungspunkt: %1 %2-&gt;%3</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Cursor bei %1</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1964,6 +2116,10 @@ Möchten Sie das Programm unter einem anderen Namen speichern?</translation>
     <message>
         <source>Character</source>
         <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3, %4, %5, float %6, %7</source>
+        <translation>%1 = %2: %3, %4, %5, Gleitkomma %6, %7</translation>
     </message>
 </context>
 <context>

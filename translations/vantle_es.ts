@@ -847,6 +847,50 @@
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
         <translation>Después de Paso, Paso atrás y cuando una ejecución se detiene, el lector de pantalla recibe el texto de la barra de estado y la línea de la barra de depuración, y el foco se queda donde está. Después de un cuadro de diálogo, y cuando la ventana vuelve al frente, el foco está donde estaba.</translation>
     </message>
+    <message>
+        <source>Run to Cursor (F4)</source>
+        <translation>Ejecutar hasta el cursor (F4)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run to Cursor runs the program until PC reaches the selected line of the disassembly list, or the current cell of the main memory when the memory has the focus, and stops before that instruction is executed; the status bar then says &quot;Cursor at&quot; and the address. A breakpoint on the way stops the run first, and the address is forgotten at any stop. When PC is already there, the program runs until it comes back.</source>
+        <translation>Ejecutar &amp;gt; Ejecutar hasta el cursor ejecuta el programa hasta que PC llega a la línea seleccionada de la lista desensamblada, o a la celda actual de la memoria principal cuando la memoria tiene el foco, y se detiene antes de ejecutar esa instrucción; la barra de estado dice entonces &quot;Cursor at&quot; y la dirección. Un punto de interrupción en el camino detiene antes la ejecución, y la dirección se olvida en cualquier parada. Si PC ya está allí, el programa se ejecuta hasta que vuelve.</translation>
+    </message>
+    <message>
+        <source>In the assembler editor, Edit &amp;gt; Run to Cursor (F4) runs to the code of the caret&apos;s line, once the text is assembled into memory.</source>
+        <translation>En el editor del ensamblador, Editar &amp;gt; Ejecutar hasta el cursor (F4) ejecuta hasta el código de la línea del cursor de texto, una vez ensamblado el texto en memoria.</translation>
+    </message>
+    <message>
+        <source>Watchpoints</source>
+        <translation>Puntos de observación</translation>
+    </message>
+    <message>
+        <source>A watchpoint stops Run after the instruction that writes its cell, a memory cell or a register; the status bar then says what was written, for example &quot;Watchpoint: [80] 00-&gt;41&quot; or &quot;Watchpoint: R2 00-&gt;41&quot;. Run and Step continue from there. Writes by typing, Open, Clear or the assembler do not stop anything.</source>
+        <translation>Un punto de observación detiene Ejecutar después de la instrucción que escribe su celda, una celda de memoria o un registro; la barra de estado dice entonces lo que se escribió, por ejemplo &quot;Watchpoint: [80] 00-&gt;41&quot; o &quot;Watchpoint: R2 00-&gt;41&quot;. Ejecutar y Paso continúan desde allí. Lo escrito a mano, Abrir, Borrar o el ensamblador no detienen nada.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Watchpoint, or the Watchpoint submenu of the memory&apos;s or the registers&apos; popup menu, sets one on the current cell (in the popup menu: on the cell it was opened on): Break on Write (Shift+F5) stops at every write, Break on Change (Ctrl+F5) only when the value changes, Break on a Value (Shift+F6) only when the value you give is written. The same command again removes it; Clear All Watchpoints removes every one. A cell has one watchpoint at most, shown as a blue corner of the cell.</source>
+        <translation>Ejecutar &amp;gt; Punto de observación, o el submenú Punto de observación del menú contextual de la memoria o de los registros, pone uno en la celda actual (en el menú contextual: en la celda sobre la que se abrió): Parar al escribir (Mayús+F5) se detiene en cada escritura, Parar al cambiar (Ctrl+F5) solo cuando el valor cambia, Parar en un valor (Mayús+F6) solo cuando se escribe el valor que usted indica. El mismo comando otra vez lo quita; Eliminar todos los puntos de observación los quita todos. Una celda tiene como mucho un punto de observación, mostrado como una esquina azul de la celda.</translation>
+    </message>
+    <message>
+        <source>Value inspector</source>
+        <translation>Inspector de valores</translation>
+    </message>
+    <message>
+        <source>Hold the mouse over a memory cell, a register or PC, or press Ctrl+I in a grid, and a tip shows the value read every way: hexadecimal, unsigned (0 to 255), signed (-128 to 127, as jmpLE compares), binary, the 8-bit float as addf reads it (sign, exponent and mantissa: mantissa &amp;times; 2^exponent) and the character the output window shows for it.</source>
+        <translation>Mantenga el ratón sobre una celda de memoria, un registro o PC, o pulse Ctrl+I en una cuadrícula, y una sugerencia muestra el valor leído de todas las formas: hexadecimal, sin signo (0 a 255), con signo (-128 a 127, como compara jmpLE), binario, el número en coma flotante de 8 bits tal como lo lee addf (signo, exponente y mantisa: mantisa &amp;times; 2^exponente) y el carácter que la ventana de salida muestra para él.</translation>
+    </message>
+    <message>
+        <source>The debug bar reads the cells the last instruction wrote the same way, in one line after the narration; its tip shows them in full.</source>
+        <translation>La barra de depuración lee de la misma forma las celdas que escribió la última instrucción, en una línea después de la narración; su sugerencia las muestra completas.</translation>
+    </message>
+    <message>
+        <source>Instruction counter</source>
+        <translation>Contador de instrucciones</translation>
+    </message>
+    <message>
+        <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
+        <translation>A la derecha de la barra de depuración: cuántas instrucciones ha ejecutado la ejecución actual. Ejecutar y Ejecutar hasta el cursor empiezan en 0; Paso suma una, Paso atrás resta una.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1141,6 +1185,22 @@ Do you want to save before you overwrite the memory?</source>
         <source>%1 is not an instruction of this machine; the nearest are %2</source>
         <translation>%1 no es una instrucción de esta máquina; las más cercanas son %2</translation>
     </message>
+    <message>
+        <source>&amp;Run to Cursor</source>
+        <translation>&amp;Ejecutar hasta el cursor</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the code of the caret&apos;s line</source>
+        <translation>Ejecutar hasta que PC llegue al código de la línea del cursor de texto</translation>
+    </message>
+    <message>
+        <source>No code in memory comes from this line</source>
+        <translation>Ningún código de la memoria viene de esta línea</translation>
+    </message>
+    <message>
+        <source>Assemble the text first: memory holds no code of it</source>
+        <translation>Ensamble primero el texto: la memoria no contiene código suyo</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>
@@ -1300,6 +1360,10 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>breakpoint</source>
         <translation>punto de interrupción</translation>
+    </message>
+    <message>
+        <source>watchpoint</source>
+        <translation>punto de observación</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1853,94 @@ Do you want to save the program under another name?</source>
         <source>. The program will never halt.</source>
         <translation>. El programa nunca se detendrá.</translation>
     </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Ejecutar hasta el &amp;cursor</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the selected address</source>
+        <translation>Ejecutar hasta que PC llegue a la dirección seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Watchpoint</source>
+        <translation>Punto de ob&amp;servación</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Write</source>
+        <translation>Parar al &amp;escribir</translation>
+    </message>
+    <message>
+        <source>Break after the program writes the current cell (again: remove)</source>
+        <translation>Parar después de que el programa escriba la celda actual (otra vez: quitar)</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Change</source>
+        <translation>Parar al &amp;cambiar</translation>
+    </message>
+    <message>
+        <source>Break after the program changes the current cell (again: remove)</source>
+        <translation>Parar después de que el programa cambie la celda actual (otra vez: quitar)</translation>
+    </message>
+    <message>
+        <source>Break on a &amp;Value...</source>
+        <translation>Parar en un &amp;valor...</translation>
+    </message>
+    <message>
+        <source>Break after the program writes a chosen value to the current cell (again: remove)</source>
+        <translation>Parar después de que el programa escriba un valor elegido en la celda actual (otra vez: quitar)</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Watchpoints</source>
+        <translation>Eliminar &amp;todos los puntos de observación</translation>
+    </message>
+    <message>
+        <source>Remove every watchpoint</source>
+        <translation>Quitar todos los puntos de observación</translation>
+    </message>
+    <message>
+        <source>Instructions run: %1</source>
+        <translation>Instrucciones ejecutadas: %1</translation>
+    </message>
+    <message>
+        <source>Running to %1...</source>
+        <translation>Ejecutando hasta %1...</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1 removed</source>
+        <translation>Punto de observación en %1 quitado</translation>
+    </message>
+    <message>
+        <source>Watchpoint</source>
+        <translation>Punto de observación</translation>
+    </message>
+    <message>
+        <source>Break when the program writes this value to %1 (hexadecimal):</source>
+        <translation>Parar cuando el programa escriba este valor en %1 (hexadecimal):</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: every write</source>
+        <translation>Punto de observación en %1: cada escritura</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: a change</source>
+        <translation>Punto de observación en %1: un cambio</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: the value %2</source>
+        <translation>Punto de observación en %1: el valor %2</translation>
+    </message>
+    <message>
+        <source>All watchpoints cleared</source>
+        <translation>Todos los puntos de observación eliminados</translation>
+    </message>
+    <message>
+        <source>Watchpoint: %1 %2-&gt;%3</source>
+        <translation>Punto de observación: %1 %2-&gt;%3</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Cursor en %1</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1964,6 +2116,10 @@ Do you want to save the program under another name?</source>
     <message>
         <source>Character</source>
         <translation>Carácter</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3, %4, %5, float %6, %7</source>
+        <translation>%1 = %2: %3, %4, %5, coma flotante %6, %7</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,50 @@
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
         <translation>Après Pas à pas, Pas en arrière et quand une exécution s’arrête, le lecteur d’écran annonce le texte de la barre d’état et la ligne de la barre de débogage, et le focus reste où il est. Après une boîte de dialogue, et quand la fenêtre revient au premier plan, le focus est là où il était.</translation>
     </message>
+    <message>
+        <source>Run to Cursor (F4)</source>
+        <translation>Exécuter jusqu’au curseur (F4)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run to Cursor runs the program until PC reaches the selected line of the disassembly list, or the current cell of the main memory when the memory has the focus, and stops before that instruction is executed; the status bar then says &quot;Cursor at&quot; and the address. A breakpoint on the way stops the run first, and the address is forgotten at any stop. When PC is already there, the program runs until it comes back.</source>
+        <translation>Exécuter &amp;gt; Exécuter jusqu’au curseur exécute le programme jusqu’à ce que PC atteigne la ligne sélectionnée de la liste désassemblée, ou la cellule courante de la mémoire principale quand la mémoire a le focus, et s’arrête avant l’exécution de cette instruction ; la barre d’état affiche alors &quot;Cursor at&quot; et l’adresse. Un point d’arrêt en chemin arrête l’exécution d’abord, et l’adresse est oubliée à tout arrêt. Si PC y est déjà, le programme s’exécute jusqu’à ce qu’il y revienne.</translation>
+    </message>
+    <message>
+        <source>In the assembler editor, Edit &amp;gt; Run to Cursor (F4) runs to the code of the caret&apos;s line, once the text is assembled into memory.</source>
+        <translation>Dans l’éditeur de l’assembleur, Édition &amp;gt; Exécuter jusqu’au curseur (F4) exécute jusqu’au code de la ligne du curseur de texte, une fois le texte assemblé en mémoire.</translation>
+    </message>
+    <message>
+        <source>Watchpoints</source>
+        <translation>Points d’observation</translation>
+    </message>
+    <message>
+        <source>A watchpoint stops Run after the instruction that writes its cell, a memory cell or a register; the status bar then says what was written, for example &quot;Watchpoint: [80] 00-&gt;41&quot; or &quot;Watchpoint: R2 00-&gt;41&quot;. Run and Step continue from there. Writes by typing, Open, Clear or the assembler do not stop anything.</source>
+        <translation>Un point d’observation arrête Exécuter après l’instruction qui écrit sa cellule, une cellule mémoire ou un registre ; la barre d’état indique alors ce qui a été écrit, par exemple &quot;Watchpoint: [80] 00-&gt;41&quot; ou &quot;Watchpoint: R2 00-&gt;41&quot;. Exécuter et Pas à pas continuent à partir de là. La saisie, Ouvrir, Effacer ou l’assembleur n’arrêtent rien.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Watchpoint, or the Watchpoint submenu of the memory&apos;s or the registers&apos; popup menu, sets one on the current cell (in the popup menu: on the cell it was opened on): Break on Write (Shift+F5) stops at every write, Break on Change (Ctrl+F5) only when the value changes, Break on a Value (Shift+F6) only when the value you give is written. The same command again removes it; Clear All Watchpoints removes every one. A cell has one watchpoint at most, shown as a blue corner of the cell.</source>
+        <translation>Exécuter &amp;gt; Point d’observation, ou le sous-menu Point d’observation du menu contextuel de la mémoire ou des registres, en place un sur la cellule courante (dans le menu contextuel : sur la cellule où il a été ouvert) : Arrêt à l’écriture (Maj+F5) s’arrête à chaque écriture, Arrêt au changement (Ctrl+F5) seulement quand la valeur change, Arrêt sur une valeur (Maj+F6) seulement quand la valeur indiquée est écrite. La même commande à nouveau le retire ; Supprimer tous les points d’observation les retire tous. Une cellule a au plus un point d’observation, montré par un coin bleu de la cellule.</translation>
+    </message>
+    <message>
+        <source>Value inspector</source>
+        <translation>Inspecteur de valeurs</translation>
+    </message>
+    <message>
+        <source>Hold the mouse over a memory cell, a register or PC, or press Ctrl+I in a grid, and a tip shows the value read every way: hexadecimal, unsigned (0 to 255), signed (-128 to 127, as jmpLE compares), binary, the 8-bit float as addf reads it (sign, exponent and mantissa: mantissa &amp;times; 2^exponent) and the character the output window shows for it.</source>
+        <translation>Gardez la souris sur une cellule mémoire, un registre ou PC, ou appuyez sur Ctrl+I dans une grille, et une info-bulle montre la valeur lue de toutes les façons : hexadécimal, non signé (0 à 255), signé (-128 à 127, comme jmpLE compare), binaire, le flottant 8 bits tel que addf le lit (signe, exposant et mantisse : mantisse &amp;times; 2^exposant) et le caractère que la fenêtre de sortie affiche pour lui.</translation>
+    </message>
+    <message>
+        <source>The debug bar reads the cells the last instruction wrote the same way, in one line after the narration; its tip shows them in full.</source>
+        <translation>La barre de débogage lit de la même façon les cellules que la dernière instruction a écrites, sur une ligne après la narration ; son info-bulle les montre en entier.</translation>
+    </message>
+    <message>
+        <source>Instruction counter</source>
+        <translation>Compteur d’instructions</translation>
+    </message>
+    <message>
+        <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
+        <translation>À droite de la barre de débogage : combien d’instructions l’exécution en cours a exécutées. Exécuter et Exécuter jusqu’au curseur partent de 0 ; Pas à pas en ajoute une, Pas en arrière en retire une.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1135,11 +1179,27 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
     </message>
     <message>
         <source>%1 is not an instruction of this machine; the nearest is %2</source>
-        <translation>%1 n’est pas une instruction de cette machine ; la plus proche est %2</translation>
+        <translation>%1 n’est pas une instruction de cette machine&#x202f;; la plus proche est %2</translation>
     </message>
     <message>
         <source>%1 is not an instruction of this machine; the nearest are %2</source>
-        <translation>%1 n’est pas une instruction de cette machine ; les plus proches sont %2</translation>
+        <translation>%1 n’est pas une instruction de cette machine&#x202f;; les plus proches sont %2</translation>
+    </message>
+    <message>
+        <source>&amp;Run to Cursor</source>
+        <translation>&amp;Exécuter jusqu’au curseur</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the code of the caret&apos;s line</source>
+        <translation>Exécuter jusqu’à ce que PC atteigne le code de la ligne du curseur de texte</translation>
+    </message>
+    <message>
+        <source>No code in memory comes from this line</source>
+        <translation>Aucun code en mémoire ne vient de cette ligne</translation>
+    </message>
+    <message>
+        <source>Assemble the text first: memory holds no code of it</source>
+        <translation>Assemblez d’abord le texte : la mémoire n’en contient aucun code</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1360,10 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
     <message>
         <source>breakpoint</source>
         <translation>point d’arrêt</translation>
+    </message>
+    <message>
+        <source>watchpoint</source>
+        <translation>point d’observation</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1853,94 @@ Voulez-vous enregistrer le programme sous un autre nom&#x202f;?</translation>
         <source>. The program will never halt.</source>
         <translation>. Le programme ne s’arrêtera jamais.</translation>
     </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Exécuter jusqu’au &amp;curseur</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the selected address</source>
+        <translation>Exécuter jusqu’à ce que PC atteigne l’adresse sélectionnée</translation>
+    </message>
+    <message>
+        <source>&amp;Watchpoint</source>
+        <translation>Po&amp;int d’observation</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Write</source>
+        <translation>Arrêt à l’&amp;écriture</translation>
+    </message>
+    <message>
+        <source>Break after the program writes the current cell (again: remove)</source>
+        <translation>Arrêter après que le programme a écrit la cellule courante (à nouveau : retirer)</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Change</source>
+        <translation>Arrêt au &amp;changement</translation>
+    </message>
+    <message>
+        <source>Break after the program changes the current cell (again: remove)</source>
+        <translation>Arrêter après que le programme a changé la cellule courante (à nouveau : retirer)</translation>
+    </message>
+    <message>
+        <source>Break on a &amp;Value...</source>
+        <translation>Arrêt sur une &amp;valeur...</translation>
+    </message>
+    <message>
+        <source>Break after the program writes a chosen value to the current cell (again: remove)</source>
+        <translation>Arrêter après que le programme a écrit une valeur choisie dans la cellule courante (à nouveau : retirer)</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Watchpoints</source>
+        <translation>Supprimer &amp;tous les points d’observation</translation>
+    </message>
+    <message>
+        <source>Remove every watchpoint</source>
+        <translation>Retirer tous les points d’observation</translation>
+    </message>
+    <message>
+        <source>Instructions run: %1</source>
+        <translation>Instructions exécutées : %1</translation>
+    </message>
+    <message>
+        <source>Running to %1...</source>
+        <translation>Exécution jusqu’à %1...</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1 removed</source>
+        <translation>Point d’observation sur %1 retiré</translation>
+    </message>
+    <message>
+        <source>Watchpoint</source>
+        <translation>Point d’observation</translation>
+    </message>
+    <message>
+        <source>Break when the program writes this value to %1 (hexadecimal):</source>
+        <translation>Arrêter quand le programme écrit cette valeur dans %1 (hexadécimal) :</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: every write</source>
+        <translation>Point d’observation sur %1 : chaque écriture</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: a change</source>
+        <translation>Point d’observation sur %1 : un changement</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: the value %2</source>
+        <translation>Point d’observation sur %1 : la valeur %2</translation>
+    </message>
+    <message>
+        <source>All watchpoints cleared</source>
+        <translation>Tous les points d’observation supprimés</translation>
+    </message>
+    <message>
+        <source>Watchpoint: %1 %2-&gt;%3</source>
+        <translation>Point d’observation : %1 %2-&gt;%3</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Curseur à %1</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1964,6 +2116,10 @@ Voulez-vous enregistrer le programme sous un autre nom&#x202f;?</translation>
     <message>
         <source>Character</source>
         <translation>Caractère</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3, %4, %5, float %6, %7</source>
+        <translation>%1 = %2 : %3, %4, %5, flottant %6, %7</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,50 @@
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
         <translation>Depois de Passo, Passo para trás e quando uma execução para, o leitor de tela recebe o texto da barra de status e a linha da barra de depuração, e o foco fica onde está. Depois de uma caixa de diálogo, e quando a janela volta para a frente, o foco está onde estava.</translation>
     </message>
+    <message>
+        <source>Run to Cursor (F4)</source>
+        <translation>Executar até o cursor (F4)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run to Cursor runs the program until PC reaches the selected line of the disassembly list, or the current cell of the main memory when the memory has the focus, and stops before that instruction is executed; the status bar then says &quot;Cursor at&quot; and the address. A breakpoint on the way stops the run first, and the address is forgotten at any stop. When PC is already there, the program runs until it comes back.</source>
+        <translation>Executar &amp;gt; Executar até o cursor executa o programa até que PC chegue à linha selecionada da lista desmontada, ou à célula atual da memória principal quando a memória tem o foco, e para antes de executar essa instrução; a barra de status mostra então &quot;Cursor at&quot; e o endereço. Um ponto de interrupção no caminho para a execução antes, e o endereço é esquecido em qualquer parada. Se PC já estiver lá, o programa executa até voltar.</translation>
+    </message>
+    <message>
+        <source>In the assembler editor, Edit &amp;gt; Run to Cursor (F4) runs to the code of the caret&apos;s line, once the text is assembled into memory.</source>
+        <translation>No editor do montador, Editar &amp;gt; Executar até o cursor (F4) executa até o código da linha do cursor de texto, depois que o texto é montado na memória.</translation>
+    </message>
+    <message>
+        <source>Watchpoints</source>
+        <translation>Pontos de observação</translation>
+    </message>
+    <message>
+        <source>A watchpoint stops Run after the instruction that writes its cell, a memory cell or a register; the status bar then says what was written, for example &quot;Watchpoint: [80] 00-&gt;41&quot; or &quot;Watchpoint: R2 00-&gt;41&quot;. Run and Step continue from there. Writes by typing, Open, Clear or the assembler do not stop anything.</source>
+        <translation>Um ponto de observação para Executar depois da instrução que escreve sua célula, uma célula de memória ou um registrador; a barra de status mostra então o que foi escrito, por exemplo &quot;Watchpoint: [80] 00-&gt;41&quot; ou &quot;Watchpoint: R2 00-&gt;41&quot;. Executar e Passo continuam a partir dali. Digitação, Abrir, Limpar ou o montador não param nada.</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Watchpoint, or the Watchpoint submenu of the memory&apos;s or the registers&apos; popup menu, sets one on the current cell (in the popup menu: on the cell it was opened on): Break on Write (Shift+F5) stops at every write, Break on Change (Ctrl+F5) only when the value changes, Break on a Value (Shift+F6) only when the value you give is written. The same command again removes it; Clear All Watchpoints removes every one. A cell has one watchpoint at most, shown as a blue corner of the cell.</source>
+        <translation>Executar &amp;gt; Ponto de observação, ou o submenu Ponto de observação do menu de contexto da memória ou dos registradores, coloca um na célula atual (no menu de contexto: na célula em que foi aberto): Parar ao escrever (Shift+F5) para a cada escrita, Parar ao mudar (Ctrl+F5) só quando o valor muda, Parar em um valor (Shift+F6) só quando o valor indicado é escrito. O mesmo comando de novo o remove; Excluir todos os pontos de observação remove todos. Uma célula tem no máximo um ponto de observação, mostrado como um canto azul da célula.</translation>
+    </message>
+    <message>
+        <source>Value inspector</source>
+        <translation>Inspetor de valores</translation>
+    </message>
+    <message>
+        <source>Hold the mouse over a memory cell, a register or PC, or press Ctrl+I in a grid, and a tip shows the value read every way: hexadecimal, unsigned (0 to 255), signed (-128 to 127, as jmpLE compares), binary, the 8-bit float as addf reads it (sign, exponent and mantissa: mantissa &amp;times; 2^exponent) and the character the output window shows for it.</source>
+        <translation>Mantenha o mouse sobre uma célula de memória, um registrador ou PC, ou pressione Ctrl+I em uma grade, e uma dica mostra o valor lido de todas as formas: hexadecimal, sem sinal (0 a 255), com sinal (-128 a 127, como jmpLE compara), binário, o ponto flutuante de 8 bits como addf o lê (sinal, expoente e mantissa: mantissa &amp;times; 2^expoente) e o caractere que a janela de saída mostra para ele.</translation>
+    </message>
+    <message>
+        <source>The debug bar reads the cells the last instruction wrote the same way, in one line after the narration; its tip shows them in full.</source>
+        <translation>A barra de depuração lê da mesma forma as células que a última instrução escreveu, em uma linha após a narração; sua dica as mostra por completo.</translation>
+    </message>
+    <message>
+        <source>Instruction counter</source>
+        <translation>Contador de instruções</translation>
+    </message>
+    <message>
+        <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
+        <translation>À direita da barra de depuração: quantas instruções a execução atual executou. Executar e Executar até o cursor começam em 0; Passo soma uma, Passo para trás tira uma.</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1141,6 +1185,22 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
         <source>%1 is not an instruction of this machine; the nearest are %2</source>
         <translation>%1 não é uma instrução desta máquina; as mais próximas são %2</translation>
     </message>
+    <message>
+        <source>&amp;Run to Cursor</source>
+        <translation>&amp;Executar até o cursor</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the code of the caret&apos;s line</source>
+        <translation>Executar até PC chegar ao código da linha do cursor de texto</translation>
+    </message>
+    <message>
+        <source>No code in memory comes from this line</source>
+        <translation>Nenhum código na memória vem desta linha</translation>
+    </message>
+    <message>
+        <source>Assemble the text first: memory holds no code of it</source>
+        <translation>Monte o texto primeiro: a memória não contém código dele</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>
@@ -1300,6 +1360,10 @@ Deseja salvá-la antes de sobrescrevê-la?</translation>
     <message>
         <source>breakpoint</source>
         <translation>ponto de interrupção</translation>
+    </message>
+    <message>
+        <source>watchpoint</source>
+        <translation>ponto de observação</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1853,94 @@ Deseja salvar o programa com outro nome?</translation>
         <source>. The program will never halt.</source>
         <translation>. O programa nunca vai parar.</translation>
     </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Executar até o c&amp;ursor</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the selected address</source>
+        <translation>Executar até PC chegar ao endereço selecionado</translation>
+    </message>
+    <message>
+        <source>&amp;Watchpoint</source>
+        <translation>Ponto de o&amp;bservação</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Write</source>
+        <translation>Parar ao &amp;escrever</translation>
+    </message>
+    <message>
+        <source>Break after the program writes the current cell (again: remove)</source>
+        <translation>Parar depois que o programa escrever a célula atual (de novo: remover)</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Change</source>
+        <translation>Parar ao &amp;mudar</translation>
+    </message>
+    <message>
+        <source>Break after the program changes the current cell (again: remove)</source>
+        <translation>Parar depois que o programa mudar a célula atual (de novo: remover)</translation>
+    </message>
+    <message>
+        <source>Break on a &amp;Value...</source>
+        <translation>Parar em um &amp;valor...</translation>
+    </message>
+    <message>
+        <source>Break after the program writes a chosen value to the current cell (again: remove)</source>
+        <translation>Parar depois que o programa escrever um valor escolhido na célula atual (de novo: remover)</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Watchpoints</source>
+        <translation>Excluir &amp;todos os pontos de observação</translation>
+    </message>
+    <message>
+        <source>Remove every watchpoint</source>
+        <translation>Remover todos os pontos de observação</translation>
+    </message>
+    <message>
+        <source>Instructions run: %1</source>
+        <translation>Instruções executadas: %1</translation>
+    </message>
+    <message>
+        <source>Running to %1...</source>
+        <translation>Executando até %1...</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1 removed</source>
+        <translation>Ponto de observação em %1 removido</translation>
+    </message>
+    <message>
+        <source>Watchpoint</source>
+        <translation>Ponto de observação</translation>
+    </message>
+    <message>
+        <source>Break when the program writes this value to %1 (hexadecimal):</source>
+        <translation>Parar quando o programa escrever este valor em %1 (hexadecimal):</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: every write</source>
+        <translation>Ponto de observação em %1: cada escrita</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: a change</source>
+        <translation>Ponto de observação em %1: uma mudança</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: the value %2</source>
+        <translation>Ponto de observação em %1: o valor %2</translation>
+    </message>
+    <message>
+        <source>All watchpoints cleared</source>
+        <translation>Todos os pontos de observação excluídos</translation>
+    </message>
+    <message>
+        <source>Watchpoint: %1 %2-&gt;%3</source>
+        <translation>Ponto de observação: %1 %2-&gt;%3</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Cursor em %1</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1964,6 +2116,10 @@ Deseja salvar o programa com outro nome?</translation>
     <message>
         <source>Character</source>
         <translation>Caractere</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3, %4, %5, float %6, %7</source>
+        <translation>%1 = %2: %3, %4, %5, ponto flutuante %6, %7</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,50 @@
         <source>After Step, Step Back and when a run stops, a screen reader is told the status bar&apos;s text and the debug bar&apos;s line, and the focus stays where it is. After a dialog, and when the window comes back to the front, the focus is where it was before.</source>
         <translation>单步、单步后退之后以及运行停止时，屏幕阅读器会读出状态栏的文字和调试栏的那一行，焦点保持不动。对话框关闭后以及窗口回到前台时，焦点回到原来的位置。</translation>
     </message>
+    <message>
+        <source>Run to Cursor (F4)</source>
+        <translation>运行到光标处 (F4)</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Run to Cursor runs the program until PC reaches the selected line of the disassembly list, or the current cell of the main memory when the memory has the focus, and stops before that instruction is executed; the status bar then says &quot;Cursor at&quot; and the address. A breakpoint on the way stops the run first, and the address is forgotten at any stop. When PC is already there, the program runs until it comes back.</source>
+        <translation>运行 &amp;gt; 运行到光标处会运行程序，直到 PC 到达反汇编列表中选中的行（当主存储器拥有焦点时为其当前单元），并在执行该指令之前停止；状态栏随后显示 &quot;Cursor at&quot; 和地址。途中的断点会先停止运行，任何停止都会忘记该地址。如果 PC 已在那里，程序会一直运行到再次回到那里。</translation>
+    </message>
+    <message>
+        <source>In the assembler editor, Edit &amp;gt; Run to Cursor (F4) runs to the code of the caret&apos;s line, once the text is assembled into memory.</source>
+        <translation>在汇编编辑器中，编辑 &amp;gt; 运行到光标处 (F4) 会运行到插入符所在行的代码，前提是文本已汇编到存储器中。</translation>
+    </message>
+    <message>
+        <source>Watchpoints</source>
+        <translation>监视点</translation>
+    </message>
+    <message>
+        <source>A watchpoint stops Run after the instruction that writes its cell, a memory cell or a register; the status bar then says what was written, for example &quot;Watchpoint: [80] 00-&gt;41&quot; or &quot;Watchpoint: R2 00-&gt;41&quot;. Run and Step continue from there. Writes by typing, Open, Clear or the assembler do not stop anything.</source>
+        <translation>监视点会在写入其单元（存储单元或寄存器）的指令之后停止运行；状态栏随后显示写入的内容，例如 &quot;Watchpoint: [80] 00-&gt;41&quot; 或 &quot;Watchpoint: R2 00-&gt;41&quot;。运行和单步从那里继续。键入、打开、清除或汇编器的写入不会停止任何运行。</translation>
+    </message>
+    <message>
+        <source>Run &amp;gt; Watchpoint, or the Watchpoint submenu of the memory&apos;s or the registers&apos; popup menu, sets one on the current cell (in the popup menu: on the cell it was opened on): Break on Write (Shift+F5) stops at every write, Break on Change (Ctrl+F5) only when the value changes, Break on a Value (Shift+F6) only when the value you give is written. The same command again removes it; Clear All Watchpoints removes every one. A cell has one watchpoint at most, shown as a blue corner of the cell.</source>
+        <translation>运行 &amp;gt; 监视点，或存储器、寄存器弹出菜单中的“监视点”子菜单，会在当前单元上设置一个监视点（在弹出菜单中：在打开菜单时所在的单元上）：写入时中断 (Shift+F5) 在每次写入时停止，改变时中断 (Ctrl+F5) 仅在值改变时停止，等于某值时中断 (Shift+F6) 仅在写入您给定的值时停止。再次执行同一命令会将其删除；清除所有监视点会删除全部监视点。每个单元最多有一个监视点，显示为单元的蓝色角标。</translation>
+    </message>
+    <message>
+        <source>Value inspector</source>
+        <translation>数值查看器</translation>
+    </message>
+    <message>
+        <source>Hold the mouse over a memory cell, a register or PC, or press Ctrl+I in a grid, and a tip shows the value read every way: hexadecimal, unsigned (0 to 255), signed (-128 to 127, as jmpLE compares), binary, the 8-bit float as addf reads it (sign, exponent and mantissa: mantissa &amp;times; 2^exponent) and the character the output window shows for it.</source>
+        <translation>将鼠标停留在存储单元、寄存器或 PC 上，或在网格中按 Ctrl+I，提示会以各种方式显示该值：十六进制、无符号（0 到 255）、有符号（-128 到 127，与 jmpLE 的比较方式相同）、二进制、addf 所读取的 8 位浮点数（符号、指数和尾数：尾数 &amp;times; 2^指数）以及输出窗口为其显示的字符。</translation>
+    </message>
+    <message>
+        <source>The debug bar reads the cells the last instruction wrote the same way, in one line after the narration; its tip shows them in full.</source>
+        <translation>调试栏以同样的方式读取上一条指令写入的单元，显示在叙述之后的一行中；其提示会完整显示它们。</translation>
+    </message>
+    <message>
+        <source>Instruction counter</source>
+        <translation>指令计数器</translation>
+    </message>
+    <message>
+        <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
+        <translation>位于调试栏右侧：当前运行已执行的指令数。运行和运行到光标处从 0 开始；单步加一，单步后退减一。</translation>
+    </message>
 </context>
 <context>
     <name>SourceFile</name>
@@ -1141,6 +1185,22 @@ Do you want to save before you overwrite the memory?</source>
         <source>%1 is not an instruction of this machine; the nearest are %2</source>
         <translation>%1 不是本机器的指令；最接近的是 %2</translation>
     </message>
+    <message>
+        <source>&amp;Run to Cursor</source>
+        <translation>运行到光标处(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the code of the caret&apos;s line</source>
+        <translation>运行直到 PC 到达插入符所在行的代码</translation>
+    </message>
+    <message>
+        <source>No code in memory comes from this line</source>
+        <translation>存储器中没有来自此行的代码</translation>
+    </message>
+    <message>
+        <source>Assemble the text first: memory holds no code of it</source>
+        <translation>请先汇编文本：存储器中没有它的代码</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>
@@ -1300,6 +1360,10 @@ Do you want to save before you overwrite the memory?</source>
     <message>
         <source>breakpoint</source>
         <translation>断点</translation>
+    </message>
+    <message>
+        <source>watchpoint</source>
+        <translation>监视点</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1853,94 @@ Do you want to save the program under another name?</source>
         <source>. The program will never halt.</source>
         <translation>。程序永远不会停止。</translation>
     </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>运行到光标处(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Run until PC reaches the selected address</source>
+        <translation>运行直到 PC 到达选中的地址</translation>
+    </message>
+    <message>
+        <source>&amp;Watchpoint</source>
+        <translation>监视点(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Write</source>
+        <translation>写入时中断(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Break after the program writes the current cell (again: remove)</source>
+        <translation>在程序写入当前单元后中断（再次执行：删除）</translation>
+    </message>
+    <message>
+        <source>Break on &amp;Change</source>
+        <translation>改变时中断(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Break after the program changes the current cell (again: remove)</source>
+        <translation>在程序改变当前单元后中断（再次执行：删除）</translation>
+    </message>
+    <message>
+        <source>Break on a &amp;Value...</source>
+        <translation>等于某值时中断(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Break after the program writes a chosen value to the current cell (again: remove)</source>
+        <translation>在程序向当前单元写入选定的值后中断（再次执行：删除）</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All Watchpoints</source>
+        <translation>清除所有监视点(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Remove every watchpoint</source>
+        <translation>删除所有监视点</translation>
+    </message>
+    <message>
+        <source>Instructions run: %1</source>
+        <translation>已执行指令：%1</translation>
+    </message>
+    <message>
+        <source>Running to %1...</source>
+        <translation>正在运行到 %1...</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1 removed</source>
+        <translation>已删除 %1 上的监视点</translation>
+    </message>
+    <message>
+        <source>Watchpoint</source>
+        <translation>监视点</translation>
+    </message>
+    <message>
+        <source>Break when the program writes this value to %1 (hexadecimal):</source>
+        <translation>当程序向 %1 写入此值时中断（十六进制）：</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: every write</source>
+        <translation>%1 上的监视点：每次写入</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: a change</source>
+        <translation>%1 上的监视点：值改变</translation>
+    </message>
+    <message>
+        <source>Watchpoint on %1: the value %2</source>
+        <translation>%1 上的监视点：值 %2</translation>
+    </message>
+    <message>
+        <source>All watchpoints cleared</source>
+        <translation>已清除所有监视点</translation>
+    </message>
+    <message>
+        <source>Watchpoint: %1 %2-&gt;%3</source>
+        <translation>监视点：%1 %2-&gt;%3</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>光标处 %1</translation>
+    </message>
 </context>
 <context>
     <name>TNarrationText</name>
@@ -1964,6 +2116,10 @@ Do you want to save the program under another name?</source>
     <message>
         <source>Character</source>
         <translation>字符</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3, %4, %5, float %6, %7</source>
+        <translation>%1 = %2：%3，%4，%5，浮点 %6，%7</translation>
     </message>
 </context>
 <context>

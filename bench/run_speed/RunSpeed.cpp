@@ -136,7 +136,6 @@ int main(int argc, char** argv)
     const double a = BareEventPasses(1'000'000);
 
     long long instructions = 0;
-    const double b = CoreRate(instructions);
 
     // (c) Run in the window, Run button clicked; (d) the same without the
     // step-back history.
@@ -178,9 +177,11 @@ int main(int argc, char** argv)
     double runSeconds = 0, bareSeconds = 0;
     int paints = 0, barePaints = 0;
     QString status, bareStatus;
-    // Alternated, best of seven each, so both see the same machine load.
-    double bestRun = 1e9, bestBare = 1e9;
+    // Alternated with the headless core, best of seven each, so all three
+    // see the same machine load.
+    double bestRun = 1e9, bestBare = 1e9, b = 0;
     for (int round = 0; round < 7; ++round) {
+        b = std::max(b, CoreRate(instructions));
         timedRun(true, runSeconds, paints, status);
         bestRun = std::min(bestRun, runSeconds);
         timedRun(false, bareSeconds, barePaints, bareStatus);
@@ -241,7 +242,8 @@ int main(int argc, char** argv)
     expected.setFont(output->font());
     expected.resize(output->size());
     expected.Loaded();
-    expected.SetState(output->State());
+    const auto startState = output->State();
+    expected.SetState(startState);
     TArrayStore memory(256), registers(16), sysRegs(2);
     for (size_t i = 0; i < Printer.size(); ++i)
         memory.SetContents(int(i), Printer[i]);
@@ -253,10 +255,42 @@ int main(int argc, char** argv)
         }
     };
     TMachine printer(memory, registers, sysRegs);
-    while (printer.ExecInstruction() == ExecOk) {
-    }
+    long long total = 0;
+    for (int r = ExecOk; r == ExecOk; ++total)
+        r = printer.ExecInstruction();
     runToEnd();
     const bool everyCharacter = output->Lines() == expected.Lines();
+
+    // Step Back exact: that run stepped back by Back instructions (across
+    // the terminal's snapshots) is the core's run that many shorter.
+    constexpr long long Back = 5000;
+    TShowText shorter;
+    shorter.setFont(output->font());
+    shorter.resize(output->size());
+    shorter.Loaded();
+    shorter.SetState(startState);
+    TArrayStore memory2(256), registers2(16), sysRegs2(2);
+    for (size_t i = 0; i < Printer.size(); ++i)
+        memory2.SetContents(int(i), Printer[i]);
+    registers2.OnCellChanged = [&](TCellStore*, int r, int, int v) {
+        if (r == 15)
+            shorter.Write(char(v & 0xFF));
+    };
+    TMachine printer2(memory2, registers2, sysRegs2);
+    for (long long i = 0; i < total - Back; ++i)
+        printer2.ExecInstruction();
+    QElapsedTimer backTimer;
+    backTimer.start();
+    for (long long i = 0; i < Back; ++i)
+        win.StepBackSimulator();
+    QCoreApplication::processEvents();
+    const double stepBackUs = static_cast<double>(backTimer.nsecsElapsed()) / 1e3 / Back;
+    const auto shown = [&win](const char* name) {
+        return win.findChild<THexGrid*>(QString::fromLatin1(name))->Values();
+    };
+    const bool backExact =
+        shown("MainMemory") == memory2.Values() && shown("Registers") == registers2.Values() &&
+        shown("SysRegs") == sysRegs2.Values() && output->Lines() == shorter.Lines();
 
     std::printf("(a) bare event passes        %12.0f /s\n", a);
     std::printf("(b) core, headless           %12.0f instructions/s\n", b);
@@ -273,5 +307,7 @@ int main(int argc, char** argv)
     std::printf("Break click to end of run    %12.3f ms  (worst of 5; goal <= 20)\n", worstBreakMs);
     std::printf("tight RF loop, %lld characters: terminal %s\n", printed,
                 everyCharacter ? "shows every character" : "DIFFERS");
+    std::printf("Step Back %lld of %lld instructions: state and terminal %s (%.1f us each)\n", Back,
+                total, backExact ? "exact" : "DIFFER", stepBackUs);
     return 0;
 }

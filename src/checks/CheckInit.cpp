@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -67,8 +68,10 @@ std::string Value(const toml::node& node)
         return std::to_string(i->get());
     }
     if (const auto* f = node.as_floating_point()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.17g", f->get());
+        char text[32]; // the shortest of these that reads back as the same number
+        std::snprintf(text, sizeof text, "%.15g", f->get());
+        if (std::strtod(text, nullptr) != f->get())
+            std::snprintf(text, sizeof text, "%.17g", f->get());
         return text;
     }
     if (const auto* b = node.as_boolean())

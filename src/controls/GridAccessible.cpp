@@ -82,7 +82,9 @@ public:
         const QString value = Value();
         switch (t) {
         case QAccessible::Name:
-            return WithBreakpoint(label + QStringLiteral(": ") + value, owner_->CellMarked(index_));
+            return WithWatchpoint(
+                WithBreakpoint(label + QStringLiteral(": ") + value, owner_->CellMarked(index_)),
+                owner_->CellWatched(index_));
         case QAccessible::Value: return value;
         // The table carries the description and the help, once.
         default: return {};
@@ -304,6 +306,13 @@ QString WithBreakpoint(const QString& name, bool breakpoint)
     if (!breakpoint)
         return name;
     return name + QStringLiteral(", ") + QCoreApplication::translate("THexGrid", "breakpoint");
+}
+
+QString WithWatchpoint(const QString& name, bool watchpoint)
+{
+    if (!watchpoint)
+        return name;
+    return name + QStringLiteral(", ") + QCoreApplication::translate("THexGrid", "watchpoint");
 }
 
 void RaiseNameChanged(QObject* object, int child)

@@ -33,6 +33,8 @@ void FlushNameChanges();
 // An item's accessible name with its breakpoint ("1F: 3C, breakpoint").
 class QString;
 QString WithBreakpoint(const QString& name, bool breakpoint);
+// The same for a watched cell: ", watchpoint".
+QString WithWatchpoint(const QString& name, bool watchpoint);
 
 // Called by the grid: its current cell moved, it took the focus, the
 // in-place editor opens, a cell's value (or its breakpoint) changed.

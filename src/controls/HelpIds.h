@@ -50,6 +50,10 @@ constexpr int ClearBreakpoints = 233;
 constexpr int RunSpeed = 234;
 constexpr int DebugBar = 235;
 constexpr int SourceLines = 236;
+constexpr int RunToCursor = 237;
+constexpr int Watchpoints = 238;
+constexpr int ValueInspector = 239;
+constexpr int RunCounter = 240;
 
 // The information topic (about box's Info button)
 constexpr int Info = 301;

@@ -518,6 +518,19 @@ void THexGrid::SetCellMarked(int AAdr, bool marked)
     NotifyGridValue(this, AAdr);
 }
 
+const QColor THexGrid::WatchColor(0, 100, 220);
+
+void THexGrid::SetCellWatched(int AAdr, bool watched)
+{
+    if (AAdr < 0 || AAdr >= cellCount_ || CellWatched(AAdr) == watched)
+        return;
+    if (watched_.size() < static_cast<size_t>(cellCount_))
+        watched_.resize(static_cast<size_t>(cellCount_));
+    watched_[static_cast<size_t>(AAdr)] = watched;
+    InvalidateCell(AAdr);
+    NotifyGridValue(this, AAdr);
+}
+
 void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
 {
     const int a = coor2adr(ACol, ARow);
@@ -554,6 +567,15 @@ void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
         p.setPen(QPen(MarkerColor, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(Rect.adjusted(1, 1, -1, -1));
+    }
+    if (CellWatched(a)) {
+        // A triangle in the top right corner, clear of the digits.
+        const int side = std::max(5, Rect.height() / 3);
+        const QPoint corner = Rect.topRight();
+        const QPoint points[] = {corner, corner - QPoint(side, 0), corner + QPoint(0, side)};
+        p.setPen(Qt::NoPen);
+        p.setBrush(WatchColor);
+        p.drawPolygon(points, 3);
     }
     p.restore();
     if (OnDrawCell)

@@ -202,6 +202,14 @@ public:
                marked_[static_cast<size_t>(AAdr)];
     }
     static const QColor MarkerColor;
+    // A second marker (a watchpoint): a corner of the cell filled.
+    void SetCellWatched(int AAdr, bool watched);
+    bool CellWatched(int AAdr) const
+    {
+        return AAdr >= 0 && static_cast<size_t>(AAdr) < watched_.size() &&
+               watched_[static_cast<size_t>(AAdr)];
+    }
+    static const QColor WatchColor;
 
     // Draws one cell; the painter is set up for the grid.
     void DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect);
@@ -282,6 +290,7 @@ private:
     // Cells marked for the next frame (by address), and the marks.
     std::vector<int> dirtyList_;
     std::vector<bool> marked_;
+    std::vector<bool> watched_;
     std::vector<char> dirtyCells_;
     TFramePacer* repaintPacer_;
 };

@@ -140,6 +140,8 @@ public:
     TSourceDebug& SourceDebug() const { return *sourceDebug_; }
     // Edit > Toggle Breakpoint (F5): on the caret's line; shows the gutter.
     void MenuToggleBreakpointClick();
+    // Runs the program in memory until PC reaches the caret line's code.
+    void MenuRunToCursorClick();
     // Edit > Line Numbers and Breakpoints: shows or hides the gutter.
     void MenuLineNumbersClick();
 

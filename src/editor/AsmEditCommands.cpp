@@ -233,6 +233,21 @@ void TAssemblerEditor::MenuToggleBreakpointClick()
     sourceDebug_->ToggleBreakpoint(TextEditor->textCursor().blockNumber());
 }
 
+void TAssemblerEditor::MenuRunToCursorClick()
+{
+    const int address = sourceDebug_->AddressOfLine(TextEditor->textCursor().blockNumber());
+    if (address < 0) {
+        // For a moment over the panels.
+        EditorStatusBar->showMessage(
+            sourceDebug_->Mapped() ? tr("No code in memory comes from this line")
+                                   : tr("Assemble the text first: memory holds no code of it"),
+            5000);
+        return;
+    }
+    if (host_)
+        host_->RunToCursor(address);
+}
+
 void TAssemblerEditor::AddAsmError(int line, int column, const std::string& message)
 {
     ErrorBox->addItem(

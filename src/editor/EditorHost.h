@@ -49,6 +49,8 @@ public:
         SysRegs().SetContents(0, 2);
         SysRegs().SetContents(0, 0);
     }
+    // Run to Cursor from the editor: a run until PC reaches address.
+    virtual void RunToCursor(int address) { (void)address; }
     // A breakpoint set or removed on a source line that has code at address.
     virtual void SetBreakpoint(int address, bool on)
     {

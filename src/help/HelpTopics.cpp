@@ -61,6 +61,7 @@ const std::vector<THelpTopic>& HelpTopics()
         AddViewTopics(t);
         AddCheckTopics(t);
         AddDebuggerTopics(t);
+        AddWatchTopics(t);
         table = std::move(t);
         tableStale = false;
     }

@@ -212,6 +212,8 @@ void TMainWin::SliceShown()
     show(TStoreId::Registers, changes.registers);
     show(TStoreId::SysRegs, changes.sysRegs);
     OutputBox->TerminalChanged();
+    if (DebugBarVisible())
+        ShowRunCount(false);
 }
 
 void TMainWin::DisasmBaseChanged()
@@ -238,6 +240,7 @@ void TMainWin::RunSimulator()
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
     OutputBox->Measure();
+    ClearTouched();
     runLoop_->Start();
     UpdateDebugActions();
 }
@@ -245,6 +248,7 @@ void TMainWin::RunSimulator()
 void TMainWin::RunEnded(const TRunStop& stop)
 {
     ReportStop(stop);
+    ShowRunCount(true);
     ShowLastRan();
     if (stop.kind == TStopKind::EndlessLoop)
         LoopNoticeBox->findChild<QPushButton*>(QStringLiteral("LoopBreakButton"))->hide();
@@ -268,6 +272,8 @@ void TMainWin::ReportStop(const TRunStop& stop)
     else if (stop.kind == TStopKind::Breakpoint)
         SetStatus(tr("Breakpoint at %1").arg(QString::fromStdString(Hex2(stop.address))),
                   StatusBlue);
+    else if (stop.kind == TStopKind::Watchpoint || stop.kind == TStopKind::Cursor)
+        SetStatus(StopStatus(stop), StatusBlue);
     else
         SetStatus(tr("Ready"), StatusBlack);
 }
@@ -289,7 +295,9 @@ void TMainWin::StepSimulator()
     const TStepResult r = session_->Step();
     session_->TakeChanges(); // the views followed write by write
     // Between two instructions of a run, the run goes on.
-    if (!running || r.result != ExecOk)
+    if (r.stop.kind == TStopKind::Watchpoint)
+        ReportStop(r.stop);
+    else if (!running || r.result != ExecOk)
         ReportStop({r.result == ExecHalted    ? TStopKind::Halted
                     : r.result == ExecInvalid ? TStopKind::Invalid
                                               : TStopKind::None});

@@ -6,6 +6,7 @@
 // (TMemoryEdit). The window wires them together; its slots are named for the
 // event.
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "controls/AppHelp.h"
@@ -147,6 +149,25 @@ public:
     // The text of the debug bar: what the last instruction did.
     QString NarrationText() const;
 
+    // ---- Run to Cursor and watchpoints (MainWinWatch.cpp) ------------------
+    // Runs until PC reaches the selected line of the disassembly list (the
+    // memory grid's current cell when the memory has the focus).
+    void RunToCursorClick();
+    // From an editor too: a run that stops before the instruction at address.
+    void RunToCursor(int address) override;
+    // Sets a watchpoint of its kind on the current cell of the registers when
+    // they have the focus, else of the memory; from a grid's popup menu on
+    // the cell it was opened on. On a cell with a watchpoint of that kind it
+    // removes it.
+    void WatchWriteClick() { ToggleWatch(TWatchWhen::Write); }
+    void WatchChangeClick() { ToggleWatch(TWatchWhen::Change); }
+    void WatchValueClick() { ToggleWatch(TWatchWhen::Equals); }
+    void ClearWatchpointsClick();
+    // The debug bar's count of the current run and its reading of the cells
+    // the last instruction wrote.
+    QString RunCounterText() const;
+    QString TouchedCellsText() const;
+
     void DisasmWinDblClick();
     void DisasmWinMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
@@ -185,6 +206,16 @@ private:
     void UpdateDebugActions();
     void UpdateBreakpointMarks();
     void ShowWatched(const TExecuted& executed);
+    void CreateDebugBarExtras();
+    void ShowRunCount(bool now);
+    void ShowTouched(const TExecuted& executed);
+    void ClearTouched();
+    void UpdateWatchMarks();
+    std::pair<TStoreId, int> WatchTarget() const;
+    void ToggleWatch(TWatchWhen when);
+    static QString WatchName(TStoreId store, int address);
+    // The status of a watchpoint's or the cursor's stop; empty for others.
+    static QString StopStatus(const TRunStop& stop);
     void ShowSourceLine();
     void EndSourceMapping();
     // Tells a screen reader what a command did (with narration the debug
@@ -197,6 +228,7 @@ private:
     void InstructionWatched(const TExecuted& executed) override { ShowWatched(executed); }
     void HistoryReset() override { UpdateDebugActions(); }
     void BreakpointsChanged() override { UpdateBreakpointMarks(); }
+    void WatchpointsChanged() override { UpdateWatchMarks(); }
     void SourceMapEnded() override { EndSourceMapping(); }
     void DisasmBaseChanged() override;
     void SliceShown() override;
@@ -225,6 +257,10 @@ private:
     TViewMenu* ViewMenu = nullptr;
     QToolBar* DebugBar = nullptr;
     QLabel* Narration = nullptr;
+    QLabel* TouchedCells = nullptr;
+    QLabel* RunCounter = nullptr;
+    QElapsedTimer counterShown_;
+    std::pair<TStoreId, int> popupCell_{TStoreId::Memory, -1};
     QWidget* LoopNoticeBox = nullptr;
     QLabel* LoopNoticeText = nullptr;
     // Memory's modified state before a Run Back (putting old values back is

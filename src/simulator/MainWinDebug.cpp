@@ -111,12 +111,17 @@ void TMainWin::ConnectDebugger()
     for (QAction* a : findChild<QMenu*>(QStringLiteral("SpeedMenu"))->actions())
         if (a->isCheckable())
             a->setChecked(a->data().toInt() == session_->Speed());
+    CreateDebugBarExtras();
     UpdateDebugActions();
 }
 
 void TMainWin::UpdateDebugActions()
 {
     menus_.Refresh();
+    // The reading belongs to the narration's instruction.
+    if (Narration->text().isEmpty())
+        ClearTouched();
+    ShowRunCount(true);
 }
 
 QString TMainWin::NarrationText() const
@@ -190,6 +195,8 @@ void TMainWin::ShowLastRan()
 void TMainWin::ShowWatched(const TExecuted& executed)
 {
     Narration->setText(TNarrationText::Text(Describe(executed, session_->RegisterStore())));
+    ShowTouched(executed);
+    ShowRunCount(true);
     ShowSourceLine();
 }
 
@@ -261,6 +268,7 @@ void TMainWin::StepBackSimulator()
     SetMemoryModified(modified);
     SetDebugBarVisible(true);
     Narration->setText(tr("Stepped back to %1").arg(QString::fromStdString(Hex2(PC()))));
+    ClearTouched();
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();
@@ -290,6 +298,7 @@ void TMainWin::RunBackEnded(std::uint64_t undone)
     Narration->setText((undone == 1 ? tr("Stepped back 1 instruction to %1")
                                     : tr("Stepped back %1 instructions to %2").arg(undone))
                            .arg(QString::fromStdString(Hex2(PC()))));
+    ClearTouched();
     SetStatus(tr("Ready"), StatusBlack);
     ShowSourceLine();
     UpdateDebugActions();

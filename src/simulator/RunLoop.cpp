@@ -52,6 +52,17 @@ void TRunLoop::SetPainting(bool on)
 void TRunLoop::Start()
 {
     session_.StartRun();
+    Go();
+}
+
+void TRunLoop::StartToCursor(int address)
+{
+    if (session_.RunToCursor(address))
+        Go();
+}
+
+void TRunLoop::Go()
+{
     if (!timer_.isActive()) {
         SetPainting(blocked_);
         frameTimer_.start();

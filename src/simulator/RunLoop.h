@@ -37,6 +37,8 @@ public:
 
     // Starts a run (a run already going starts over from where it is).
     void Start();
+    // Starts a run that stops before the instruction at address at the latest.
+    void StartToCursor(int address);
     // Undoes instructions back to the previous breakpoint in slices, so the
     // window stays live and Break stops it.
     void StartRunBack();
@@ -60,6 +62,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void Go();
     void Slice();
     void BackSlice();
     void FinishBack();

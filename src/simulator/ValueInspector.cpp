@@ -14,19 +14,44 @@ TValueInspector::TValueInspector(THexGrid* grid, std::function<QString(int addre
     grid->installEventFilter(this);
 }
 
+namespace {
+
+QString FloatText(const TByteReading& r)
+{
+    const QString magnitude =
+        TValueInspector::tr("%1 \u00D7 2^%2").arg(r.floatMantissa).arg(r.floatExponent);
+    return QStringLiteral("%1%2 = %3")
+        .arg(r.floatNegative ? QStringLiteral("-") : QString(), magnitude)
+        .arg(r.floatValue);
+}
+
+QString CharacterText(const TByteReading& r)
+{
+    if (r.character)
+        return QStringLiteral("'%1'").arg(QChar(char16_t(r.character)));
+    return r.byte >= 0x80 ? TValueInspector::tr("control character")
+                          : QString::fromLatin1(r.controlName);
+}
+
+} // namespace
+
+QString TValueInspector::Line(const QString& name, int value)
+{
+    const TByteReading r = ReadByte(value);
+    return tr("%1 = %2: %3, %4, %5, float %6, %7")
+        .arg(name, QString::fromStdString(r.hex))
+        .arg(r.unsignedValue)
+        .arg(QStringLiteral("%1%2")
+                 .arg(r.signedValue > 0 ? QStringLiteral("+") : QString())
+                 .arg(r.signedValue))
+        .arg(QString::fromStdString(r.binary), FloatText(r), CharacterText(r));
+}
+
 QString TValueInspector::Text(const QString& name, int value)
 {
     const TByteReading r = ReadByte(value);
-    const QString magnitude = tr("%1 \u00D7 2^%2").arg(r.floatMantissa).arg(r.floatExponent);
-    const QString floatText = QStringLiteral("%1%2 = %3")
-                                  .arg(r.floatNegative ? QStringLiteral("-") : QString(), magnitude)
-                                  .arg(r.floatValue);
-    QString character;
-    if (r.character)
-        character =
-            QStringLiteral("'%1'").arg(QString(QChar(char16_t(r.character))).toHtmlEscaped());
-    else
-        character = r.byte >= 0x80 ? tr("control character") : QString::fromLatin1(r.controlName);
+    const QString floatText = FloatText(r);
+    const QString character = CharacterText(r).toHtmlEscaped();
     const auto row = [](const QString& label, const QString& text) {
         return QStringLiteral("<tr><td>%1</td><td>&nbsp;%2</td></tr>").arg(label, text);
     };

@@ -18,6 +18,9 @@ public:
 
     // The inspector's text of one byte under a cell's name (rich text).
     static QString Text(const QString& name, int value);
+    // The same in one line of plain text, for the debug bar:
+    // "[80] = 41: 65, +65, 0100 0001, 1 × 2^4 = 16, 'A'".
+    static QString Line(const QString& name, int value);
 
     // Shows the current cell's reading beside it, as Ctrl+I does.
     void ShowCurrent();

@@ -112,7 +112,7 @@ step_limit = 1000
 [[case]]
 name = "patterns"
 description = "two hex digits"
-points = 2.5
+points = 0.1
 visibility = "hidden"
 setup = { R1 = 0x12, R2 = 0x34 }
 expect = { output_matches = "^[0-9A-F]{2}$", writes_within = [], steps_at_most = 3 }
@@ -127,6 +127,7 @@ inputs = [
 ]
 )");
     const std::string generated = Folder.Write("generated.toml", Init(model, {base}));
+    EXPECT_NE(ReadAll(generated).find("\npoints = 0.1\n"), std::string::npos);
     const TCheckFile from = ParseCheckFile(ReadAll(base), "sum.toml");
     const TCheckFile made = ParseCheckFile(ReadAll(generated), "generated.toml");
     EXPECT_EQ(made.title, from.title);

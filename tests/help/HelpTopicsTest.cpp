@@ -68,6 +68,10 @@ const ExpectedTopic Expected[] = {
     {234, 450, "Run speed"},
     {235, 450, "Debug bar"},
     {236, 450, "Line numbers and breakpoints"},
+    {237, 450, "Run to Cursor (F4)"},
+    {238, 450, "Watchpoints"},
+    {239, 450, "Value inspector"},
+    {240, 0, "Instruction counter"},
 };
 
 TEST(HelpTopics, EveryIdHasItsTopicWidthAndTitle)

@@ -11,6 +11,7 @@ void AddViewTopics(std::vector<THelpTopic>& table);
 void AddCheckTopics(std::vector<THelpTopic>& table);
 
 void AddDebuggerTopics(std::vector<THelpTopic>& table);
+void AddWatchTopics(std::vector<THelpTopic>& table);
 
 // A titled topic of the given ids and width.
 THelpTopic TitledTopic(std::vector<int> ids, int width, const std::string& title,
