@@ -134,6 +134,8 @@ int TSession::Get(TStoreId store, int address) const
 
 TOutcome TSession::Write(TStoreId store, int address, int value, TWriteOrigin origin)
 {
+    if (store != TStoreId::Memory && store != TStoreId::Registers && store != TStoreId::SysRegs)
+        return TOutcome::Refused("There is no such store (memory, registers, PC and IR only).");
     const int count = CellCount(store);
     if (address < 0 || address >= count)
         return TOutcome::Refused("There is no " + std::string(StoreName(store)) + " " +

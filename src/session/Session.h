@@ -291,6 +291,7 @@ public:
     // Every line anew from base (0 or 1).
     void RebuildDisasm(int base);
     int DisasmBase() const { return disasmBase_; }
+    // The address a list line shows, -1 for a line the list does not have.
     int AddressOfLine(int line) const;
 
     // ---- Source map ---------------------------------------------------------------

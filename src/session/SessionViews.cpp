@@ -11,6 +11,8 @@ using namespace DisasmLines;
 
 int TSession::AddressOfLine(int line) const
 {
+    if (line < 0 || line >= LineCount)
+        return -1;
     return LineAddress(DisasmLines::Base(PC()), line);
 }
 
