@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assembler/Asmparse.h"
+#include "assembler/Notes.h"
 #include "checks/CheckFile.h"
 #include "checks/CheckReports.h"
 #include "checks/CheckRunner.h"
@@ -44,21 +45,41 @@ std::vector<int> Ints(const val& array, size_t count)
     return values;
 }
 
-// assemble(source) -> { errors: [{line, column, message}], image: [256], sourceLines: [256] }
-// (0-based lines and columns, as the assembler reports them).
+// assemble(source) -> { errors: [{line, column, message}], notes: [{line, column, message}],
+// image: [256], sourceLines: [256] } (0-based lines and columns, as the assembler reports
+// them); a note follows a line's errors when it names no instruction of this machine.
 val Assemble(const std::string& source)
 {
     TStringLineSource lines(Bytes(source));
     TAsmParser parser(lines);
     val errors = val::array();
+    val notes = val::array();
     int count = 0;
+    int noteCount = 0;
+    int lastRow = -1;
+    const auto note = [&] {
+        if (lastRow < 0)
+            return;
+        if (const auto n = UnknownInstruction(lines.LineText(lastRow))) {
+            val item = val::object();
+            item.set("line", lastRow);
+            item.set("column", n->column);
+            item.set("message", NoteText(*n));
+            notes.set(noteCount++, item);
+        }
+    };
     parser.Assemble([&](int line, int column, const std::string& message) {
+        if (line != lastRow) {
+            note();
+            lastRow = line;
+        }
         val error = val::object();
         error.set("line", line);
         error.set("column", column);
         error.set("message", message);
         errors.set(count++, error);
     });
+    note();
     std::vector<int> image(256), sourceLines(256);
     for (int a = 0; a < 256; ++a) {
         image[static_cast<size_t>(a)] = parser.GetByte(a);
@@ -66,6 +87,7 @@ val Assemble(const std::string& source)
     }
     val result = val::object();
     result.set("errors", errors);
+    result.set("notes", notes);
     result.set("image", IntArray(image));
     result.set("sourceLines", IntArray(sourceLines));
     return result;

@@ -69,10 +69,12 @@ public:
     void InstructionWatched(const TExecuted&) override { ++watched; }
     void HistoryReset() override { ++historyResets; }
     void BreakpointsChanged() override { ++breakpointChanges; }
+    void WatchpointsChanged() override { ++watchpointChanges; }
     void SourceMapEnded() override { ++sourceMapEnds; }
     unsigned watched = 0;
     unsigned historyResets = 0;
     unsigned breakpointChanges = 0;
+    unsigned watchpointChanges = 0;
     unsigned sourceMapEnds = 0;
 };
 
@@ -129,6 +131,7 @@ public:
         val result = val::object();
         result.set("stop", static_cast<int>(r.stop.kind));
         result.set("address", r.stop.address);
+        result.set("text", StopText(r.stop));
         result.set("executed", static_cast<double>(r.executed));
         result.set("loopNoticeDue", r.loopNoticeDue);
         result.set("nextDueMs", static_cast<double>(r.nextDue.count()) / 1e6);
@@ -143,8 +146,11 @@ public:
         result.set("result", r.result);
         result.set("stop", static_cast<int>(r.stop.kind));
         result.set("address", r.stop.address);
+        result.set("text", StopText(r.stop));
         return result;
     }
+    std::string RunToCursor(int address) { return session_.RunToCursor(address).error; }
+    double RunCount() const { return static_cast<double>(session_.RunCount()); }
     bool StepBack() { return session_.StepBack(); }
     val RunBack(double most)
     {
@@ -181,6 +187,39 @@ public:
         for (int a = 0; a < TSession::MemoryCells; ++a)
             if (session_.Breakpoint(a))
                 list.set(n++, a);
+        return list;
+    }
+
+    // when: 0 on every write, 1 when the value changes, 2 when it equals value.
+    std::string SetWatchpoint(int store, int address, int when, int value)
+    {
+        TWatchpoint w;
+        w.store = StoreOf(store);
+        w.address = address;
+        w.when = when == 1   ? TWatchWhen::Change
+                 : when == 2 ? TWatchWhen::Equals
+                             : TWatchWhen::Write;
+        w.value = value;
+        return session_.SetWatchpoint(w).error;
+    }
+    bool RemoveWatchpoint(int store, int address)
+    {
+        return session_.RemoveWatchpoint(StoreOf(store), address);
+    }
+    void ClearWatchpoints() { session_.ClearWatchpoints(); }
+    val Watchpoints() const
+    {
+        val list = val::array();
+        int n = 0;
+        for (const TWatchpoint& w : session_.Watchpoints()) {
+            val item = val::object();
+            item.set("store", w.store == TStoreId::Registers ? 1 : 0);
+            item.set("address", w.address);
+            item.set("when", static_cast<int>(w.when));
+            item.set("value", w.value);
+            item.set("name", WatchCellName(w.store, w.address));
+            list.set(n++, item);
+        }
         return list;
     }
 
@@ -237,6 +276,7 @@ public:
     unsigned Watched() const { return observer_.watched; }
     unsigned HistoryResets() const { return observer_.historyResets; }
     unsigned BreakpointChanges() const { return observer_.breakpointChanges; }
+    unsigned WatchpointChanges() const { return observer_.watchpointChanges; }
 
 private:
     TWebObserver observer_;
@@ -288,5 +328,12 @@ EMSCRIPTEN_BINDINGS(quorbel_session)
         .function("endSourceMap", &TWebSession::EndSourceMap)
         .function("watched", &TWebSession::Watched)
         .function("historyResets", &TWebSession::HistoryResets)
-        .function("breakpointChanges", &TWebSession::BreakpointChanges);
+        .function("breakpointChanges", &TWebSession::BreakpointChanges)
+        .function("runToCursor", &TWebSession::RunToCursor)
+        .function("runCount", &TWebSession::RunCount)
+        .function("setWatchpoint", &TWebSession::SetWatchpoint)
+        .function("removeWatchpoint", &TWebSession::RemoveWatchpoint)
+        .function("clearWatchpoints", &TWebSession::ClearWatchpoints)
+        .function("watchpoints", &TWebSession::Watchpoints)
+        .function("watchpointChanges", &TWebSession::WatchpointChanges);
 }

@@ -88,15 +88,26 @@ export class HexGrid {
       this.shown[i] = v;
       if (this.editor && this.editor.index === i) continue;
       const cell = this.cells[i];
-      const t = this.text(i, v);
-      cell.textContent = t;
-      cell.setAttribute('aria-label', `${this.names(i)}: ${t}`);
+      cell.textContent = this.text(i, v);
+      this.label(i);
     }
+  }
+
+  // The accessible name: address (or register) and value, and what is set on it.
+  label(i) {
+    const cell = this.cells[i];
+    const marks = (cell.classList.contains('bp') ? ', breakpoint' : '')
+      + (cell.classList.contains('wp') ? ', watchpoint' : '');
+    const text = `${this.names(i)}: ${this.text(i, this.shown[i])}${marks}`;
+    if (cell.getAttribute('aria-label') !== text) cell.setAttribute('aria-label', text);
   }
 
   // Marks (breakpoints, PC) as classes.
   mark(i, className, on) {
-    this.cells[i].classList.toggle(className, on);
+    const cell = this.cells[i];
+    if (cell.classList.contains(className) === on) return;
+    cell.classList.toggle(className, on);
+    if (className !== 'pc') this.label(i);
   }
 
   setCurrent(i) {
@@ -159,9 +170,8 @@ export class HexGrid {
       let error = '';
       if (commit && input.value !== '') error = this.commit(i, parseInt(input.value, 16)) || '';
       input.remove();
-      const t = this.text(i, this.shown[i]);
-      cell.textContent = t;
-      cell.setAttribute('aria-label', `${this.names(i)}: ${t}`);
+      cell.textContent = this.text(i, this.shown[i]);
+      this.label(i);
       if (error && this.onError) this.onError(error);
       if (move) this.setCurrent(i + 1 < this.count ? i + 1 : i);
       if (refocus) this.element.focus();

@@ -14,7 +14,7 @@ import { CheckViewer } from './check.js';
 const $ = (id) => document.getElementById(id);
 
 // The session's enumerations.
-const Stop = { None: 0, Halted: 1, Invalid: 2, Breakpoint: 3, Break: 4, EndlessLoop: 5 };
+const Stop = { None: 0, Halted: 1, Invalid: 2, Breakpoint: 3, Break: 4, EndlessLoop: 5, Watchpoint: 6, Cursor: 7 };
 const State = { Idle: 0, Running: 1, AtBreakpoint: 2, Halted: 3, Invalid: 4 };
 const MemoryStore = 0, RegisterStore = 1, SysStore = 2;
 
@@ -29,7 +29,7 @@ class App {
     this.running = false;
     this.paused = false;
     this.sliceMs = 8; // a full-speed slice; Break waits for it at most
-    this.seen = { disasm: -1, terminal: -1, breakpoints: -1, watched: 0 };
+    this.seen = { disasm: -1, terminal: -1, breakpoints: -1, watchpoints: -1, watched: 0 };
     this.imageName = 'program.prg';
     this.sourceName = 'program.asm';
     this.modified = false;
@@ -58,6 +58,14 @@ class App {
       commit: commit(MemoryStore), onError: (e) => this.setStatus(e, 'red'),
       onCurrent: (i) => this.setStatus(`Address ${hex2(i)}`, 'blue'),
     });
+    this.cursorPlace = 'list'; // where Run to Cursor takes its line: the list or the editor
+    document.addEventListener('focusin', (e) => {
+      if (e.target.closest?.('#EditorText')) this.cursorPlace = 'editor';
+      else if (e.target.closest?.('#DisasmList')) this.cursorPlace = 'list';
+    });
+    this.watchGrid = MemoryStore; // the grid Watch Cell acts on: the last one with the focus
+    $('MainMemory').addEventListener('focus', () => { this.watchGrid = MemoryStore; });
+    $('Registers').addEventListener('focus', () => { this.watchGrid = RegisterStore; });
     this.registers = new HexGrid({
       element: $('Registers'), count: 16, columns: 8,
       names: (i) => `R${i.toString(16).toUpperCase()}`, digits: () => 2,
@@ -148,6 +156,8 @@ class App {
     on('BreakButton', () => this.breakRun());
     on('StepBackButton', () => this.stepBack());
     on('RunBackButton', () => this.runBack());
+    on('RunToCursorButton', () => this.runToCursor());
+    on('WatchButton', () => this.toggleWatchpoint(this.watchGrid));
     on('ClearButton', () => this.clearDialog());
     on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.setNarration(''); this.afterChange(); });
     on('OpenButton', () => { $('OpenFile').value = ''; $('OpenFile').click(); });
@@ -191,6 +201,9 @@ class App {
     else if (k === 'F8' && e.shiftKey) { this.stepBack(); }
     else if (k === 'F8') { this.step(); }
     else if (k === 'F5' && e.ctrlKey && e.shiftKey) { this.clearBreakpoints(); }
+    else if (k === 'F5' && e.shiftKey && document.activeElement === $('MainMemory')) { this.toggleWatchpoint(MemoryStore); }
+    else if (k === 'F5' && e.shiftKey && document.activeElement === $('Registers')) { this.toggleWatchpoint(RegisterStore); }
+    else if (k === 'F4') { this.runToCursor(); }
     else if (k === 'F5') {
       if (document.activeElement?.closest('#EditorText')) return; // the editor's own F5
       this.toggleBreakpointHere();
@@ -254,6 +267,10 @@ class App {
       this.drawBreakpoints(true);
     }
     if (s.breakpointChanges() !== this.seen.breakpoints) this.drawBreakpoints(false);
+    if (s.watchpointChanges() !== this.seen.watchpoints) this.drawWatchpoints();
+    const count = s.runCount();
+    const countText = count > 0 ? `${count} instruction${count === 1 ? '' : 's'}` : '';
+    if ($('RunCount').textContent !== countText) $('RunCount').textContent = countText;
     const tv = s.terminalVersion();
     if (tv !== this.seen.terminal) {
       this.seen.terminal = tv;
@@ -265,6 +282,7 @@ class App {
     $('StepBackButton').disabled = !canBack;
     $('RunBackButton').disabled = !canBack;
     $('RunButton').disabled = this.running;
+    $('RunToCursorButton').disabled = this.running;
     $('StepButton').disabled = this.running;
     $('BreakButton').disabled = !this.running;
   }
@@ -290,6 +308,66 @@ class App {
       li.append(b);
       ul.append(li);
     }
+  }
+
+  drawWatchpoints() {
+    const s = this.session;
+    this.seen.watchpoints = s.watchpointChanges();
+    const list = s.watchpoints();
+    const grids = [this.memory, this.registers];
+    const marked = [new Set(), new Set()];
+    for (const w of list) marked[w.store].add(w.address);
+    grids.forEach((g, store) => { for (let i = 0; i < g.count; ++i) g.mark(i, 'wp', marked[store].has(i)); });
+    const ul = $('WatchpointList');
+    ul.textContent = '';
+    for (const w of list) {
+      const li = document.createElement('li');
+      const when = document.createElement('select');
+      when.setAttribute('aria-label', `Watchpoint on ${w.name}: when it stops`);
+      for (const [v, t] of [[0, 'on write'], [1, 'on change'], [2, 'equals']]) {
+        const o = document.createElement('option');
+        o.value = String(v);
+        o.textContent = `${w.name} ${t}`;
+        when.append(o);
+      }
+      when.value = String(w.when);
+      li.append(when);
+      if (w.when === 2) {
+        const value = document.createElement('input');
+        value.value = hex2(w.value);
+        value.maxLength = 2;
+        value.setAttribute('aria-label', `Watchpoint on ${w.name}: the value, hexadecimal`);
+        value.addEventListener('change', () => {
+          if (!/^[0-9a-fA-F]{1,2}$/.test(value.value)) { this.setStatus('Type a value 00-FF', 'red'); return; }
+          this.setWatchpoint(w.store, w.address, 2, parseInt(value.value, 16));
+        });
+        li.append(value);
+      }
+      when.addEventListener('change', () => this.setWatchpoint(w.store, w.address, Number(when.value), w.value));
+      const remove = document.createElement('button');
+      remove.textContent = '×';
+      remove.title = `Remove the watchpoint on ${w.name}`;
+      remove.setAttribute('aria-label', `Remove the watchpoint on ${w.name}`);
+      remove.addEventListener('click', () => { s.removeWatchpoint(w.store, w.address); this.draw(); });
+      li.append(remove);
+      ul.append(li);
+    }
+  }
+  setWatchpoint(store, address, when, value) {
+    const error = this.session.setWatchpoint(store, address, when, value);
+    if (error) this.setStatus(error, 'red');
+    this.draw();
+  }
+  toggleWatchpoint(store) {
+    const grid = store === RegisterStore ? this.registers : this.memory;
+    const address = grid.current;
+    const name = store === RegisterStore ? `R${address.toString(16).toUpperCase()}` : `[${hex2(address)}]`;
+    if (this.session.removeWatchpoint(store, address)) this.setStatus(`No watchpoint on ${name}`);
+    else {
+      const error = this.session.setWatchpoint(store, address, 0, 0);
+      this.setStatus(error || `Watchpoint on ${name}`, error ? 'red' : 'blue');
+    }
+    this.draw();
   }
 
   showSourceLine() {
@@ -338,6 +416,26 @@ class App {
   run() {
     if (this.running) return;
     this.session.startRun();
+    this.runStarted();
+  }
+
+  // Run to Cursor: to the editor's caret line when the editor had the focus
+  // last (and its text is what is in memory), otherwise to the list's line.
+  runToCursor() {
+    if (this.running) return;
+    const s = this.session;
+    let address = s.addressOfLine(this.disasmCursor);
+    if (this.cursorPlace === 'editor') {
+      address = s.sourceMapped() && this.mappedSource === this.editor.text()
+        ? s.addressOfSourceLine(this.editor.caretLine()) : -1;
+      if (address < 0) { this.setStatus('No code of the assembled program on this line', 'red'); return; }
+    }
+    const error = s.runToCursor(address);
+    if (error) { this.setStatus(error, 'red'); return; }
+    this.runStarted();
+  }
+
+  runStarted() {
     this.running = true;
     this.paused = false;
     this.setStatus('Running...', 'green');
@@ -360,7 +458,7 @@ class App {
         this.draw();
         this.narrate();
         this.showSourceLine();
-        if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+        if (r.stop !== Stop.None) { this.finishRun(r.stop, r.text); return; }
         if (r.loopNoticeDue) this.offerLoopBreak();
       }
     }
@@ -381,7 +479,7 @@ class App {
     if (!this.running || this.paused || this.session.speed() !== 0) return;
     const r = this.session.runSlice(0, this.sliceMs);
     if (r.executed > 0) this.setNarration('');
-    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.address); return; }
+    if (r.stop !== Stop.None) { this.finishRun(r.stop, r.text); return; }
     if (r.loopNoticeDue) { this.offerLoopBreak(); return; }
     this.schedulePump();
   }
@@ -395,7 +493,7 @@ class App {
     if (!this.running) return;
     if (yes) {
       this.session.breakLoop();
-      this.finishRun(Stop.EndlessLoop, -1);
+      this.finishRun(Stop.EndlessLoop, '');
     } else {
       this.setStatus('Running...', 'green');
     }
@@ -404,20 +502,21 @@ class App {
   breakRun() {
     if (!this.running) return;
     this.session.requestBreak();
-    this.finishRun(Stop.Break, -1);
+    this.finishRun(Stop.Break, '');
   }
 
-  finishRun(stop, address) {
+  finishRun(stop, text) {
     this.running = false;
-    this.reportStop(stop, address);
+    this.reportStop(stop, text);
     this.afterChange();
   }
 
-  reportStop(stop, address) {
+  // text: the session's words for a breakpoint, a watchpoint or the cursor.
+  reportStop(stop, text) {
     if (stop === Stop.Halted) this.setStatus('Halted', 'red');
     else if (stop === Stop.Invalid) this.setStatus('Invalid instruction', 'red');
     else if (stop === Stop.EndlessLoop && this.session.loopText()) this.setStatus(this.session.loopText(), 'red');
-    else if (stop === Stop.Breakpoint) this.setStatus(`Breakpoint at ${hex2(address)}`, 'blue');
+    else if (text) this.setStatus(text, 'blue');
     else this.setStatus('Ready');
   }
 
@@ -427,7 +526,7 @@ class App {
     const r = this.session.step();
     const stop = r.stop !== Stop.None ? r.stop
       : r.result === -2 ? Stop.Halted : r.result === -1 ? Stop.Invalid : Stop.None;
-    this.reportStop(stop, r.address);
+    this.reportStop(stop, r.text);
     this.afterChange();
   }
 
@@ -493,16 +592,25 @@ class App {
     if (this.running) this.breakRun();
     const text = this.editor.text();
     const result = this.core.assemble(bytesToBinary(binaryToBytes(text)));
-    this.errors = result.errors;
+    // The list: each line's errors, then its note (a word that is no
+    // instruction of this machine, and the nearest ones).
+    const notes = new Map(result.notes.map((n) => [n.line, n]));
+    this.errors = [];
+    result.errors.forEach((e, i) => {
+      this.errors.push(e);
+      const n = notes.get(e.line);
+      if (n && result.errors[i + 1]?.line !== e.line) this.errors.push({ ...n, note: true });
+    });
     this.selectedError = undefined;
     const box = $('ErrorBox');
     box.textContent = '';
-    result.errors.forEach((e, i) => {
+    this.errors.forEach((e, i) => {
       const li = document.createElement('li');
       li.setAttribute('role', 'option');
       li.id = `error-${i}`;
       li.dataset.index = String(i);
-      li.textContent = `line ${e.line + 1}: ${e.message}`;
+      li.textContent = `line ${e.line + 1}: ${e.note ? 'note: ' : ''}${e.message}`;
+      if (e.note) li.className = 'note';
       box.append(li);
     });
     if (result.errors.length) {
@@ -557,7 +665,8 @@ class App {
         showMessage('Quorbel', `Cannot open file "${name}". The file is larger than ${MaxSourceFileSize / 1048576} MB.`);
         return;
       }
-      const text = bytesToBinary(new Uint8Array(await file.arrayBuffer()));
+      // A leading UTF-8 byte-order mark (editors on other systems write one) is no part of the source.
+      const text = bytesToBinary(new Uint8Array(await file.arrayBuffer())).replace(/^\xEF\xBB\xBF/, '');
       if (text.split(/\r\n|\r|\n/).some((l) => l.length > MaxSourceLineLength)) {
         showMessage('Quorbel', `Cannot open file "${name}". A line of the file is longer than ${MaxSourceLineLength / 1024} KB.`);
         return;

@@ -148,12 +148,41 @@ test('a breakpoint stops the run before its instruction, set in the editor or th
   assert.equal(await status(page), 'All breakpoints cleared');
   await page.click('#MainMemory-12');
   await page.keyboard.press('F5');
+  assert.equal(await page.getAttribute('#MainMemory-12', 'aria-label'), 'Memory 0C: B0, breakpoint');
   await page.click('#ZeroPCButton');
   await page.click('#RunButton');
   await untilStatus(page, 'Breakpoint at 0C');
   // Run continues from the breakpoint.
   await page.click('#RunButton');
   await untilStatus(page, 'Breakpoint at 0C');
+  await page.context().close();
+});
+
+test('Run to Cursor stops at the caret\'s line; a watchpoint stops after the write', async () => {
+  const page = await open();
+  await typeSource(page, '        load R1,41h\n        store R1,[80h]\n        load R2,5\n        halt\n');
+  await page.click('#AssembleButton');
+  await page.click('.cm-line >> nth=1'); // the store, at 02
+  await page.keyboard.press('F4');
+  await untilStatus(page, 'Cursor at 02');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 02');
+  assert.equal(await page.textContent('#RunCount'), '1 instruction');
+  await page.click('#MainMemory-128');
+  await page.keyboard.press('Shift+F5');
+  assert.equal(await status(page), 'Watchpoint on [80]');
+  assert.equal(await page.getAttribute('#MainMemory-128', 'aria-label'), 'Memory 80: 00, watchpoint');
+  assert.match(await page.textContent('#WatchpointList'), /\[80\] on write/);
+  await page.click('#RunButton');
+  await untilStatus(page, 'Watchpoint: [80] 00->41');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 04');
+  assert.equal(await page.textContent('#RunCount'), '1 instruction'); // this run's
+  // Only when it equals 42: the same write no longer stops the run.
+  await page.click('#ZeroPCButton');
+  await page.selectOption('#WatchpointList select', '2');
+  await page.fill('#WatchpointList input', '42');
+  await page.press('#WatchpointList input', 'Enter');
+  await page.click('#RunButton');
+  await untilStatus(page, 'Halted');
   await page.context().close();
 });
 
@@ -232,6 +261,34 @@ test('a .prg image opens and saves byte for byte; other files get the desktop\'s
     buffer: Buffer.from([0x09, 0x68, 0x61, 0x6c, 0x74, 0x20, 0x3b, 0xe9]) });
   await page.waitForFunction(() => document.querySelector('.cm-line').textContent.includes('halt'));
   assert.equal(await editorText(page), '\thalt ;\u00e9');
+  // A leading UTF-8 byte-order mark is skipped; Save Source writes the text's bytes.
+  await page.setInputFiles('#OpenFile', { name: 'bom.asm', mimeType: 'text/plain',
+    buffer: Buffer.from('\xef\xbb\xbf        halt\n', 'latin1') });
+  await page.waitForFunction(() => document.querySelector('.cm-line').textContent === '        halt');
+  const [source] = await Promise.all([page.waitForEvent('download'), page.click('#SaveSourceButton')]);
+  assert.equal(source.suggestedFilename(), 'bom.asm');
+  assert.deepEqual(await readFile(await source.path()), Buffer.from('        halt\n'));
+  await page.context().close();
+});
+
+test('the error list names each error and jumps to it; a word from another machine gets a note', async () => {
+  const page = await open();
+  await typeSource(page, '        load R1,1\n        mul R3,R1,R2\n        load R16,1\n');
+  await page.click('#AssembleButton');
+  assert.equal(await status(page), '3 errors');
+  assert.deepEqual(await page.$$eval('#ErrorBox li', (items) => items.map((li) => li.textContent)), [
+    "line 2: Syntax error. Expected: ':'",
+    'line 2: Unknown identifier. Expected: mnemonic, nothing',
+    'line 2: note: mul is not an instruction of this machine; the nearest are addi, addf',
+    'line 3: Syntax error. Expected: register',
+  ]);
+  // A click puts the caret on the error's line and column.
+  await page.click('#ErrorBox li >> nth=3');
+  const caret = await page.evaluate(() => {
+    const sel = window.getSelection();
+    return { line: sel.anchorNode.parentElement.closest('.cm-line').textContent };
+  });
+  assert.equal(caret.line, '        load R16,1');
   await page.context().close();
 });
 
@@ -293,9 +350,9 @@ test('Tab walks the controls in order, and axe finds nothing serious, light and 
       return e.id || e.className || e.tagName;
     }));
   }
-  const order = ['OpenButton', 'SaveButton', 'RunButton', 'StepButton', 'SpeedBox', 'ClearButton',
+  const order = ['OpenButton', 'SaveButton', 'RunButton', 'StepButton', 'RunToCursorButton', 'SpeedBox', 'ClearButton',
     'CheckButton', 'HelpButton', 'MainMemory', 'Registers', 'SysRegs', 'ZeroPCButton', 'DisasmList',
-    'ClearBreakpointsButton', 'OutputBox', 'AssembleButton', 'HelloExampleButton', 'cm-content', 'ErrorBox'];
+    'ClearBreakpointsButton', 'WatchButton', 'OutputBox', 'AssembleButton', 'HelloExampleButton', 'cm-content', 'ErrorBox'];
   let at = -1;
   for (const id of order) {
     const next = stops.findIndex((s, i) => i > at && s === id);
@@ -303,6 +360,10 @@ test('Tab walks the controls in order, and axe finds nothing serious, light and 
     at = next;
   }
   await page.addScriptTag({ path: join(here, '../node_modules/axe-core/axe.min.js') });
+  // A watchpoint, so that its list's controls are scanned too.
+  await page.click('#MainMemory-128');
+  await page.keyboard.press('Shift+F5');
+  await page.selectOption('#WatchpointList select', '2');
   for (const colorScheme of ['light', 'dark']) {
     await page.emulateMedia({ colorScheme });
     await page.click('#HelloExampleButton');

@@ -114,7 +114,10 @@ test('the WebAssembly vantle-cli and the page module agree with the native vantl
       assert.equal(existsSync(wasmPrg), existsSync(nativePrg));
       // The page's assembler: the same messages (as the editor lists them) and image.
       const p = page.assemble(text);
-      assert.equal(p.errors.length, ns.stderr ? ns.stderr.trimEnd().split('\n').length : 0, text);
+      const lines = ns.stderr ? ns.stderr.trimEnd().split('\n') : [];
+      assert.equal(p.errors.length, lines.filter((l) => / error: /.test(l)).length, text);
+      assert.deepEqual(p.notes.map((n) => `${n.line + 1}:${n.column + 1}: note: ${n.message}`),
+        lines.filter((l) => / note: /.test(l)).map((l) => l.slice(l.indexOf(':') + 1)), text);
       if (ns.status === 0) {
         ++assembled;
         const bytes = readFileSync(nativePrg);
