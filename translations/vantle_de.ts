@@ -820,10 +820,6 @@
         <translation>Bearbeiten &amp;gt; Zeilennummern und Haltepunkte zeigt links vom Text eine Randleiste. Ein Klick in die Randleiste oder Bearbeiten &amp;gt; Haltepunkt setzen/entfernen (F5) auf der Zeile der Schreibmarke setzt oder entfernt einen Haltepunkt auf dieser Zeile; er wandert beim Bearbeiten mit seiner Zeile.</translation>
     </message>
     <message>
-        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
-        <translation>Nachdem der Text in den Speicher assembliert ist, werden seine Haltepunkte auf die Adressen ihrer Zeilen gesetzt, und die Zeile, deren Code bei PC steht, wird beim schrittweisen Ausführen, bei langsamer Geschwindigkeit und beim Anhalten eines Laufs hervorgehoben. Das Bearbeiten des Textes oder ein Ändern des Speichers an anderer Stelle beendet die Hervorhebung.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Tastatur.&lt;/b&gt; Tab und Umschalt+Tab wechseln zwischen den Bedienelementen eines Fensters: Speicher, Register, PC, Disassemblierliste, Ausgabefenster und Schaltflächen. In einem Gitter bewegen die Pfeiltasten die aktuelle Zelle; Hexadezimalziffern ändern sie, Eingabe übernimmt, Esc bricht ab. In der Disassemblierliste setzt Eingabe PC auf die aktuelle Zeile, und die Kontextmenütaste (oder Umschalt+F10) öffnet den Befehlsdialog. Alt mit dem unterstrichenen Buchstaben öffnet ein Menü oder drückt eine Schaltfläche; F1 zeigt die Hilfe zum Bedienelement mit dem Fokus.</translation>
     </message>
@@ -890,6 +886,14 @@
     <message>
         <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
         <translation>Rechts in der Debug-Leiste: wie viele Befehle der aktuelle Lauf ausgeführt hat. Ausführen und Bis zum Cursor ausführen beginnen bei 0; Schritt zählt einen dazu, Schritt zurück nimmt einen weg.</translation>
+    </message>
+    <message>
+        <source>When a run stops it tells the run&apos;s last instruction; after a file is opened, a program is assembled, a cell is typed or Clear it is empty. When a Run is in an endless loop, the bar says so in full and offers Break the run; the run goes on until you break it.</source>
+        <translation>Wenn ein Lauf anhält, nennt sie seinen letzten Befehl; nach dem Öffnen einer Datei, dem Assemblieren eines Programms, dem Eintippen einer Zelle oder Löschen ist sie leer. Gerät ein Lauf in eine Endlosschleife, sagt die Leiste das vollständig und bietet „Lauf abbrechen“ an; der Lauf geht weiter, bis Sie ihn abbrechen.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
+        <translation>Nachdem der Text in den Speicher assembliert ist, werden seine Haltepunkte auf die Adressen ihrer Zeilen gesetzt, und die Zeile, deren Code bei PC steht, wird beim schrittweisen Ausführen, bei langsamer Geschwindigkeit und beim Anhalten eines Laufs hervorgehoben. Das Bearbeiten des Textes oder ein Ändern des Speichers an anderer Stelle beendet die Hervorhebung. Solange hebt auch ein in der Disassemblierliste oder im Speicherraster gesetzter Haltepunkt seine Zeile hervor.</translation>
     </message>
 </context>
 <context>

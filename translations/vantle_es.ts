@@ -820,10 +820,6 @@
         <translation>Edición &amp;gt; Números de línea y puntos de interrupción muestra un margen a la izquierda del texto. Un clic en el margen, o Edición &amp;gt; Alternar punto de interrupción (F5) en la línea del cursor, pone o quita un punto de interrupción en esa línea; se mueve con su línea al editar el texto.</translation>
     </message>
     <message>
-        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
-        <translation>Cuando el texto se ha ensamblado en la memoria, sus puntos de interrupción se ponen en las direcciones de sus líneas, y la línea cuyo código está en PC se resalta al avanzar paso a paso, a velocidad lenta y cuando una ejecución se detiene. Editar el texto o cambiar la memoria por otro lado termina el resaltado.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab y Mayús+Tab pasan de un control a otro de una ventana: memoria, registros, PC, lista de desensamblado, ventana de salida y botones. En una cuadrícula, las flechas mueven la celda actual; al teclear cifras hexadecimales se cambia, Intro confirma, Esc cancela. En la lista de desensamblado, Intro pone PC en la línea actual y la tecla de menú contextual (o Mayús+F10) abre el cuadro de instrucción. Alt con la letra subrayada abre un menú o pulsa un botón; F1 muestra la ayuda del control que tiene el foco.</translation>
     </message>
@@ -890,6 +886,14 @@
     <message>
         <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
         <translation>A la derecha de la barra de depuración: cuántas instrucciones ha ejecutado la ejecución actual. Ejecutar y Ejecutar hasta el cursor empiezan en 0; Paso suma una, Paso atrás resta una.</translation>
+    </message>
+    <message>
+        <source>When a run stops it tells the run&apos;s last instruction; after a file is opened, a program is assembled, a cell is typed or Clear it is empty. When a Run is in an endless loop, the bar says so in full and offers Break the run; the run goes on until you break it.</source>
+        <translation>Cuando una ejecución se detiene, indica su última instrucción; tras abrir un archivo, ensamblar un programa, escribir en una celda o Borrar queda vacía. Cuando una ejecución entra en un bucle infinito, la barra lo dice completo y ofrece «Interrumpir la ejecución»; la ejecución sigue hasta que usted la interrumpa.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
+        <translation>Cuando el texto se ha ensamblado en la memoria, sus puntos de interrupción se ponen en las direcciones de sus líneas, y la línea cuyo código está en PC se resalta al avanzar paso a paso, a velocidad lenta y cuando una ejecución se detiene. Editar el texto o cambiar la memoria por otro lado termina el resaltado. Mientras tanto, un punto de interrupción puesto en la lista de desensamblado o en la cuadrícula de memoria aparece también en su línea.</translation>
     </message>
 </context>
 <context>

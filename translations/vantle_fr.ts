@@ -820,10 +820,6 @@
         <translation>Édition &amp;gt; Numéros de ligne et points d’arrêt affiche une marge à gauche du texte. Un clic dans la marge, ou Édition &amp;gt; Basculer le point d’arrêt (F5) sur la ligne du curseur, pose ou retire un point d’arrêt sur cette ligne&#x202f;; il suit sa ligne quand le texte est modifié.</translation>
     </message>
     <message>
-        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
-        <translation>Une fois le texte assemblé en mémoire, ses points d’arrêt sont posés sur les adresses de leurs lignes, et la ligne dont le code est à PC est mise en évidence pendant le pas à pas, à vitesse lente et quand une exécution s’arrête. Modifier le texte ou changer la mémoire ailleurs met fin à la mise en évidence.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Clavier.&lt;/b&gt; Tab et Maj+Tab passent d’un contrôle à l’autre dans une fenêtre&#x202f;: mémoire, registres, PC, liste de désassemblage, fenêtre de sortie et boutons. Dans une grille, les flèches déplacent la case courante&#x202f;; taper des chiffres hexadécimaux la modifie, Entrée valide, Échap annule. Dans la liste de désassemblage, Entrée met PC sur la ligne courante et la touche de menu contextuel (ou Maj+F10) ouvre la boîte d’instruction. Alt avec la lettre soulignée ouvre un menu ou appuie sur un bouton&#x202f;; F1 affiche l’aide du contrôle qui a le focus.</translation>
     </message>
@@ -890,6 +886,14 @@
     <message>
         <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
         <translation>À droite de la barre de débogage : combien d’instructions l’exécution en cours a exécutées. Exécuter et Exécuter jusqu’au curseur partent de 0 ; Pas à pas en ajoute une, Pas en arrière en retire une.</translation>
+    </message>
+    <message>
+        <source>When a run stops it tells the run&apos;s last instruction; after a file is opened, a program is assembled, a cell is typed or Clear it is empty. When a Run is in an endless loop, the bar says so in full and offers Break the run; the run goes on until you break it.</source>
+        <translation>Quand une exécution s’arrête, elle indique sa dernière instruction ; après l’ouverture d’un fichier, l’assemblage d’un programme, la saisie d’une case ou Effacer, elle est vide. Quand une exécution tourne dans une boucle sans fin, la barre le dit en entier et propose « Interrompre l’exécution » ; l’exécution continue jusqu’à ce que vous l’interrompiez.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
+        <translation>Une fois le texte assemblé en mémoire, ses points d’arrêt sont posés sur les adresses de leurs lignes, et la ligne dont le code est à PC est mise en évidence pendant le pas à pas, à vitesse lente et quand une exécution s’arrête. Modifier le texte ou changer la mémoire ailleurs met fin à la mise en évidence. Entre-temps, un point d’arrêt posé dans la liste de désassemblage ou dans la grille de la mémoire apparaît aussi sur sa ligne.</translation>
     </message>
 </context>
 <context>

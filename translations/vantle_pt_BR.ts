@@ -820,10 +820,6 @@
         <translation>Editar &amp;gt; Números de linha e pontos de interrupção mostra uma margem à esquerda do texto. Um clique na margem, ou Editar &amp;gt; Ativar/desativar ponto de interrupção (F5) na linha do cursor, insere ou remove um ponto de interrupção nessa linha; ele acompanha sua linha quando o texto é editado.</translation>
     </message>
     <message>
-        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
-        <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;Teclado.&lt;/b&gt; Tab e Shift+Tab passam de um controle a outro de uma janela: memória, registradores, PC, lista de desmontagem, janela de saída e botões. Em uma grade, as setas movem a célula atual; digitar dígitos hexadecimais a altera, Enter confirma, Esc cancela. Na lista de desmontagem, Enter põe o PC na linha atual e a tecla de menu de contexto (ou Shift+F10) abre a caixa de instrução. Alt com a letra sublinhada abre um menu ou aciona um botão; F1 mostra a ajuda do controle que tem o foco.</translation>
     </message>
@@ -890,6 +886,14 @@
     <message>
         <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
         <translation>À direita da barra de depuração: quantas instruções a execução atual executou. Executar e Executar até o cursor começam em 0; Passo soma uma, Passo para trás tira uma.</translation>
+    </message>
+    <message>
+        <source>When a run stops it tells the run&apos;s last instruction; after a file is opened, a program is assembled, a cell is typed or Clear it is empty. When a Run is in an endless loop, the bar says so in full and offers Break the run; the run goes on until you break it.</source>
+        <translation>Quando uma execução para, ela indica a última instrução executada; depois de abrir um arquivo, montar um programa, digitar em uma célula ou Limpar, fica vazia. Quando uma execução entra em um laço infinito, a barra o diz por inteiro e oferece “Interromper a execução”; a execução continua até que você a interrompa.</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
+        <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce. Enquanto isso, um ponto de parada definido na lista de desmontagem ou na grade da memória aparece também na sua linha.</translation>
     </message>
 </context>
 <context>

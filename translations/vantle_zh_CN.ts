@@ -820,10 +820,6 @@
         <translation>编辑 &amp;gt; 行号和断点在文本左侧显示一个边栏。单击边栏，或在光标所在行使用 编辑 &amp;gt; 切换断点（F5），可在该行设置或取消断点；编辑文本时断点随其所在行移动。</translation>
     </message>
     <message>
-        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting.</source>
-        <translation>文本汇编到存储器后，其断点被设到各自所在行的地址上；单步执行、低速运行以及运行停止时，代码位于 PC 处的那一行会高亮显示。编辑文本或在别处修改存储器会结束高亮。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Keyboard.&lt;/b&gt; Tab and Shift+Tab move between the controls of a window: memory, registers, PC, the disassembly list, the output window and the buttons. In a grid the arrow keys move the current cell; typing hexadecimal digits changes it, Enter commits, Escape cancels. In the disassembly list Enter sets PC to the current line and the context-menu key (or Shift+F10) opens the instruction dialog. Alt with the underlined letter opens a menu or presses a button; F1 shows the help of the control with the focus.</source>
         <translation>&lt;b&gt;键盘。&lt;/b&gt;Tab 和 Shift+Tab 在窗口的各个控件之间切换：存储器、寄存器、PC、反汇编列表、输出窗口和按钮。在网格中，方向键移动当前单元；输入十六进制数字修改它，Enter 确认，Esc 取消。在反汇编列表中，Enter 把 PC 设为当前行，快捷菜单键（或 Shift+F10）打开指令对话框。Alt 加带下划线的字母打开菜单或按下按钮；F1 显示拥有焦点的控件的帮助。</translation>
     </message>
@@ -890,6 +886,14 @@
     <message>
         <source>At the right of the debug bar: how many instructions the current run has executed. Run and Run to Cursor start it at 0; Step adds one, Step Back takes one away.</source>
         <translation>位于调试栏右侧：当前运行已执行的指令数。运行和运行到光标处从 0 开始；单步加一，单步后退减一。</translation>
+    </message>
+    <message>
+        <source>When a run stops it tells the run&apos;s last instruction; after a file is opened, a program is assembled, a cell is typed or Clear it is empty. When a Run is in an endless loop, the bar says so in full and offers Break the run; the run goes on until you break it.</source>
+        <translation>运行停止时，它显示该运行的最后一条指令；打开文件、汇编程序、输入单元格或清除之后，它为空。运行陷入无限循环时，调试栏会完整说明并提供“中断运行”；运行会继续，直到您中断它。</translation>
+    </message>
+    <message>
+        <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
+        <translation>文本汇编到存储器后，其断点被设到各自所在行的地址上；单步执行、低速运行以及运行停止时，代码位于 PC 处的那一行会高亮显示。编辑文本或在别处修改存储器会结束高亮。在此期间，在反汇编列表或内存网格中设置的断点也会显示在其所在行上。</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,36 @@ int main(int argc, char** argv)
         shown("MainMemory") == memory2.Values() && shown("Registers") == registers2.Values() &&
         shown("SysRegs") == sysRegs2.Values() && output->Lines() == shorter.Lines();
 
+    // Run Back over the whole bench program's history: the window's Run Back
+    // (in slices, the views following at each slice's end) against undoing
+    // the same instructions one Step Back at a time, best of three each.
+    const auto recordedRun = [&] {
+        Load(win);
+        runToEnd();
+        return win.Session().History().Instructions();
+    };
+    double bestRunBack = 1e9, bestStepBacks = 1e9;
+    std::size_t undone = 0;
+    bool exact = true;
+    for (int round = 0; round < 3; ++round) {
+        const std::size_t recorded = recordedRun();
+        QElapsedTimer t;
+        t.start();
+        win.RunBackSimulator();
+        while (win.Running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        bestRunBack = std::min(bestRunBack, Seconds(t));
+        undone = recorded - win.Session().History().Instructions();
+        exact = exact && win.Session().PC() == 0 && win.Session().Register(3) == 0;
+        recordedRun();
+        t.start();
+        while (win.Session().StepBack()) {
+        }
+        bestStepBacks = std::min(bestStepBacks, Seconds(t));
+        win.Session().TakeChanges();
+    }
+    const double runBackMsPerMillion = bestRunBack * 1e3 / (static_cast<double>(undone) / 1e6);
+
     std::printf("(a) bare event passes        %12.0f /s\n", a);
     std::printf("(b) core, headless           %12.0f instructions/s\n", b);
     std::printf("(c) window Run               %12.0f instructions/s  (%lld instructions, %.3f s, "
@@ -305,6 +335,13 @@ int main(int argc, char** argv)
     std::printf("frames painted in a 2 s run  %12.1f /s  (goal >= 30)\n", fps);
     std::printf("10 /s for 2 s                %12zu instructions  (goal 20 or 21)\n", paced);
     std::printf("Break click to end of run    %12.3f ms  (worst of 5; goal <= 20)\n", worstBreakMs);
+    std::printf("Run Back, window             %12.1f ms per million instructions  (%zu undone, "
+                "%.1f ms, %s; goal <= 100)\n",
+                runBackMsPerMillion, undone, bestRunBack * 1e3,
+                exact ? "back at the start" : "NOT at the start");
+    std::printf("    Step Back one at a time  %12.1f ms per million  (%.1f x Run Back)\n",
+                bestStepBacks * 1e3 / (static_cast<double>(undone) / 1e6),
+                bestStepBacks / bestRunBack);
     std::printf("tight RF loop, %lld characters: terminal %s\n", printed,
                 everyCharacter ? "shows every character" : "DIFFERS");
     std::printf("Step Back %lld of %lld instructions: state and terminal %s (%.1f us each)\n", Back,

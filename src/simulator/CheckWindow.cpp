@@ -380,18 +380,17 @@ void TCheckWindow::LoadSetupClick()
         return;
     const TCheckCase& c = *outcome_.cases[static_cast<size_t>(index)].checkCase;
     try {
-        TCellStore& memory = host_.MainMemory();
-        TCellStore& registers = host_.Registers();
+        std::vector<int> memory(256), registers(16);
         for (int a = 0; a < 256; ++a) {
             const auto set = c.setup.memory.find(a);
-            memory.SetContents(a, set != c.setup.memory.end() ? set->second
-                                                              : image_[static_cast<size_t>(a)]);
+            memory[static_cast<size_t>(a)] =
+                set != c.setup.memory.end() ? set->second : image_[static_cast<size_t>(a)];
         }
         for (int r = 0; r < 16; ++r) {
             const auto set = c.setup.registers.find(r);
-            registers.SetContents(r, set != c.setup.registers.end() ? set->second : 0);
+            registers[static_cast<size_t>(r)] = set != c.setup.registers.end() ? set->second : 0;
         }
-        host_.SysRegs().SetContents(0, c.setup.pc.value_or(0));
+        host_.LoadSetUp(memory, registers, c.setup.pc.value_or(0));
         host_.ClearOutput(); // no earlier run's text beside the case's
     } catch (const std::exception& e) {
         Dialogs::ShowException(this, e);

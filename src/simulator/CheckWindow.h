@@ -2,6 +2,7 @@
 // File > Check Program...: runs an assignment's check file on a copy of the
 // program in the main window's memory and shows the report, case by case.
 #include <QDialog>
+#include <vector>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     virtual void ActivateMainWindow() = 0;
     // Empties the output window, so a loaded set-up starts with a clean one.
     virtual void ClearOutput() = 0;
+    // A case's set-up in place of the machine's state (256 bytes, 16
+    // registers, PC); the source stays mapped where its code is unchanged.
+    virtual void LoadSetUp(const std::vector<int>& memory, const std::vector<int>& registers,
+                           int pc) = 0;
 };
 
 // The settings key of the check file chosen last.

@@ -72,6 +72,8 @@ public:
                      const std::array<int, 256>& sourceLines,
                      const std::vector<int>& breakpoints) override;
     void SetBreakpoint(int address, bool on) override;
+    void LoadSetUp(const std::vector<int>& memory, const std::vector<int>& registers,
+                   int pc) override;
     bool MemoryModified() const override { return memoryModified_; }
     void SetMemoryModified(bool flag) override;
     void SetStatus(const QString& text, const QColor& color)
@@ -205,6 +207,7 @@ private:
     void ConnectDebugger();
     void UpdateDebugActions();
     void UpdateBreakpointMarks();
+    void ShowBreakpointsInSource();
     void ShowWatched(const TExecuted& executed);
     void CreateDebugBarExtras();
     void ShowRunCount(bool now);

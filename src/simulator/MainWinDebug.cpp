@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -88,6 +90,7 @@ void TMainWin::CreateDebugBar()
     LoopNoticeText->setObjectName(QStringLiteral("LoopNoticeText"));
     LoopNoticeText->setWordWrap(true);
     LoopNoticeText->setFixedWidth(460);
+    LoopNoticeText->setForegroundRole(QPalette::WindowText);
     Theme::SetColor(LoopNoticeText, QPalette::WindowText, QColor(192, 0, 0), Theme::TUse::Fore);
     row->addWidget(LoopNoticeText);
     auto* breakLoop = new QPushButton(tr("Break the run"), LoopNoticeBox);
@@ -244,6 +247,34 @@ void TMainWin::LoadProgram(QWidget* editor, const std::vector<int>& image,
         throw EInvalidGridOperation(loaded.error);
     session_->TakeChanges();
     sourceEditor_ = source;
+    ShowBreakpointsInSource();
+    ShowSourceLine();
+}
+
+void TMainWin::LoadSetUp(const std::vector<int>& memory, const std::vector<int>& registers, int pc)
+{
+    // Loaded as a program, so the list shows PC; the map holds while every
+    // byte a source line produced is unchanged (a case sets data cells).
+    std::array<int, 256> lines;
+    lines.fill(-1);
+    bool mapped = session_->SourceMapped();
+    for (int a = 0; a < 256 && mapped; ++a) {
+        lines[static_cast<size_t>(a)] = session_->SourceLineAt(a);
+        mapped = lines[static_cast<size_t>(a)] < 0 ||
+                 memory[static_cast<size_t>(a)] == session_->Memory(a);
+    }
+    if (!mapped)
+        lines.fill(-1);
+    std::vector<int> breakpoints;
+    for (int a = 0; a < 256; ++a)
+        if (session_->Breakpoint(a))
+            breakpoints.push_back(a);
+    LoadProgram(mapped ? sourceEditor_.data() : nullptr, memory, lines, breakpoints);
+    if (!mapped)
+        session_->EndSourceMap();
+    for (int r = 0; r < 16; ++r)
+        RegistersGrid->SetContents(r, registers[static_cast<size_t>(r)]);
+    SysRegsGrid->SetContents(0, pc);
     ShowSourceLine();
 }
 
@@ -348,8 +379,23 @@ void TMainWin::SetRunSpeed(int perSecond)
         SetDebugBarVisible(true);
 }
 
+void TMainWin::ShowBreakpointsInSource()
+{
+    // While the source is mapped its lines' breakpoints are the session's.
+    if (!sourceEditor_ || !sourceEditor_->SourceDebug().Mapped())
+        return;
+    TSourceDebug& debug = sourceEditor_->SourceDebug();
+    const int lines = sourceEditor_->Editor()->document()->blockCount();
+    for (int line = 0; line < lines; ++line) {
+        const int address = debug.AddressOfLine(line);
+        if (address >= 0 && debug.Breakpoint(line) != session_->Breakpoint(address))
+            debug.ToggleBreakpoint(line);
+    }
+}
+
 void TMainWin::UpdateBreakpointMarks()
 {
+    ShowBreakpointsInSource();
     for (int a = 0; a < 256; ++a)
         MainMemoryGrid->SetCellMarked(a, session_->Breakpoint(a));
     for (int line = 0; line < TDisasmList::LineCount; ++line)

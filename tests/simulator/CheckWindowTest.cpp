@@ -16,6 +16,7 @@
 #include "checks/CheckTestSupport.h"
 #include "controls/AppHelp.h"
 #include "editor/AsmEdit.h"
+#include "editor/SourceDebug.h"
 #include "help/HelpTopics.h"
 #include "help/WhatsThis.h"
 #include "simulator/CheckWindow.h"
@@ -392,6 +393,40 @@ TEST_F(CheckWindowTest, ANewCheckReusesTheOneReportWindow)
 } // namespace
 
 namespace {
+
+TEST_F(CheckWindowTest, LoadSetUpKeepsTheSourceLineAndTheListOnPC)
+{
+    Click(Button("AssemblerButton"));
+    auto* editor = static_cast<TAssemblerEditor*>(win->AssemblerEditor());
+    editor->LoadSourceLines(QString::fromLatin1(SumWrong).split(QLatin1Char('\n')));
+    editor->AssembleButtonClick();
+    TSourceDebug& debug = editor->SourceDebug();
+    ASSERT_TRUE(debug.Mapped());
+    win->StepSimulator();
+    win->StepSimulator();
+    ASSERT_EQ(debug.CurrentLine(), 2);
+    // A case that also sets a data cell far from the code.
+    TCheckWindow* report = CheckWith(WriteChecks("data.toml", R"(title = "data"
+[[case]]
+name = "with data"
+setup = { R1 = 0x01, R2 = 0x02, "80" = 0x41 }
+expect = { result = "halted" }
+)"));
+    ASSERT_NE(report, nullptr);
+    report->SelectCase(0);
+    QTest::mouseClick(In<QPushButton>(report, "LoadSetupButton"), Qt::LeftButton);
+    EXPECT_EQ(PC(), 0);
+    EXPECT_EQ(Memory()->GetContents(0x80), 0x41);
+    EXPECT_TRUE(debug.Mapped());
+    EXPECT_EQ(debug.CurrentLine(), 0);
+    EXPECT_EQ(Disasm()->ItemIndex(), 0);
+    EXPECT_EQ(Disasm()->TopIndex(), 0);
+    win->StepSimulator();
+    EXPECT_EQ(debug.CurrentLine(), 1);
+    report->close();
+    editor->SetFileModified(false);
+    delete editor;
+}
 
 // About 25,000 characters of output, no state repeating before the limit.
 const char LongPrinter[] = R"(        load R1,97

@@ -498,3 +498,31 @@ TEST_F(DebuggerTest, RunBackKeepsTheWindowLiveAndBreakStopsIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DebuggerTest, BreakpointsSetInTheListOrTheGridShowInTheMappedSource)
+{
+    TAssemblerEditor* editor = Assemble(Source);
+    TSourceDebug& debug = editor->SourceDebug();
+    ASSERT_TRUE(debug.Mapped());
+    // The jmpEQ of line 2 at 04 from the list, the jmp of line 3 at 06 from the grid.
+    Disasm()->SetItemIndex(2);
+    Disasm()->setFocus();
+    win->ToggleBreakpointClick();
+    EXPECT_EQ(debug.BreakpointLines(), std::vector<int>{2});
+    Memory()->setFocus();
+    Memory()->SetCol(6);
+    Memory()->SetRow(0);
+    win->ToggleBreakpointClick();
+    EXPECT_EQ(debug.BreakpointLines(), (std::vector<int>{2, 3}));
+    win->ClearBreakpointsClick();
+    EXPECT_TRUE(debug.BreakpointLines().empty());
+    // Not once the source is edited: then the lines are no longer the code.
+    editor->Editor()->appendPlainText("; a comment");
+    win->Session().SetBreakpoint(0x04, true);
+    EXPECT_TRUE(debug.BreakpointLines().empty());
+    editor->SetFileModified(false);
+}
+
+} // namespace

@@ -10,6 +10,17 @@ namespace {
 
 const QColor Red(255, 0, 0);
 
+// Whether a widget paints some of its text in this colour.
+bool InkOf(QWidget* w, const QColor& colour)
+{
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
 class EndlessRunTest : public MainWinTest {
 protected:
     void SetUp() override
@@ -84,9 +95,11 @@ TEST_F(EndlessRunTest, TheNoticeShowsItsWholeTextInsideTheWindow)
         whole = text->heightForWidth(text->width()) <= text->height();
         const QRect at(text->mapTo(win.get(), QPoint(0, 0)), text->size());
         inside = win->rect().contains(at);
+        QCoreApplication::processEvents();
         Click(Button("LoopBreakButton"));
     });
     EXPECT_TRUE(whole) << text->text().toStdString();
+    EXPECT_TRUE(InkOf(text, QColor(192, 0, 0)));
     EXPECT_TRUE(inside);
     EXPECT_EQ(win->StatusText(), "Endless loop: the state at step 2 repeats every 2 steps (its "
                                  "output to RF grows without end)");

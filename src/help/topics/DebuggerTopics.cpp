@@ -54,7 +54,12 @@ void AddDebuggerTopics(std::vector<THelpTopic>& t)
             "Run &gt; Debug Bar shows a line under the window that tells in plain words what the "
             "last instruction did, with its values: for example \"R1 := memory[05] = 48\" or "
             "\"jump to 0E\". It is filled by Step, by Run at a slow speed and by Step "
-            "Back."))));
+            "Back.")) +
+            Paragraph(HelpText::tr(
+                "When a run stops it tells the run's last instruction; after a file is opened, "
+                "a program is assembled, a cell is typed or Clear it is empty. When a Run is in "
+                "an endless loop, the bar says so in full and offers Break the run; the run goes "
+                "on until you break it."))));
     t.push_back(TitledTopic(
         {HelpId::SourceLines}, 450, HelpText::tr("Line numbers and breakpoints"),
         Paragraph(HelpText::tr(
@@ -66,5 +71,6 @@ void AddDebuggerTopics(std::vector<THelpTopic>& t)
                 "After the text is assembled into memory, its breakpoints are set on the "
                 "addresses of their lines, and the line whose code is at PC is highlighted "
                 "while you step, at a slow run speed and when a run stops. Editing the text or "
-                "changing the memory elsewhere ends the highlighting."))));
+                "changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint "
+                "set in the disassembly list or the memory grid shows on its line too."))));
 }
