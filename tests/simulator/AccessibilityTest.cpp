@@ -2,6 +2,7 @@
 // accessible interfaces, names, roles, the current cell as it moves and
 // edits as they happen; and the keyboard path through the window.
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -252,6 +253,63 @@ TEST_F(AccessibilityTest, WhatAScreenReaderIsToldAfterEachAction)
                 named << e.child;
             }
     }
+}
+
+// A load changes every cell, a run one cell many times a frame: a screen
+// reader is told of each changed cell once, and of a cell at most once a
+// frame, with no value events.
+TEST_F(AccessibilityTest, ALoadAndARunNameEachChangedCellOnceAFrameAtMost)
+{
+    THexGrid* memory = Memory();
+    const auto namesOf = [&](qsizetype from) {
+        QMap<int, int> count;
+        for (const Event& e : Since(from, QAccessible::NameChanged))
+            if (e.object == memory)
+                ++count[e.child];
+        return count;
+    };
+
+    // A file whose every cell differs from the empty memory's.
+    std::vector<int> image(256);
+    for (int a = 0; a < 256; ++a)
+        image[static_cast<size_t>(a)] = 1 + a % 255;
+    Poke({});
+    for (int a = 0; a < 256; ++a)
+        memory->SetContents(a, image[static_cast<size_t>(a)]);
+    ASSERT_TRUE(win->SaveMemoryFile(File("full.prg")));
+    Poke({});
+    for (int a = 0; a < 256; ++a)
+        memory->SetContents(a, 0);
+    win->SetMemoryModified(false);
+    Settle();
+    qsizetype from = events.size();
+    Dialogs::QueueFileName(File("full.prg"));
+    Action("MenuOpenFile")->trigger();
+    Settle();
+    const QMap<int, int> loaded = namesOf(from);
+    EXPECT_EQ(loaded.size(), 256);
+    for (auto i = loaded.cbegin(); i != loaded.cend(); ++i)
+        EXPECT_EQ(i.value(), 1) << "cell " << i.key();
+    EXPECT_TRUE(Since(from, QAccessible::ValueChanged).isEmpty());
+
+    // R2 counts to C8 (200) and is stored at 80 every time.
+    for (int a = 0; a < 256; ++a)
+        memory->SetContents(a, 0);
+    Poke({0x21, 0x01, 0x20, 0xC8, 0x52, 0x21, 0x32, 0x80, 0xB2, 0x0C, 0xB0, 0x04, 0xC0, 0x00});
+    Settle();
+    from = events.size();
+    QElapsedTimer clock;
+    clock.start();
+    Click(Button("RunButton"));
+    WaitForRunEnd();
+    Settle();
+    const qint64 frames = clock.elapsed() / THexGrid::FrameInterval + 2;
+    ASSERT_EQ(memory->GetContents(0x80), 0xC8);
+    const QMap<int, int> ran = namesOf(from);
+    EXPECT_GE(ran.value(0x80), 1);
+    EXPECT_LE(ran.value(0x80), std::min<qint64>(frames, 200));
+    EXPECT_EQ(ran.size(), 1) << "only the stored cell changed";
+    EXPECT_TRUE(Since(from, QAccessible::ValueChanged).isEmpty());
 }
 
 TEST_F(AccessibilityTest, TheStatusBarIsReadAsItsPanelsTexts)
