@@ -195,6 +195,10 @@ void TMainWin::ShowLastRan()
     const TExecuted* last = session_->LastRan();
     Narration->setText(last ? TNarrationText::Text(Describe(*last, session_->RegisterStore()))
                             : QString());
+    if (last)
+        ShowTouched(*last);
+    else
+        ClearTouched();
 }
 
 void TMainWin::ShowWatched(const TExecuted& executed)
