@@ -192,8 +192,7 @@ void TSourceDebug::ClearBreakpoints()
 
 void TSourceDebug::Map(const std::array<int, 256>& lines)
 {
-    lines_ = lines;
-    mapped_ = true;
+    map_.Set(lines);
     mappedText_ = edit_.toPlainText();
     currentLine_ = -1;
     UpdateHighlight();
@@ -201,9 +200,9 @@ void TSourceDebug::Map(const std::array<int, 256>& lines)
 
 void TSourceDebug::EndMapping()
 {
-    if (!mapped_)
+    if (!map_.Mapped())
         return;
-    mapped_ = false;
+    map_.End();
     mappedText_.clear();
     currentLine_ = -1;
     UpdateHighlight();
@@ -214,24 +213,13 @@ void TSourceDebug::TextChanged()
     Tidy();
     gutter_->update();
     // Highlighting changes no text; anything else ends the map.
-    if (mapped_ && edit_.toPlainText() != mappedText_)
+    if (map_.Mapped() && edit_.toPlainText() != mappedText_)
         EndMapping();
-}
-
-int TSourceDebug::AddressOfLine(int line) const
-{
-    if (!mapped_)
-        return -1;
-    for (int a = 0; a < 256; ++a)
-        if (lines_[static_cast<size_t>(a)] == line)
-            return a;
-    return -1;
 }
 
 void TSourceDebug::ShowAddress(int address)
 {
-    const int line =
-        mapped_ && address >= 0 && address < 256 ? lines_[static_cast<size_t>(address)] : -1;
+    const int line = map_.LineAt(address);
     if (line == currentLine_)
         return;
     currentLine_ = line;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "session/SourceMap.h"
+
 class TAsmTextEdit;
 
 class TSourceDebug : public QObject {
@@ -40,9 +42,9 @@ public:
     void Map(const std::array<int, 256>& lines);
     // Memory changed from elsewhere, or the text was edited: the map is void.
     void EndMapping();
-    bool Mapped() const { return mapped_; }
+    bool Mapped() const { return map_.Mapped(); }
     // The first address whose byte the line produced, -1 for none.
-    int AddressOfLine(int line) const;
+    int AddressOfLine(int line) const { return map_.AddressOf(line); }
     // Highlights the line whose code is at address (and scrolls to it);
     // without a map, or for an address no line produced, nothing is highlighted.
     void ShowAddress(int address);
@@ -65,8 +67,7 @@ private:
     TAsmTextEdit& edit_;
     QWidget* gutter_;
     std::vector<QTextCursor> breakpoints_; // at the start of their line
-    std::array<int, 256> lines_{};
-    bool mapped_ = false;
+    TSourceMap map_;
     QString mappedText_;
     int currentLine_ = -1;
 };

@@ -86,7 +86,6 @@ TSession::TSession(TClock clock)
     memory_.OnCellChanged = hook(TStoreId::Memory);
     registers_.OnCellChanged = hook(TStoreId::Registers);
     sys_.OnCellChanged = hook(TStoreId::SysRegs);
-    sourceLines_.fill(-1);
     writes_.reserve(8);
 }
 
@@ -224,10 +223,8 @@ TOutcome TSession::LoadProgram(const TProgram& program)
     for (int b : program.breakpoints)
         SetBreakpoint(b, true);
     runCount_ = 0;
-    if (!program.sourceLines.empty()) {
-        std::copy(program.sourceLines.begin(), program.sourceLines.end(), sourceLines_.begin());
-        mapped_ = true;
-    }
+    if (!program.sourceLines.empty())
+        sourceMap_.Set(program.sourceLines);
     return {};
 }
 

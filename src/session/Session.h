@@ -25,6 +25,7 @@
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 #include "machine/Narration.h"
+#include "session/SourceMap.h"
 #include "session/Terminal.h"
 
 // Who wrote a cell. Program: the running program; User: an edit in a view;
@@ -295,11 +296,11 @@ public:
     int AddressOfLine(int line) const;
 
     // ---- Source map ---------------------------------------------------------------
-    bool SourceMapped() const { return mapped_; }
+    bool SourceMapped() const { return sourceMap_.Mapped(); }
     // The source line whose code is at address, -1 for none (or no map).
-    int SourceLineAt(int address) const;
+    int SourceLineAt(int address) const { return sourceMap_.LineAt(address); }
     // The first address a line produced, -1 for none.
-    int AddressOfSourceLine(int line) const;
+    int AddressOfSourceLine(int line) const { return sourceMap_.AddressOf(line); }
     // The source was edited: the map is void.
     void EndSourceMap();
 
@@ -401,6 +402,5 @@ private:
     bool dirtyPc_ = false;
     TChanges changes_;
 
-    std::array<int, MemoryCells> sourceLines_{};
-    bool mapped_ = false;
+    TSourceMap sourceMap_;
 };

@@ -86,29 +86,11 @@ void TSession::FlushDisasm()
 // ---------------------------------------------------------------------------
 // Source map
 
-int TSession::SourceLineAt(int address) const
-{
-    if (!mapped_ || address < 0 || address >= MemoryCells)
-        return -1;
-    return sourceLines_[static_cast<std::size_t>(address)];
-}
-
-int TSession::AddressOfSourceLine(int line) const
-{
-    if (!mapped_ || line < 0)
-        return -1;
-    for (int a = 0; a < MemoryCells; ++a)
-        if (sourceLines_[static_cast<std::size_t>(a)] == line)
-            return a;
-    return -1;
-}
-
 void TSession::EndSourceMap()
 {
-    if (!mapped_)
+    if (!sourceMap_.Mapped())
         return;
-    mapped_ = false;
-    sourceLines_.fill(-1);
+    sourceMap_.End();
     if (observer_)
         observer_->SourceMapEnded();
 }

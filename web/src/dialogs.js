@@ -27,5 +27,3 @@ function ask(title, text, buttons) {
 }
 
 export const showMessage = (title, text) => ask(title, text, [['ok', 'OK']]);
-export const askYesNo = async (title, text) =>
-  (await ask(title, text, [['yes', 'Yes'], ['no', 'No']])) === 'yes';

@@ -7,7 +7,7 @@ import {
 } from './core.js';
 import { HexGrid } from './grid.js';
 import { AsmEditor } from './editor.js';
-import { showMessage, askYesNo } from './dialogs.js';
+import { showMessage } from './dialogs.js';
 import { HelpViewer } from './help.js';
 import { CheckViewer } from './check.js';
 
@@ -27,7 +27,6 @@ class App {
     this.help = help;
     this.session = new core.Session();
     this.running = false;
-    this.paused = false;
     this.sliceMs = 8; // a full-speed slice; Break waits for it at most
     this.seen = { disasm: -1, terminal: -1, breakpoints: -1, watchpoints: -1, watched: 0 };
     this.imageName = 'program.prg';
@@ -157,6 +156,7 @@ class App {
     on('StepBackButton', () => this.stepBack());
     on('RunBackButton', () => this.runBack());
     on('RunToCursorButton', () => this.runToCursor());
+    on('LoopBreakButton', () => this.breakLoop());
     on('WatchButton', () => this.toggleWatchpoint(this.watchGrid));
     on('ClearButton', () => this.clearDialog());
     on('ZeroPCButton', () => { this.session.write(SysStore, 0, 0); this.setNarration(''); this.afterChange(); });
@@ -275,8 +275,10 @@ class App {
     if (tv !== this.seen.terminal) {
       this.seen.terminal = tv;
       const lines = s.terminalLines();
-      // Control characters as blanks; every byte 20-FF as its Latin-1 character.
-      $('OutputBox').textContent = lines.join('\n').replace(/[\x00-\x09\x0b-\x1f\x7f]/g, ' ');
+      // As the desktop shows them: control characters as their control
+      // pictures (U+2400-U+241F, DEL U+2421), every other byte as its Latin-1 character.
+      $('OutputBox').textContent = lines.map((line) => line.replace(/[\x00-\x1f\x7f]/g,
+        (c) => (c === '\x7f' ? '\u2421' : String.fromCharCode(0x2400 + c.charCodeAt(0))))).join('\n');
     }
     const canBack = !this.running && s.canStepBack();
     $('StepBackButton').disabled = !canBack;
@@ -436,8 +438,8 @@ class App {
   }
 
   runStarted() {
+    $('LoopNotice').hidden = true;
     this.running = true;
-    this.paused = false;
     this.setStatus('Running...', 'green');
     this.draw();
     requestAnimationFrame(this.frame);
@@ -449,18 +451,16 @@ class App {
   // frame runs what is due by the session's clock.
   frame() {
     if (!this.running) return;
-    if (!this.paused) {
-      if (this.session.speed() === 0) {
-        if (!this.pumping) this.schedulePump();
-        this.draw();
-      } else {
-        const r = this.session.runSlice(0, 8);
-        this.draw();
-        this.narrate();
-        this.showSourceLine();
-        if (r.stop !== Stop.None) { this.finishRun(r.stop, r.text); return; }
-        if (r.loopNoticeDue) this.offerLoopBreak();
-      }
+    if (this.session.speed() === 0) {
+      if (!this.pumping) this.schedulePump();
+      this.draw();
+    } else {
+      const r = this.session.runSlice(0, 8);
+      this.draw();
+      this.narrate();
+      this.showSourceLine();
+      if (r.stop !== Stop.None) { this.finishRun(r.stop, r.text); return; }
+      if (r.loopNoticeDue) this.offerLoopBreak();
     }
     requestAnimationFrame(this.frame);
   }
@@ -476,27 +476,25 @@ class App {
 
   pump() {
     this.pumping = false;
-    if (!this.running || this.paused || this.session.speed() !== 0) return;
+    if (!this.running || this.session.speed() !== 0) return;
     const r = this.session.runSlice(0, this.sliceMs);
     if (r.executed > 0) this.setNarration('');
     if (r.stop !== Stop.None) { this.finishRun(r.stop, r.text); return; }
-    if (r.loopNoticeDue) { this.offerLoopBreak(); return; }
+    if (r.loopNoticeDue) this.offerLoopBreak();
     this.schedulePump();
   }
 
-  async offerLoopBreak() {
-    const text = this.session.loopText();
-    this.setStatus(text, 'red');
-    this.paused = true;
-    const yes = await askYesNo('Endless Loop', `${text}.\nThe program will never halt. Break the run?`);
-    this.paused = false;
+  // The run goes on; the notice says why it never ends and offers Break.
+  offerLoopBreak() {
+    $('LoopNoticeText').textContent = `${this.session.loopText()}. The program will never halt.`;
+    $('LoopBreakButton').hidden = false;
+    $('LoopNotice').hidden = false;
+  }
+
+  breakLoop() {
     if (!this.running) return;
-    if (yes) {
-      this.session.breakLoop();
-      this.finishRun(Stop.EndlessLoop, '');
-    } else {
-      this.setStatus('Running...', 'green');
-    }
+    this.session.breakLoop();
+    this.finishRun(Stop.EndlessLoop, '');
   }
 
   breakRun() {
@@ -507,6 +505,8 @@ class App {
 
   finishRun(stop, text) {
     this.running = false;
+    if (stop === Stop.EndlessLoop) $('LoopBreakButton').hidden = true;
+    else $('LoopNotice').hidden = true;
     this.reportStop(stop, text);
     this.afterChange();
   }
@@ -522,6 +522,7 @@ class App {
 
   step() {
     if (this.running) return;
+    $('LoopNotice').hidden = true;
     this.setStatus('Running...', 'green');
     const r = this.session.step();
     const stop = r.stop !== Stop.None ? r.stop
@@ -532,6 +533,7 @@ class App {
 
   stepBack() {
     if (this.running) return;
+    $('LoopNotice').hidden = true;
     if (!this.session.stepBack()) return;
     this.seen.watched = this.session.watched();
     this.afterChange();
@@ -541,6 +543,7 @@ class App {
 
   runBack() {
     if (this.running) return;
+    $('LoopNotice').hidden = true;
     let r, total = 0;
     do { r = this.session.runBack(1 << 20); total += r.undone; } while (!r.finished);
     if (total === 0) return;

@@ -115,6 +115,16 @@ test('Hello World assembled and run shows the greeting', async () => {
   await page.context().close();
 });
 
+test('the output shows control characters as the desktop does, as their control pictures', async () => {
+  const page = await open();
+  await typeSource(page, '        load RF,07h\n        load RF,41h\n        load RF,7Fh\n        halt\n');
+  await page.keyboard.press('Control+F9');
+  await page.click('#RunButton');
+  await untilStatus(page, 'Halted');
+  assert.equal(await output(page), '\u2407A\u2421');
+  await page.context().close();
+});
+
 test('Step Back removes the last character and restores the registers', async () => {
   const page = await open();
   await typeSource(page, '        load RF,41h\n        load RF,42h\n        halt\n');
@@ -376,18 +386,25 @@ test('Tab walks the controls in order, and axe finds nothing serious, light and 
   await page.context().close();
 });
 
-test('the endless-loop notice offers to break the run', async () => {
+test('the endless-loop notice offers to break the run, which goes on meanwhile', async () => {
   const page = await open();
   await typeSource(page, 'again:  jmp again\n');
   await page.click('#AssembleButton');
   await page.click('#RunButton');
-  await page.waitForSelector('#MessageDialog[open]', { timeout: 5000 });
-  assert.match(await page.textContent('#MessageText'),
-    /^Endless loop: the state at step \d+ repeats at every step\.\nThe program will never halt\. Break the run\?$/);
-  await page.click('#MessageButtons button[value="yes"]');
-  // The dialog's close event comes as a task of its own after the click.
-  await page.waitForSelector('#RunButton:not([disabled])');
+  await page.waitForSelector('#LoopNotice:not([hidden])', { timeout: 5000 });
+  assert.match(await page.textContent('#LoopNoticeText'),
+    /^Endless loop: the state at step \d+ repeats at every step\. The program will never halt\.$/);
+  assert.equal(await page.isEnabled('#BreakButton'), true); // still running
+  assert.equal(await page.$('dialog[open]'), null);
+  await page.click('#LoopBreakButton');
   assert.match(await status(page), /^Endless loop: the state at step \d+ repeats at every step$/);
+  assert.equal(await page.isDisabled('#RunButton'), false);
+  assert.equal(await page.isHidden('#LoopBreakButton'), true);
+  // The next run starts without it.
+  await page.click('#RunButton');
+  assert.equal(await page.isHidden('#LoopNotice'), true);
+  await page.keyboard.press('Escape');
+  await untilStatus(page, 'Ready');
   await page.context().close();
 });
 
