@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -295,8 +296,7 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
         const auto byte = static_cast<unsigned char>(static_cast<unsigned>(Value) & 0xFFu);
         output.push_back(byte);
         // Handed on in blocks: a put per byte costs more than the instruction.
-        // A run that looks for loops keeps its output: it may end before
-        // the last bytes gathered.
+        // A run that looks for loops hands them on as it settles.
         if (!line.json && !line.detectLoops && output.size() >= 4096) {
             out.write(reinterpret_cast<const char*>(output.data()),
                       static_cast<std::streamsize>(output.size()));
@@ -309,25 +309,35 @@ int RunCommand(const TCommandLine& line, std::ostream& out, std::ostream& err)
     THeadlessRun how;
     how.maxSteps = line.maxSteps;
     how.detectLoops = line.detectLoops;
-    // Trace lines wait until the run is sure to get that far (a loop found
-    // later goes back to its first repeat).
-    std::vector<std::pair<uint64_t, std::string>> lines;
-    size_t linesShown = 0;
+    // Trace lines and output wait until the run is sure to get that far (a
+    // loop found later goes back to its first repeat).
+    std::deque<std::pair<uint64_t, std::string>> lines;
+    std::deque<std::pair<uint64_t, uint64_t>> gathered; // step, output bytes by then
+    const auto settled = [&](uint64_t upTo, uint64_t now) {
+        for (; !lines.empty() && lines.front().first <= upTo; lines.pop_front())
+            *trace << lines.front().second; // one write per line
+        if (line.json || !line.detectLoops)
+            return;
+        gathered.emplace_back(now, outputWritten + output.size());
+        uint64_t sure = outputWritten;
+        for (; !gathered.empty() && gathered.front().first <= upTo; gathered.pop_front())
+            sure = gathered.front().second;
+        if (sure > outputWritten) {
+            const auto n = static_cast<std::ptrdiff_t>(sure - outputWritten);
+            out.write(reinterpret_cast<const char*>(output.data()), n);
+            output.erase(output.begin(), output.begin() + n);
+            outputWritten = sure;
+        }
+    };
     if (trace) {
         how.beforeStep = [&](uint64_t) { recorder.Begin(sysRegs.GetContents(0)); };
         how.afterStep = [&](uint64_t step, int result) {
             recorder.End(result);
             lines.emplace_back(step, TraceLine(step, recorder.Last()) + '\n');
         };
-        how.settled = [&](uint64_t upTo) {
-            for (; linesShown < lines.size() && lines[linesShown].first <= upTo; ++linesShown)
-                *trace << lines[linesShown].second; // one write per line
-            if (linesShown == lines.size()) {
-                lines.clear();
-                linesShown = 0;
-            }
-        };
     }
+    if (trace || (line.detectLoops && !line.json))
+        how.settled = settled;
     const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
     if (!end.error.empty())
         throw std::runtime_error(end.error);

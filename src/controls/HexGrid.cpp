@@ -570,11 +570,12 @@ void THexGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect)
     }
     if (CellWatched(a)) {
         // A triangle in the top right corner, clear of the digits.
-        const int side = std::max(5, Rect.height() / 3);
+        const int side = std::max(6, Rect.height() / 2);
         const QPoint corner = Rect.topRight();
         const QPoint points[] = {corner, corner - QPoint(side, 0), corner + QPoint(0, side)};
         p.setPen(Qt::NoPen);
-        p.setBrush(WatchColor);
+        // On a selected cell in the selection's text colour, to stay visible.
+        p.setBrush((State & hgdsSelected) ? textColor : WatchColor);
         p.drawPolygon(points, 3);
     }
     p.restore();

@@ -51,6 +51,10 @@ TRunEnd RunHeadless(TMachine& machine, TArrayStore& memory, TArrayStore& registe
     if (how.detectLoops)
         detector.emplace(memory, registers, sysRegs);
     uint64_t nextCancelLook = 0;
+    uint64_t nextSettle = 0x10000;
+    const auto Settled = [&](uint64_t steps) {
+        return detector ? steps - std::min(steps, detector->Lag()) : steps;
+    };
     try {
         while (how.maxSteps == 0 || end.steps < how.maxSteps) {
             if (how.cancel && end.steps >= nextCancelLook) {
@@ -72,6 +76,10 @@ TRunEnd RunHeadless(TMachine& machine, TArrayStore& memory, TArrayStore& registe
                     break;
                 if (detector && detector->AfterSteps(n))
                     break;
+                if (how.settled && end.steps >= nextSettle) {
+                    how.settled(Settled(end.steps), end.steps);
+                    nextSettle = end.steps + 0x10000;
+                }
                 continue;
             }
             ++end.steps;
@@ -81,8 +89,7 @@ TRunEnd RunHeadless(TMachine& machine, TArrayStore& memory, TArrayStore& registe
             if (how.afterStep)
                 how.afterStep(end.steps, end.result);
             if (how.settled && (end.steps & 0xFF) == 0)
-                how.settled(detector ? end.steps - std::min(end.steps, detector->Lag())
-                                     : end.steps);
+                how.settled(Settled(end.steps), end.steps);
             if (end.result != ExecOk)
                 break;
             if (detector && detector->AfterStep())
@@ -94,6 +101,7 @@ TRunEnd RunHeadless(TMachine& machine, TArrayStore& memory, TArrayStore& registe
     if (detector && !detector->Loop() && end.result == ExecOk && !end.cancelled &&
         end.error.empty() && how.maxSteps != 0 && end.steps == how.maxSteps)
         detector->RepeatedWithin();
+    const uint64_t ran = end.steps; // a loop's end may lie before it
     if (detector && detector->Loop()) {
         const TLoopEnd& at = *detector->End();
         end.loop = detector->Loop();
@@ -105,6 +113,6 @@ TRunEnd RunHeadless(TMachine& machine, TArrayStore& memory, TArrayStore& registe
         SetQuietly(sysRegs, {at.state.pc, at.ir});
     }
     if (how.settled)
-        how.settled(end.steps);
+        how.settled(end.steps, ran);
     return end;
 }

@@ -29,10 +29,12 @@ struct THeadlessRun {
     // Around each instruction, for a trace; step counts from 1.
     std::function<void(uint64_t step)> beforeStep;
     std::function<void(uint64_t step, int result)> afterStep;
-    // Every step up to this one belongs to the run: a loop found later goes
-    // back no further. Called as the run goes on and once at its end (with
-    // its final step count); a trace holds its lines until then.
-    std::function<void(uint64_t upTo)> settled;
+    // Every step up to upTo belongs to the run (now: the steps run so far):
+    // a loop found later goes back no further. Called as the run goes on and
+    // once at its end (upTo: its final step count; now: the steps the machine
+    // ran, more when a loop set it back); a trace and the output hold back
+    // what comes after upTo until then.
+    std::function<void(uint64_t upTo, uint64_t now)> settled;
 };
 
 // Runs the machine from its stores' state. With loop detection the run stops

@@ -71,12 +71,15 @@ void TMainWin::CreateDebugBar()
     DebugBar->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* column = new QWidget(DebugBar);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
     Narration = new QLabel(column);
     Narration->setObjectName(QStringLiteral("Narration"));
-    Narration->setMinimumWidth(600);
+    // The bar takes the window's width; it never widens the window.
+    Narration->setMinimumWidth(0);
+    Narration->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Narration->setContentsMargins(4, 0, 4, 0);
     SetHelpContext(Narration, HelpId::DebugBar);
     SetHelpContext(DebugBar, HelpId::DebugBar);
@@ -89,7 +92,7 @@ void TMainWin::CreateDebugBar()
     LoopNoticeText = new QLabel(LoopNoticeBox);
     LoopNoticeText->setObjectName(QStringLiteral("LoopNoticeText"));
     LoopNoticeText->setWordWrap(true);
-    LoopNoticeText->setFixedWidth(460);
+    LoopNoticeText->setFixedWidth(330);
     LoopNoticeText->setForegroundRole(QPalette::WindowText);
     Theme::SetColor(LoopNoticeText, QPalette::WindowText, QColor(192, 0, 0), Theme::TUse::Fore);
     row->addWidget(LoopNoticeText);
@@ -179,13 +182,15 @@ void TMainWin::HideLoopNotice()
 
 void TMainWin::FitToDebugBar()
 {
-    // The window is of fixed size: it grows by the bar and shrinks back.
+    // The window is of fixed size: it grows by the bar and shrinks back, and
+    // the bar is as wide as the window without it (a long line in it is cut,
+    // its tip shows it whole).
+    DebugBar->setMaximumWidth(centralWidget()->width());
     if (auto* column = DebugBar->widgetForAction(DebugBar->actions().value(0)))
         column->adjustSize();
     DebugBar->adjustSize();
     if (layout())
         layout()->activate();
-    setFixedSize(sizeHint());
 }
 
 void TMainWin::ShowLastRan()
@@ -193,6 +198,10 @@ void TMainWin::ShowLastRan()
     const TExecuted* last = session_->LastRan();
     Narration->setText(last ? TNarrationText::Text(Describe(*last, session_->RegisterStore()))
                             : QString());
+    if (last)
+        ShowTouched(*last);
+    else
+        ClearTouched();
 }
 
 void TMainWin::ShowWatched(const TExecuted& executed)

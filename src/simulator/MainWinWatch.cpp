@@ -3,6 +3,7 @@
 // reading of the cells the last instruction wrote.
 #include "simulator/MainWin.h"
 
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -71,18 +72,27 @@ private:
 
 void TMainWin::CreateDebugBarExtras()
 {
-    DebugBar->addSeparator();
-    TouchedCells = new QLabel(DebugBar);
+    // A line under the narration: the reading at the left, the counter at
+    // the right. The reading takes the room there is and never widens the
+    // window.
+    auto* figures = new QWidget(Narration->parentWidget());
+    figures->setObjectName(QStringLiteral("DebugFigures"));
+    auto* row = new QHBoxLayout(figures);
+    row->setContentsMargins(0, 0, 0, 0);
+    TouchedCells = new QLabel(figures);
     TouchedCells->setObjectName(QStringLiteral("TouchedCells"));
     TouchedCells->setContentsMargins(4, 0, 4, 0);
+    TouchedCells->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     SetHelpContext(TouchedCells, HelpId::ValueInspector);
-    DebugBar->addWidget(TouchedCells);
-    DebugBar->addSeparator();
-    RunCounter = new QLabel(DebugBar);
+    row->addWidget(TouchedCells, 1);
+    RunCounter = new QLabel(figures);
     RunCounter->setObjectName(QStringLiteral("RunCounter"));
     RunCounter->setContentsMargins(4, 0, 4, 0);
+    RunCounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetHelpContext(RunCounter, HelpId::RunCounter);
-    DebugBar->addWidget(RunCounter);
+    row->addWidget(RunCounter);
+    if (auto* lines = qobject_cast<QBoxLayout*>(Narration->parentWidget()->layout()))
+        lines->insertWidget(lines->indexOf(Narration) + 1, figures);
     new TPopupCell(MainMemoryGrid, [this](int a) { popupCell_ = {TStoreId::Memory, a}; });
     new TPopupCell(RegistersGrid, [this](int a) { popupCell_ = {TStoreId::Registers, a}; });
     // A popup's item runs right after the popup hides: the cell is

@@ -105,3 +105,27 @@ TEST_F(DetectLoopsTest, GivenTwiceIsAUsageError)
 }
 
 } // namespace
+
+namespace {
+
+// Prints a count for 65,536 rounds (R4 counts the wraps of R2) before the
+// state after step 1 comes back: output is handed on long before that.
+const std::vector<int> LongCounter = {0x21, 0x01, 0x5F, 0xF1, 0x52, 0x21, 0xB2,
+                                      0x0A, 0xB0, 0x02, 0x54, 0x41, 0xB0, 0x02};
+
+TEST_F(DetectLoopsTest, ALongRunHandsOnExactlyTheOutputUpToTheFirstRepeat)
+{
+    const std::string image = Image(LongCounter);
+    EXPECT_EQ(Run({"run", image, "--detect-loops", "--json"}), CliLoop);
+    const size_t at = Out.find("\"steps\": ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string steps = Out.substr(at + 9, Out.find(',', at) - at - 9);
+    EXPECT_GT(std::stoull(steps), 200000u);
+    EXPECT_EQ(Run({"run", image, "--detect-loops"}), CliLoop);
+    const std::string detected = Out;
+    EXPECT_EQ(detected.size(), 65536u);
+    EXPECT_EQ(Run({"run", image, "--max-steps", steps}), CliLimit);
+    EXPECT_TRUE(detected == Out); // 64 KB: not printed
+}
+
+} // namespace

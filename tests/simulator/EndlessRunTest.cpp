@@ -89,6 +89,7 @@ TEST_F(EndlessRunTest, TheNoticeShowsItsWholeTextInsideTheWindow)
     Poke(Printer);
     win->Session().SetSpeed(1000);
     QLabel* text = Child<QLabel>("LoopNoticeText");
+    const int width = win->width();
     bool whole = false, inside = false;
     WhenNoticed([&] {
         QCoreApplication::processEvents();
@@ -101,6 +102,7 @@ TEST_F(EndlessRunTest, TheNoticeShowsItsWholeTextInsideTheWindow)
     EXPECT_TRUE(whole) << text->text().toStdString();
     EXPECT_TRUE(InkOf(text, QColor(192, 0, 0)));
     EXPECT_TRUE(inside);
+    EXPECT_EQ(win->width(), width) << "the notice never widens the window";
     EXPECT_EQ(win->StatusText(), "Endless loop: the state at step 2 repeats every 2 steps (its "
                                  "output to RF grows without end)");
     EXPECT_TRUE(Output().startsWith("AA"));

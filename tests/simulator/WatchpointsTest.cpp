@@ -225,8 +225,8 @@ TEST_F(WatchpointsTest, RunToCursorFromTheEditorRunsToTheCaretLinesCode)
 
 TEST_F(WatchpointsTest, TheDebugBarCountsTheRunAndReadsTheCellsWritten)
 {
+    const int width = win->width();
     win->SetDebugBarVisible(true);
-    const QSize size = win->size();
     Press(Qt::Key_F8);
     EXPECT_EQ(Label("TouchedCells"), "R1 = 01: 1, +1, 0000 0001, float 1 \u00D7 2^0 = 1, SOH");
     EXPECT_EQ(Label("RunCounter"), "Instructions run: 1");
@@ -243,7 +243,7 @@ TEST_F(WatchpointsTest, TheDebugBarCountsTheRunAndReadsTheCellsWritten)
     Click(Button("RunButton"));
     ASSERT_EQ(win->StatusText(), "Halted");
     EXPECT_EQ(Label("RunCounter"), "Instructions run: 17");
-    EXPECT_EQ(win->size(), size) << "the bar fits the window";
+    EXPECT_EQ(win->width(), width) << "the bar fits the window";
 
     // At a chosen speed the bar reads each instruction's writes; R2 goes on from 03.
     win->Session().SetWatchpoint({TStoreId::Memory, 0x40});
