@@ -132,12 +132,20 @@ std::optional<TInstructionNote> UnknownInstruction(std::string_view line)
     if (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != '\r' &&
         line[i] != '\n')
         return std::nullopt;
+    // Most lines with errors start with an instruction: said at once.
+    const auto same = [&](std::string_view known) {
+        return known.size() == w.size() &&
+               std::equal(known.begin(), known.end(), w.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const char* known : Instructions)
+        if (same(known))
+            return std::nullopt;
     const std::string lower = Lower(w);
     if (IsRegister(lower))
         return std::nullopt;
-    for (const char* known : Instructions)
-        if (lower == Lower(known))
-            return std::nullopt;
 
     TInstructionNote note{std::string(w), static_cast<int>(w.data() - line.data()), {}};
     for (const TAlias& alias : Aliases)

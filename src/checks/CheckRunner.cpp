@@ -284,7 +284,12 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
         const auto note = [&] {
             if (lastLine < 0)
                 return;
-            if (const auto n = UnknownInstruction(lines.LineText(lastLine)))
+            int start = 0;
+            std::string_view chars;
+            std::string copy;
+            if (!lines.LineInMemory(lastLine, start, chars))
+                chars = copy = lines.LineText(lastLine);
+            if (const auto n = UnknownInstruction(chars))
                 problems.push_back(NoteLine(file, lastLine + 1, n->column + 1, NoteText(*n)));
         };
         parser.Assemble([&](int line, int column, const std::string& message) {

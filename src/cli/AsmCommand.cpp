@@ -170,7 +170,12 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         const auto note = [&] {
             if (lastRow < 0)
                 return;
-            if (const auto n = UnknownInstruction(lines.LineText(lastRow)))
+            int start = 0;
+            std::string_view chars;
+            std::string copy;
+            if (!lines.LineInMemory(lastRow, start, chars))
+                chars = copy = lines.LineText(lastRow);
+            if (const auto n = UnknownInstruction(chars))
                 report.Add(NoteLine(source, lastRow + 1, n->column + 1, NoteText(*n)) + "\n");
         };
         parser.Assemble([&](int row, int column, const std::string& message) {
