@@ -305,6 +305,10 @@ THelpDialog* OpenHelpWindow(int context)
     if (context == HelpId::Startup)
         window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
+    // Asked for help is to be read: the window takes the keyboard (a
+    // window manager may not give a tool window the focus of its own).
+    if (context != HelpId::Startup)
+        window->activateWindow();
     QCoreApplication::processEvents();
     if (!window)
         return nullptr;

@@ -128,6 +128,7 @@ std::span<const Row> TMainWin::MenuBarRows()
          .Hint = QT_TR_NOOP("Run until PC reaches the selected address"),
          .Help = HelpId::RunToCursor,
          .Command = &W::RunToCursorClick,
+         .Enabled = &W::NotRunning,
          .Flags = MenuTable::HintAsWhatsThis},
         {.Kind = TKind::Menu,
          .Name = "WatchMenu",

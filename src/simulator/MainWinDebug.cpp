@@ -71,15 +71,12 @@ void TMainWin::CreateDebugBar()
     DebugBar->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* column = new QWidget(DebugBar);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
     Narration = new QLabel(column);
     Narration->setObjectName(QStringLiteral("Narration"));
     // The bar takes the window's width; it never widens the window.
-    Narration->setMinimumWidth(0);
-    Narration->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Narration->setContentsMargins(4, 0, 4, 0);
     SetHelpContext(Narration, HelpId::DebugBar);
     SetHelpContext(DebugBar, HelpId::DebugBar);

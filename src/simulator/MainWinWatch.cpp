@@ -161,14 +161,18 @@ void TMainWin::RunToCursorClick()
 
 void TMainWin::RunToCursor(int address)
 {
-    if (address < 0 || address > 255)
+    // As Run does, with the address to stop at.
+    if (address < 0 || address > 255 || runLoop_->RunningBack())
         return;
+    if (!Running())
+        HideLoopNotice();
     SetStatus(tr("Running to %1...").arg(Hex(address)), StatusGreen);
     RunButton->setEnabled(false);
     BreakButton->setEnabled(true);
     OutputBox->Measure();
     ClearTouched();
     runLoop_->StartToCursor(address);
+    UpdateDebugActions();
 }
 
 // ---------------------------------------------------------------------------

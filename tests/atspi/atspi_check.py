@@ -131,6 +131,14 @@ def main():
             listener.focus = None
             subprocess.run(["xdotool", "windowactivate", window], check=True)
 
+        def help_and_escape():
+            key("F1")
+            listener.pump(1.5)
+            if listener.focus is None or listener.focus[1].startswith("02:"):
+                failures.append("F1: the help window has not the focus: %r" % (listener.focus,))
+            listener.focus = None
+            key("Escape")
+
         table = [
             # action, keys, focused name afterwards (None: unchanged), announced
             ("Tab into the grid", None, "00: 22", None),
@@ -148,6 +156,8 @@ def main():
              "02: C0, breakpoint", None),
             # Minimised and restored: the focus is back on the cell.
             ("to the back and to the front", minimise_and_restore, "02: C0, breakpoint", None),
+            # Help on the cell; Escape closes it and the focus is back.
+            ("F1 and Escape", help_and_escape, "02: C0, breakpoint", None),
         ]
         for action, act, focused, announced in table:
             before_notes = len(listener.notifications)
