@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The opcode of the instruction is chosen in this combo box. The Instructions help (Help menu) tells what every instruction does.</source>
-        <translation>Le code opération de l’instruction se choisit dans cette liste déroulante. L’aide « Instructions » (menu Aide) explique ce que fait chaque instruction.</translation>
+        <translation>Le code opération de l’instruction se choisit dans cette liste déroulante. L’aide «&#x202f;Instructions&#x202f;» (menu Aide) explique ce que fait chaque instruction.</translation>
     </message>
     <message>
         <source>First instruction operand</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Where to start: read the help topics Instructions and Assembler Syntax in the Help menu, then press the ASM button to open the assembler editor and try the examples of the Help menu.</source>
-        <translation>Pour commencer&#x202f;: lisez les rubriques d’aide « Instructions » et « Syntaxe de l’assembleur » du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
+        <translation>Pour commencer&#x202f;: lisez les rubriques d’aide «&#x202f;Instructions&#x202f;» et «&#x202f;Syntaxe de l’assembleur&#x202f;» du menu Aide, puis cliquez sur le bouton Asm pour ouvrir l’éditeur assembleur et essayez les exemples du menu Aide.</translation>
     </message>
     <message>
         <source>Author: the Quorbel Trainer team</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The address that the Web help command of the Help menu opens: an internet address, such as</source>
-        <translation>L’adresse qu’ouvre la commande « Aide Web » du menu Aide&#x202f;: une adresse Internet, par exemple</translation>
+        <translation>L’adresse qu’ouvre la commande «&#x202f;Aide Web&#x202f;» du menu Aide&#x202f;: une adresse Internet, par exemple</translation>
     </message>
     <message>
         <source>or the path of a local help file, such as</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Programs are loaded and saved through the File menu and assembled through the &quot;Assemble!&quot; menu.</source>
-        <translation>Les programmes se chargent et s’enregistrent par le menu Fichier et s’assemblent par le menu « Assembler&#x202f;! ».</translation>
+        <translation>Les programmes se chargent et s’enregistrent par le menu Fichier et s’assemblent par le menu «&#x202f;Assembler&#x202f;!&#x202f;».</translation>
     </message>
     <message>
         <source>Syntax highlighting is switched on and off with &quot;Use Syntaxhighlight&quot; in the Edit menu.</source>
-        <translation>La coloration syntaxique s’active et se désactive par « Utiliser la coloration syntaxique » dans le menu Édition.</translation>
+        <translation>La coloration syntaxique s’active et se désactive par «&#x202f;Utiliser la coloration syntaxique&#x202f;» dans le menu Édition.</translation>
     </message>
     <message>
         <source>Errors go to the error box below the text; a correct program goes into the main memory of the simulator.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>&quot;Modified&quot; when the text was edited since it was last saved</source>
-        <translation>« Modifié » si le texte a été modifié depuis le dernier enregistrement</translation>
+        <translation>«&#x202f;Modifié&#x202f;» si le texte a été modifié depuis le dernier enregistrement</translation>
     </message>
     <message>
         <source>Insert or Overwrite: the typing mode (Insert key)</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>invalid instruction: the program stops with &quot;Invalid instruction&quot;</source>
-        <translation>instruction invalide&#x202f;: le programme s’arrête sur « Instruction invalide »</translation>
+        <translation>instruction invalide&#x202f;: le programme s’arrête sur «&#x202f;Instruction invalide&#x202f;»</translation>
     </message>
     <message>
         <source>R := contents of memory cell XY</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>&quot;Modified&quot; when the memory changed since it was last loaded or saved</source>
-        <translation>« Modifié » si la mémoire a changé depuis son dernier chargement ou enregistrement</translation>
+        <translation>«&#x202f;Modifié&#x202f;» si la mémoire a changé depuis son dernier chargement ou enregistrement</translation>
     </message>
     <message>
         <source>the execution status: Ready, Running..., Halted or Invalid instruction</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>General topics are in the Help menu: Instructions and Assembler Syntax. For help about a control, click the &quot;What&apos;s this?&quot; button at the top right, then the control.</source>
-        <translation>Les rubriques générales se trouvent dans le menu Aide&#x202f;: Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton « Qu’est-ce que c’est&#x202f;? » en haut à droite, puis sur le contrôle.</translation>
+        <translation>Les rubriques générales se trouvent dans le menu Aide&#x202f;: Instructions et Syntaxe de l’assembleur. Pour obtenir de l’aide sur un contrôle, cliquez sur le bouton «&#x202f;Qu’est-ce que c’est&#x202f;?&#x202f;» en haut à droite, puis sur le contrôle.</translation>
     </message>
     <message>
         <source>View menu</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Endless loops.&lt;/b&gt; The Quorbel is deterministic: when its whole state (memory, registers and PC) comes back, the program repeats it forever and never halts. A check names such a case &quot;endless loop: the state at step N repeats every L steps&quot;, also when the loop keeps writing to RF. When a Run in the main window enters an endless loop, the status bar says so and offers to break the run.</source>
-        <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe&#x202f;: quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par « endless loop: the state at step N repeats every L steps », même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
+        <translation>&lt;b&gt;Boucles infinies.&lt;/b&gt; Le Quorbel est déterministe&#x202f;: quand tout son état (mémoire, registres et PC) revient, le programme le répète indéfiniment et ne s’arrête jamais. Une vérification signale un tel cas par «&#x202f;endless loop: the state at step N repeats every L steps&#x202f;», même si la boucle continue d’écrire dans RF. Quand une exécution dans la fenêtre principale entre dans une boucle infinie, la barre d’état l’indique et propose d’interrompre l’exécution.</translation>
     </message>
     <message>
         <source>- - - - - - - - (contents of Vantle.info follows below) - - - - - - - -</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>A breakpoint stops Run before the instruction at its address is executed; the status bar then says &quot;Breakpoint at&quot; and the address. Run or Step continue from there.</source>
-        <translation>Un point d’arrêt arrête Exécuter avant l’exécution de l’instruction à son adresse&#x202f;; la barre d’état affiche alors « Point d’arrêt en » et l’adresse. Exécuter ou Pas à pas reprennent à partir de là.</translation>
+        <translation>Un point d’arrêt arrête Exécuter avant l’exécution de l’instruction à son adresse&#x202f;; la barre d’état affiche alors «&#x202f;Point d’arrêt en&#x202f;» et l’adresse. Exécuter ou Pas à pas reprennent à partir de là.</translation>
     </message>
     <message>
         <source>Run &amp;gt; Toggle Breakpoint sets or removes the breakpoint on the current cell of the main memory when the memory has the focus, otherwise on the selected line of the disassembly list. A breakpoint is shown as a red frame in the memory and a red dot at the end of its disassembly line. A breakpoint on an address the program never reaches does nothing.</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Run &amp;gt; Debug Bar shows a line under the window that tells in plain words what the last instruction did, with its values: for example &quot;R1 := memory[05] = 48&quot; or &quot;jump to 0E&quot;. It is filled by Step, by Run at a slow speed and by Step Back.</source>
-        <translation>Exécuter &amp;gt; Barre de débogage affiche sous la fenêtre une ligne qui dit en mots simples ce qu’a fait la dernière instruction, avec ses valeurs&#x202f;: par exemple « R1 := memory[05] = 48 » ou « jump to 0E ». Elle est remplie par Pas à pas, par Exécuter à vitesse lente et par Pas en arrière.</translation>
+        <translation>Exécuter &amp;gt; Barre de débogage affiche sous la fenêtre une ligne qui dit en mots simples ce qu’a fait la dernière instruction, avec ses valeurs&#x202f;: par exemple «&#x202f;R1 := memory[05] = 48&#x202f;» ou «&#x202f;jump to 0E&#x202f;». Elle est remplie par Pas à pas, par Exécuter à vitesse lente et par Pas en arrière.</translation>
     </message>
     <message>
         <source>Line numbers and breakpoints</source>
@@ -900,23 +900,23 @@
     <name>SourceFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. The file is larger than %2 MB.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». Le fichier dépasse %2 Mo.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#x202f;%1&#x202f;». Le fichier dépasse %2 Mo.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+        <translation>Impossible de lire le fichier «&#x202f;%1&#x202f;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. A line of the file is longer than %2 KB.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». Une ligne du fichier dépasse %2 Ko.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#x202f;%1&#x202f;». Une ligne du fichier dépasse %2 Ko.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 »&#x202f;: c’est un dossier.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#x202f;%1&#x202f;»&#x202f;: c’est un dossier.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 »&#x202f;: %2.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#x202f;%1&#x202f;»&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. Out of memory.</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». Mémoire insuffisante.</translation>
+        <translation>Impossible d’ouvrir le fichier «&#x202f;%1&#x202f;». Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Save Assembly File</source>
@@ -1389,7 +1389,7 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
     <name>TMainWin</name>
     <message>
         <source>Cannot open &quot;%1&quot;: Quorbel opens memory images (*.prg) and assembler sources (*.asm).</source>
-        <translation>Impossible d’ouvrir « %1 »&#x202f;: Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
+        <translation>Impossible d’ouvrir «&#x202f;%1&#x202f;»&#x202f;: Quorbel ouvre les images mémoire (*.prg) et les sources assembleur (*.asm).</translation>
     </message>
     <message>
         <source>Breakpoint at %1</source>
@@ -1409,7 +1409,7 @@ Voulez-vous l’enregistrer avant de l’écraser&#x202f;?</translation>
     </message>
     <message>
         <source>&quot;What&apos;s this?&quot; help</source>
-        <translation>Aide « Qu’est-ce que c’est&#x202f;? »</translation>
+        <translation>Aide «&#x202f;Qu’est-ce que c’est&#x202f;?&#x202f;»</translation>
     </message>
     <message>
         <source>General Purpose Registers</source>
@@ -1756,7 +1756,7 @@ Sélectionnez une case pour marquer le début de la destination.</translation>
     <message>
         <source>The listing was written to &quot;%1&quot;.
 No program is set up to show text files.</source>
-        <translation>Le listage a été écrit dans « %1 ».
+        <translation>Le listage a été écrit dans «&#x202f;%1&#x202f;».
 Aucun programme n’est configuré pour afficher les fichiers texte.</translation>
     </message>
     <message>

@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>After the text is assembled into memory, its breakpoints are set on the addresses of their lines, and the line whose code is at PC is highlighted while you step, at a slow run speed and when a run stops. Editing the text or changing the memory elsewhere ends the highlighting. Meanwhile a breakpoint set in the disassembly list or the memory grid shows on its line too.</source>
-        <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce. Enquanto isso, um ponto de parada definido na lista de desmontagem ou na grade da memória aparece também na sua linha.</translation>
+        <translation>Depois que o texto é montado na memória, seus pontos de interrupção são inseridos nos endereços de suas linhas, e a linha cujo código está no PC fica realçada durante o passo a passo, em velocidade lenta e quando uma execução para. Editar o texto ou alterar a memória por outro meio encerra o realce. Enquanto isso, um ponto de interrupção definido na lista de desmontagem ou na grade da memória aparece também na sua linha.</translation>
     </message>
 </context>
 <context>

@@ -990,11 +990,11 @@
     </message>
     <message>
         <source>direct load</source>
-        <translation>直接加载</translation>
+        <translation>直接装入</translation>
     </message>
     <message>
         <source>immediate load</source>
-        <translation>立即数加载</translation>
+        <translation>立即数装入</translation>
     </message>
     <message>
         <source>direct store</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>indirect load</source>
-        <translation>间接加载</translation>
+        <translation>间接装入</translation>
     </message>
     <message>
         <source>indirect store</source>
