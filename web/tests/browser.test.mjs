@@ -230,7 +230,8 @@ test('the debugger at a chosen speed: gutter breakpoint, narration, the PC line,
   await page.click('#ClearButton');
   await page.uncheck('#PCChecked');
   await page.click('#ClearOk');
-  assert.equal(await page.getAttribute('#MainMemory-0', 'aria-label'), 'Memory 00: 00');
+  // The dialog's close event comes as a task of its own after the click.
+  await page.waitForFunction(() => document.getElementById('MainMemory-0').getAttribute('aria-label') === 'Memory 00: 00');
   assert.equal(await page.getAttribute('#Registers-1', 'aria-label'), 'R1: 00');
   assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 08');
   await page.context().close();
