@@ -221,29 +221,38 @@ const uint8_t Counter[] = {
     0xC0, 0x00, // 0E halt
 };
 
+// The counter on array stores, RF writes counted as the CLI keeps them.
+struct TCounterRig {
+    TArrayStore memory{256}, registers{16}, sysRegs{2};
+    TMachine machine{memory, registers, sysRegs};
+    long long rfWrites = 0;
+
+    TCounterRig()
+    {
+        for (int a = 0; a < int(sizeof Counter); ++a)
+            memory.SetContents(a, Counter[a]);
+        registers.OnCellChanged = [this](TCellStore*, int a, int, int) { rfWrites += a == 15; };
+    }
+};
+
 // One whole run to the halt as the CLI does it, with or without detection.
 void RunCounter(benchmark::State& state, bool detect)
 {
     uint64_t steps = 0;
     for (auto _ : state) {
-        TArrayStore memory(256), registers(16), sysRegs(2);
-        for (int a = 0; a < int(sizeof Counter); ++a)
-            memory.SetContents(a, Counter[a]);
-        long long rfWrites = 0;
-        registers.OnCellChanged = [&](TCellStore*, int a, int, int) { rfWrites += a == 15; };
-        TMachine machine(memory, registers, sysRegs);
+        TCounterRig rig;
         std::optional<TLoopDetector> detector;
         if (detect)
-            detector.emplace(memory, registers, sysRegs);
+            detector.emplace(rig.memory, rig.registers, rig.sysRegs);
         int result = ExecOk;
         steps = 0;
         while (result == ExecOk) {
-            result = machine.ExecInstruction();
+            result = rig.machine.ExecInstruction();
             ++steps;
             if (result == ExecOk && detector && detector->AfterStep())
                 std::abort(); // the counter never repeats a state
         }
-        benchmark::DoNotOptimize(rfWrites);
+        benchmark::DoNotOptimize(rig.rfWrites);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(steps));
 }
@@ -267,20 +276,15 @@ void RunCounterHeadless(benchmark::State& state, bool detect)
 {
     uint64_t steps = 0;
     for (auto _ : state) {
-        TArrayStore memory(256), registers(16), sysRegs(2);
-        for (int a = 0; a < int(sizeof Counter); ++a)
-            memory.SetContents(a, Counter[a]);
-        long long rfWrites = 0;
-        registers.OnCellChanged = [&](TCellStore*, int a, int, int) { rfWrites += a == 15; };
-        TMachine machine(memory, registers, sysRegs);
+        TCounterRig rig;
         THeadlessRun how;
         how.maxSteps = 10000000;
         how.detectLoops = detect;
-        const TRunEnd end = RunHeadless(machine, memory, registers, sysRegs, how);
+        const TRunEnd end = RunHeadless(rig.machine, rig.memory, rig.registers, rig.sysRegs, how);
         if (end.result != ExecHalted || end.loop)
             std::abort(); // the counter halts and never repeats a state
         steps = end.steps;
-        benchmark::DoNotOptimize(rfWrites);
+        benchmark::DoNotOptimize(rig.rfWrites);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(steps));
 }

@@ -120,6 +120,22 @@ void NamedCells(const toml::table* expect, TExpectCells& cells)
     }
 }
 
+// The lines of an expect table kept as the teacher wrote them: nothing a
+// model run measures.
+std::string Unmeasured(const toml::table* expect)
+{
+    std::string out;
+    if (!expect)
+        return out;
+    for (auto&& [key, value] : *expect) {
+        const std::string name = Restored(key.str());
+        if (name == "output_contains" || name == "output_matches" || name == "writes_within" ||
+            (name == "result" && value.value<std::string>() == "any"))
+            out += Key(name) + " = " + Value(value) + "\n";
+    }
+    return out;
+}
+
 // "B0-B7 = [...]" for neighbouring cells, "80 = 0x05" for one.
 void WriteMemory(const std::set<int>& addresses, const std::vector<int>& memory,
                  const std::string& prefix, std::string& out)
@@ -156,16 +172,7 @@ public:
     {
         const TCaseRun run = RunCase(model_, c);
         const bool stopped = run.stop == TStop::Halted || run.stop == TStop::Invalid;
-        std::string out;
-        // Kept as the teacher wrote them: nothing a model run measures.
-        if (own)
-            for (auto&& [key, value] : *own) {
-                const std::string name = Restored(key.str());
-                if (name == "output_contains" || name == "output_matches" ||
-                    name == "writes_within" ||
-                    (name == "result" && value.value<std::string>() == "any"))
-                    out += Key(name) + " = " + Value(value) + "\n";
-            }
+        std::string out = Unmeasured(own);
         const bool anyResult = c.expect.Result() == TExpectedResult::Any;
         if (resultHere && !anyResult) {
             if (!stopped)
@@ -334,15 +341,7 @@ std::string InitCheckFile(const TProgramImage& model, const std::string& modelNa
             continue;
         }
         // The case keeps what is not measured; each row gets its own measures.
-        std::string kept;
-        if (expect)
-            for (auto&& [key, value] : *expect) {
-                const std::string name = Restored(key.str());
-                if (name == "output_contains" || name == "output_matches" ||
-                    name == "writes_within" ||
-                    (name == "result" && value.value<std::string>() == "any"))
-                    kept += Key(name) + " = " + Value(value) + "\n";
-            }
+        const std::string kept = Unmeasured(expect);
         if (!kept.empty())
             out += "[case.expect]\n" + kept;
         for (size_t r = 0; r < rows->size(); ++r) {

@@ -112,7 +112,6 @@ public:
     // A write then goes to the store, which may refuse it (the refusal is
     // thrown); the owner calls CellShown once the store has taken it.
     void SetBacking(TCellStore* store);
-    TCellStore* Backing() const { return backing_; }
     // The cell now holds Value: repaint, mark it as changed last, refresh an
     // open editor on it, raise OnCellChanged.
     void CellShown(int AAdr, int OldValue, int Value);

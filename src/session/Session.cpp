@@ -159,25 +159,19 @@ void TSession::ApplyOutside(TStoreId store, int address, int oldValue, int value
 {
     if (origin != TWriteOrigin::Undo)
         OutsideChange();
+    changes_.Mark(store, address);
     if (store == TStoreId::Memory) {
-        changes_.memory.set(static_cast<std::size_t>(address));
-        changes_.lastMemory = address;
         if (value != oldValue) {
             if (origin != TWriteOrigin::Undo)
                 EndSourceMap();
             FollowMemory(address, true);
         }
     } else if (store == TStoreId::Registers) {
-        changes_.registers.set(static_cast<std::size_t>(address));
-        changes_.lastRegister = address;
         // Every value written to RF appears on the terminal, typed ones too.
         if (address == 15 && origin != TWriteOrigin::Undo)
             terminal_.Write(static_cast<unsigned char>(value & 0xFF));
-    } else {
-        changes_.sysRegs.set(static_cast<std::size_t>(address));
-        changes_.lastSysReg = address;
-        if (address == 0 && value != oldValue)
-            FollowPC(oldValue, value);
+    } else if (address == 0 && value != oldValue) {
+        FollowPC(oldValue, value);
     }
     if (observer_)
         observer_->CellChanged(store, address, oldValue, value, origin);
@@ -233,18 +227,9 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
 {
     if (mode_ == TMode::Rewind) {
         // Run Back: marks only; the list and the views follow at the end.
-        if (store == TStoreId::Memory) {
-            changes_.memory.set(static_cast<std::size_t>(address));
-            changes_.lastMemory = address;
-            if (value != oldValue)
-                dirtyMemory_.set(static_cast<std::size_t>(address));
-        } else if (store == TStoreId::Registers) {
-            changes_.registers.set(static_cast<std::size_t>(address));
-            changes_.lastRegister = address;
-        } else {
-            changes_.sysRegs.set(static_cast<std::size_t>(address));
-            changes_.lastSysReg = address;
-        }
+        changes_.Mark(store, address);
+        if (store == TStoreId::Memory && value != oldValue)
+            dirtyMemory_.set(static_cast<std::size_t>(address));
         return;
     }
     if (mode_ == TMode::Slice) {
@@ -277,19 +262,12 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         }
     }
     // Watched and undo: the list and the observer follow write by write.
+    changes_.Mark(store, address);
     if (store == TStoreId::Memory) {
-        changes_.memory.set(static_cast<std::size_t>(address));
-        changes_.lastMemory = address;
         if (value != oldValue)
             FollowMemory(address, mode_ == TMode::Undo);
-    } else if (store == TStoreId::Registers) {
-        changes_.registers.set(static_cast<std::size_t>(address));
-        changes_.lastRegister = address;
-    } else {
-        changes_.sysRegs.set(static_cast<std::size_t>(address));
-        changes_.lastSysReg = address;
-        if (address == 0 && value != oldValue)
-            FollowPC(oldValue, value);
+    } else if (store == TStoreId::SysRegs && address == 0 && value != oldValue) {
+        FollowPC(oldValue, value);
     }
     if (observer_)
         observer_->CellChanged(store, address, oldValue, value,

@@ -164,6 +164,21 @@ struct TChanges {
     int lastRegister = -1;
     int lastSysReg = -1;
     bool Any() const { return memory.any() || registers.any() || sysRegs.any(); }
+    // Notes a write to one cell of a store.
+    void Mark(TStoreId store, int address)
+    {
+        const auto a = static_cast<std::size_t>(address);
+        if (store == TStoreId::Memory) {
+            memory.set(a);
+            lastMemory = address;
+        } else if (store == TStoreId::Registers) {
+            registers.set(a);
+            lastRegister = address;
+        } else {
+            sysRegs.set(a);
+            lastSysReg = address;
+        }
+    }
 };
 
 class TSession {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "checks/CheckCliFixture.h"
 #include "checks/CheckTestSupport.h"
 #include "common/FileTestSupport.h"
 
@@ -11,7 +12,6 @@
 #include "checks/InputFiles.h"
 
 #include "cli/CheckCommand.h"
-#include "cli/Cli.h"
 
 namespace fs = std::filesystem;
 
@@ -19,24 +19,14 @@ namespace {
 
 using test_support::ReadAll;
 
-class CheckCommandTest : public testing::Test {
+class CheckCommandTest : public TCheckCliTest {
 protected:
     std::string Write(const std::string& name, const std::string& text)
     {
         return Folder.Write(name, text);
     }
-    int Run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), "check");
-        std::ostringstream o, e;
-        const int status = RunCli(args, o, e);
-        Out = o.str();
-        Err = e.str();
-        return status;
-    }
     test_support::TTempFolder Folder{"quorbel-check-"};
     const fs::path Dir = Folder.Path();
-    std::string Out, Err;
 };
 
 TEST_F(CheckCommandTest, ExitStatusSaysWhetherEveryCasePassed)
@@ -296,25 +286,9 @@ TEST_F(CheckCommandTest, InitWritesACheckFileTheModelPassesAndAWrongSolutionFail
 
 namespace {
 
-// About 25,000 characters of output, no state repeating before the limit.
-const char LongPrinter[] = "load R1,97\nload R3,1\nloop: move RF,R1\naddi R2,R2,R3\n"
-                           "jmpEQ R2=R0,carry\njmp loop\ncarry: addi R4,R4,R3\njmp loop\n";
-
 TEST_F(CheckCommandTest, PatternsThatCrashOrStallOtherEnginesGiveWholeReportsInEveryFormat)
 {
-    const std::string checks = Write("hostile.toml", R"([[case]]
-name = "letters"
-step_limit = 100000
-expect = { result = "any", output_matches = '^([a-z]| )+!?$' }
-[[case]]
-name = "nested"
-step_limit = 100000
-expect = { result = "any", output_matches = '(a+)+$' }
-[[case]]
-name = "alternation"
-step_limit = 100000
-expect = { result = "any", output_matches = '^(a|b)*!$' }
-)");
+    const std::string checks = Write("hostile.toml", HostilePatternChecks);
     const std::string printer = Write("printer.asm", LongPrinter);
     const std::string good = Write("good.asm", "halt\n");
     const std::string csv = Write("grades.csv", "submission,score,max_score\nold.asm,3,3\n");

@@ -1,13 +1,11 @@
 // check --init: a file that correct solutions other than the model pass.
 #include <gtest/gtest.h>
 
+#include "checks/CheckCliFixture.h"
 #include "checks/CheckTestSupport.h"
 #include "common/FileTestSupport.h"
 
-#include <sstream>
-
 #include "cli/CheckCommand.h"
-#include "cli/Cli.h"
 
 namespace {
 
@@ -48,17 +46,8 @@ done:   store R3,[0B0h]
         halt
 )";
 
-class CheckInitTest : public testing::Test {
+class CheckInitTest : public TCheckCliTest {
 protected:
-    int Run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), "check");
-        std::ostringstream o, e;
-        const int status = RunCli(args, o, e);
-        Out = o.str();
-        Err = e.str();
-        return status;
-    }
     // The check file --init writes from model (with these extra words).
     std::string Init(const std::string& model, std::vector<std::string> more)
     {
@@ -68,7 +57,6 @@ protected:
         return Out;
     }
     test_support::TTempFolder Folder{"quorbel-init-"};
-    std::string Out, Err;
 };
 
 TEST_F(CheckInitTest, TwoCorrectSolutionsPassTheFileGeneratedFromEither)

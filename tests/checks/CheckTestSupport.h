@@ -157,3 +157,30 @@ inline const std::vector<TAssignment>& Assignments()
     };
     return all;
 }
+
+// About 25,000 characters of output, no state repeating before the limit.
+const char LongPrinter[] = R"(        load R1,97
+        load R3,1
+loop:   move RF,R1
+        addi R2,R2,R3
+        jmpEQ R2=R0,carry
+        jmp loop
+carry:  addi R4,R4,R3
+        jmp loop
+)";
+
+// Patterns that backtracking engines crash or stall on over LongPrinter's
+// output: the first two match it, the third does not.
+const char HostilePatternChecks[] = R"([[case]]
+name = "letters"
+step_limit = 100000
+expect = { result = "any", output_matches = '^([a-z]| )+!?$' }
+[[case]]
+name = "nested"
+step_limit = 100000
+expect = { result = "any", output_matches = '(a+)+$' }
+[[case]]
+name = "alternation"
+step_limit = 100000
+expect = { result = "any", output_matches = '^(a|b)*!$' }
+)";

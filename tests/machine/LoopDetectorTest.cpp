@@ -207,12 +207,14 @@ TReference BruteForce(const TBytes& program, uint64_t limit)
     std::unordered_map<std::string, uint64_t> seen;
     auto state = [&] {
         std::string all;
+        // Every cell holds a byte: one character each.
+        all.reserve(256 + 16 + 1);
         for (int v : memory.Values())
-            all.append(reinterpret_cast<const char*>(&v), sizeof v);
+            all.push_back(static_cast<char>(v));
         for (int v : registers.Values())
-            all.append(reinterpret_cast<const char*>(&v), sizeof v);
-        const int pc = sysRegs.Values()[0];
-        return all.append(reinterpret_cast<const char*>(&pc), sizeof pc);
+            all.push_back(static_cast<char>(v));
+        all.push_back(static_cast<char>(sysRegs.Values()[0]));
+        return all;
     };
     seen.emplace(state(), 0);
     for (uint64_t step = 1; step <= limit; ++step) {
@@ -314,12 +316,14 @@ TDetected Detect(const TBytes& program, uint64_t limit)
     return d;
 }
 
-void ExpectSame(const TBytes& program, uint64_t limit)
+// The reference of a longer run holds that of every shorter one: a loop
+// is in it when it first repeats within the limit.
+void ExpectSame(const TBytes& program, uint64_t limit, const TReference& ref)
 {
-    const TReference ref = BruteForce(program, limit);
+    const bool loops = ref.loop && ref.loop->start + ref.loop->length <= limit;
     const TDetected got = Detect(program, limit);
-    ASSERT_EQ(got.loop.has_value(), ref.loop.has_value()) << "limit " << limit;
-    if (!ref.loop)
+    ASSERT_EQ(got.loop.has_value(), loops) << "limit " << limit;
+    if (!loops)
         return;
     EXPECT_EQ(got.loop->start, ref.loop->start);
     EXPECT_EQ(got.loop->length, ref.loop->length);
@@ -352,15 +356,15 @@ TEST(LoopDetector, AgreesWithEveryStateKeptOnGeneratedPrograms)
         const TBytes program = RandomProgram(random);
         SCOPED_TRACE(testing::PrintToString(program));
         constexpr uint64_t Limit = 3000;
-        ExpectSame(program, Limit);
         const TReference ref = BruteForce(program, Limit);
+        ExpectSame(program, Limit, ref);
         if (!ref.loop)
             continue;
         ++loops;
         // A first repeat just within the limit is found; one step after it is not.
         const uint64_t repeat = ref.loop->start + ref.loop->length;
-        ExpectSame(program, repeat);
-        ExpectSame(program, repeat - 1);
+        ExpectSame(program, repeat, ref);
+        ExpectSame(program, repeat - 1, ref);
         nearLimit += repeat > 300;
     }
     EXPECT_GT(loops, 100); // the generator makes loops of many shapes
@@ -369,13 +373,13 @@ TEST(LoopDetector, AgreesWithEveryStateKeptOnGeneratedPrograms)
         const TBytes program = RandomCounter(random);
         SCOPED_TRACE(testing::PrintToString(program));
         constexpr uint64_t Limit = 20000;
-        ExpectSame(program, Limit);
         const TReference ref = BruteForce(program, Limit);
+        ExpectSame(program, Limit, ref);
         if (!ref.loop)
             continue;
         const uint64_t repeat = ref.loop->start + ref.loop->length;
-        ExpectSame(program, repeat);
-        ExpectSame(program, repeat - 1);
+        ExpectSame(program, repeat, ref);
+        ExpectSame(program, repeat - 1, ref);
         nearLimit += repeat > 2000;
     }
     EXPECT_GE(nearLimit, 15);

@@ -93,6 +93,22 @@ bool RunningAsRoot()
     return ::geteuid() == 0;
 }
 
+// Runs body(case, folder, target) for each case that can run here, each in a
+// folder of its own under dir; target is what the case's make returned.
+template <class TCase, std::size_t N, class TBody>
+void ForEachCase(const fs::path& dir, const TCase (&cases)[N], TBody body)
+{
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rootOnly && !RunningAsRoot())
+            continue;
+        const fs::path folder = dir / std::to_string(n++);
+        fs::create_directories(folder);
+        body(c, folder, c.make(folder));
+    }
+}
+
 // Reads a FIFO on a thread of its own until the writer closes it; gives up
 // after a few seconds so a save that never writes fails instead of hanging.
 class TFifoReader {
@@ -249,17 +265,10 @@ TEST_F(SaveFileTest, EveryKindOfTargetKeepsWhatItIs)
              EXPECT_EQ(Entries(d), std::vector<std::string>{"f.prg"});
          }},
     };
-    int n = 0;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.rootOnly && !RunningAsRoot())
-            continue;
-        const fs::path folder = Dir / std::to_string(n++);
-        fs::create_directories(folder);
-        const fs::path target = c.make(folder);
+    ForEachCase(Dir, cases, [&](const TCase& c, const fs::path& folder, const fs::path& target) {
         ASSERT_NO_THROW(SaveFileContents(target, Bytes));
         c.check(folder, target);
-    }
+    });
 }
 
 TEST_F(SaveFileTest, AFifoIsWrittenNeverReplaced)
@@ -427,14 +436,7 @@ TEST_F(SaveFileTest, ARefusedSaveSaysWhyAndChangesNothing)
              EXPECT_TRUE(fs::is_symlink(d / "shared" / "ZKasm.lst"));
          }},
     };
-    int n = 0;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.rootOnly && !RunningAsRoot())
-            continue;
-        const fs::path folder = Dir / std::to_string(n++);
-        fs::create_directories(folder);
-        const fs::path target = c.make(folder);
+    ForEachCase(Dir, cases, [&](const TCase& c, const fs::path& folder, const fs::path& target) {
         try {
             SaveFileContents(target, Bytes);
             ADD_FAILURE() << "saved";
@@ -443,7 +445,7 @@ TEST_F(SaveFileTest, ARefusedSaveSaysWhyAndChangesNothing)
             EXPECT_EQ(e.ReadOnly(), c.reason == ReadOnlyReason);
         }
         c.check(folder);
-    }
+    });
 }
 
 // A save into a folder removes what killed saves left there: our own

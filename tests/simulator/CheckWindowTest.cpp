@@ -428,17 +428,6 @@ expect = { result = "halted" }
     delete editor;
 }
 
-// About 25,000 characters of output, no state repeating before the limit.
-const char LongPrinter[] = R"(        load R1,97
-        load R3,1
-loop:   move RF,R1
-        addi R2,R2,R3
-        jmpEQ R2=R0,carry
-        jmp loop
-carry:  addi R4,R4,R3
-        jmp loop
-)";
-
 TEST_F(CheckWindowTest, PatternsThatCrashOrStallOtherEnginesLeaveTheProgramAndTheEditorText)
 {
     Click(Button("AssemblerButton"));
@@ -447,19 +436,7 @@ TEST_F(CheckWindowTest, PatternsThatCrashOrStallOtherEnginesLeaveTheProgramAndTh
     auto* text = editor->findChild<QPlainTextEdit*>();
     text->setPlainText(QString::fromLatin1(LongPrinter));
     text->document()->setModified(true); // unsaved
-    Dialogs::QueueFileName(WriteChecks("hostile.toml", R"([[case]]
-name = "letters"
-step_limit = 100000
-expect = { result = "any", output_matches = '^([a-z]| )+!?$' }
-[[case]]
-name = "nested"
-step_limit = 100000
-expect = { result = "any", output_matches = '(a+)+$' }
-[[case]]
-name = "alternation"
-step_limit = 100000
-expect = { result = "any", output_matches = '^(a|b)*!$' }
-)"));
+    Dialogs::QueueFileName(WriteChecks("hostile.toml", HostilePatternChecks));
     editor->findChild<QAction*>("MenuAssembleAndCheck")->trigger();
     TCheckWindow* report = Report();
     ASSERT_NE(report, nullptr);

@@ -79,6 +79,9 @@ async function open(query = '', options = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // Every request the page makes, to check that nothing leaves its origin.
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
   await page.goto(server.url + query);
   await page.waitForSelector('body[data-ready="true"]');
   page.errors = errors;
@@ -196,6 +199,44 @@ test('Run to Cursor stops at the caret\'s line; a watchpoint stops after the wri
   await page.context().close();
 });
 
+test('the debugger at a chosen speed: gutter breakpoint, narration, the PC line, Run Back, Clear', async () => {
+  const page = await open();
+  await page.click('#HelloExampleButton');
+  // The assembler's own highlighting.
+  assert.equal(await page.textContent('.cm-line >> nth=0 >> .asm-keyword'), 'load');
+  assert.equal(await page.textContent('.cm-line >> nth=0 >> .asm-comment'), ';the start of the string');
+  await page.click('#AssembleButton');
+  // A click in the gutter beside line 5 ("addi R1,R1,R2", at 08).
+  await page.locator('.cm-line >> nth=4').evaluate((e) => e.scrollIntoView({ block: 'center' }));
+  const gutter = await page.locator('.cm-bp-gutter').boundingBox();
+  const line = await page.locator('.cm-line >> nth=4').boundingBox();
+  await page.mouse.click(gutter.x + gutter.width / 2, line.y + line.height / 2);
+  assert.equal(await page.textContent('#BreakpointList'), '08');
+  await page.selectOption('#SpeedBox', '100');
+  await page.click('#RunButton');
+  await untilStatus(page, 'Breakpoint at 08');
+  assert.equal(await page.textContent('#Narration'), 'RF := memory[R1] = memory[10] = 0A (character 0A written to the output)');
+  assert.match(await page.textContent('.cm-pc-line'), /^\s+addi\s+R1,R1,R2\s+;increase address$/);
+  await page.click('#RunButton');
+  // The status says the same at the next stop: wait for the lap's character.
+  await page.waitForFunction(() => document.getElementById('OutputBox').textContent === '\nH'
+    && document.getElementById('Status').textContent === 'Breakpoint at 08');
+  // Run Back undoes the lap back to the breakpoint, the output with it.
+  await page.click('#RunBackButton');
+  assert.equal(await output(page), '\n');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 08');
+  assert.equal(await page.textContent('#Narration'), 'Stepped back 4 instructions to 08');
+  // Clear: memory and registers only, PC stays.
+  await page.click('#ClearButton');
+  await page.uncheck('#PCChecked');
+  await page.click('#ClearOk');
+  // The dialog's close event comes as a task of its own after the click.
+  await page.waitForFunction(() => document.getElementById('MainMemory-0').getAttribute('aria-label') === 'Memory 00: 00');
+  assert.equal(await page.getAttribute('#Registers-1', 'aria-label'), 'R1: 00');
+  assert.equal(await page.getAttribute('#SysRegs-0', 'aria-label'), 'PC: 08');
+  await page.context().close();
+});
+
 test('a check file passes one submission and fails another', async () => {
   const page = await open('?check=sum.toml');
   await typeSource(page, sumModel);
@@ -217,6 +258,9 @@ test('a check file passes one submission and fails another', async () => {
   const differs = await page.$$eval('#CheckComparison td.differs', (cells) => cells.map((c) => c.textContent));
   assert.ok(differs.includes('"AC"'), JSON.stringify(await page.$$eval('#CheckComparison tr', (r) => r.map((x) => x.textContent))));
   await page.click('#CheckCloseButton');
+  // Nothing went anywhere but the page's own folder.
+  assert.ok(page.requests.some((u) => u.endsWith('/sum.toml')));
+  assert.deepEqual(page.requests.filter((u) => !u.startsWith(server.url)), []);
   await page.context().close();
 });
 
