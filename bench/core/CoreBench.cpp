@@ -10,7 +10,6 @@
 #include <streambuf>
 #include <vector>
 
-#include "cli/RunPath.h"
 #include "machine/HeadlessRun.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"

@@ -16,6 +16,7 @@
 #include "checks/InputFiles.h"
 #include "machine/SaveFile.h"
 #include "machine/Disassembler.h"
+#include "machine/HeadlessRun.h"
 #include "machine/LoopDetector.h"
 #include "machine/Machine.h"
 #include "machine/Narration.h"
@@ -24,7 +25,6 @@
 #include "cli/AsmCommand.h"
 #include "cli/Diagnostics.h"
 #include "cli/CheckCommand.h"
-#include "cli/RunPath.h"
 
 namespace {
 

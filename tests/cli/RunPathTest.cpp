@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/RunPath.h"
 #include "machine/CellStore.h"
+#include "machine/HeadlessRun.h"
 
 namespace {
 
