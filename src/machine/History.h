@@ -21,6 +21,14 @@ public:
     // Writes to PC and IR are left out: undoing the instruction restores both.
     void Record(int pc, int ir, const TCellWrite* writes, std::size_t count)
     {
+        RecordFetch(pc, ir);
+        for (std::size_t i = 0; i < count; ++i)
+            RecordWrite(writes[i].store, writes[i].address, writes[i].oldValue);
+    }
+    // The same in parts, as the instruction runs: its fetch first, then each
+    // write as it is made.
+    void RecordFetch(int pc, int ir)
+    {
         ++instructions_;
         ++serial_;
         const auto p = static_cast<unsigned>(pc);
@@ -31,10 +39,11 @@ public:
             Push(StartBit | PcCell, pc);
             Push(IrCell, ir);
         }
-        for (std::size_t i = 0; i < count; ++i)
-            Push((static_cast<unsigned>(writes[i].store) << 8) |
-                     (static_cast<unsigned>(writes[i].address) & 0xFFu),
-                 writes[i].oldValue);
+    }
+    void RecordWrite(TStoreId store, int address, int oldValue)
+    {
+        Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
+             oldValue);
     }
 
     std::size_t Instructions() const { return instructions_; }

@@ -69,6 +69,28 @@ public:
     TOne sys;
 };
 
+// A write in a full-speed slice: the journal, watchpoints, marks and output.
+inline void TSession::SliceWritten(TStoreId store, int address, int oldValue, int value)
+{
+    if (recording_)
+        history_.RecordWrite(store, address, oldValue);
+    if (!watchpoints_.empty())
+        NoteWatched(store, address, oldValue, value);
+    if (store == TStoreId::Memory) {
+        changes_.memory.set(static_cast<std::size_t>(address));
+        changes_.lastMemory = address;
+        if (value != oldValue)
+            dirtyMemory_.set(static_cast<std::size_t>(address));
+    } else {
+        changes_.registers.set(static_cast<std::size_t>(address));
+        changes_.lastRegister = address;
+        if (address == 15) {
+            NoteOutput(value);
+            terminal_.Write(static_cast<unsigned char>(value & 0xFF));
+        }
+    }
+}
+
 TSession::TSession(TClock clock)
     : clock_(clock ? std::move(clock) : TClock([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -79,7 +101,9 @@ TSession::TSession(TClock clock)
 {
     const auto hook = [this](TStoreId id) {
         return [this, id](TCellStore*, int a, int old, int value) {
-            if (mode_ != TMode::Quiet)
+            if (mode_ == TMode::Slice)
+                SliceWritten(id, a, old, value);
+            else if (mode_ != TMode::Quiet)
                 StoreWritten(id, a, old, value);
         };
     };
@@ -233,23 +257,7 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         return;
     }
     if (mode_ == TMode::Slice) {
-        if (recording_)
-            writes_.push_back({store, address, oldValue, value});
-        if (!watchpoints_.empty())
-            NoteWatched(store, address, oldValue, value);
-        if (store == TStoreId::Memory) {
-            changes_.memory.set(static_cast<std::size_t>(address));
-            changes_.lastMemory = address;
-            if (value != oldValue)
-                dirtyMemory_.set(static_cast<std::size_t>(address));
-        } else {
-            changes_.registers.set(static_cast<std::size_t>(address));
-            changes_.lastRegister = address;
-            if (address == 15) {
-                NoteOutput(value);
-                terminal_.Write(static_cast<unsigned char>(value & 0xFF));
-            }
-        }
+        SliceWritten(store, address, oldValue, value);
         return;
     }
     if (mode_ == TMode::Watched) {
@@ -465,18 +473,11 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
                 (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
                 return ExecOk + 1; // at a breakpoint or the cursor
             first = false;
-            const int ir = sys[1];
-            writes_.clear();
-            int r;
-            try {
-                r = machine_.ExecInstruction();
-            } catch (...) {
-                if (recording_)
-                    history_.Record(pc, ir, writes_.data(), writes_.size());
-                throw;
-            }
+            // The journal takes the fetch now and each write as it is made
+            // (also those before an exception).
             if (recording_)
-                history_.Record(pc, ir, writes_.data(), writes_.size());
+                history_.RecordFetch(pc, sys[1]);
+            const int r = machine_.ExecInstruction();
             ++executed;
             if (r != ExecOk)
                 return r;

@@ -326,6 +326,7 @@ public:
 private:
     class TFace;
     void StoreWritten(TStoreId store, int address, int oldValue, int value);
+    void SliceWritten(TStoreId store, int address, int oldValue, int value);
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
     int ExecuteWatched(bool& first);

@@ -177,24 +177,32 @@ TEST_F(SessionTest, StepBackUndoesEachKindOfInstructionExactly)
         {"invalid", 0x00, 0x00},
         {"itself overwritten", 0x31, 0x00},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TSession s;
-        s.ResizeTerminal(20, 3);
-        TSession::TProgram p = Program({c.b1, c.b2});
-        p.image[0x80] = 0x48;
-        ASSERT_TRUE(s.LoadProgram(p));
-        for (int r = 0; r < 16; ++r)
-            ASSERT_TRUE(s.Write(TStoreId::Registers, r, (r * 0x11 + 7) & 0xFF));
-        const TSnapshot before = Snap(s);
-        const TTerminal::TState terminal = s.Terminal().State();
-        s.Step();
-        ASSERT_TRUE(s.CanStepBack());
-        ASSERT_TRUE(s.StepBack());
-        EXPECT_TRUE(Snap(s) == before);
-        EXPECT_EQ(s.Terminal().State(), terminal);
-        EXPECT_FALSE(s.CanStepBack());
-    }
+    // Each one by Step and by a full-speed slice of one instruction.
+    for (const Case& c : cases)
+        for (const bool slice : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (slice ? " (slice)" : " (step)"));
+            TSession s;
+            s.ResizeTerminal(20, 3);
+            TSession::TProgram p = Program({c.b1, c.b2});
+            p.image[0x80] = 0x48;
+            ASSERT_TRUE(s.LoadProgram(p));
+            for (int r = 0; r < 16; ++r)
+                ASSERT_TRUE(s.Write(TStoreId::Registers, r, (r * 0x11 + 7) & 0xFF));
+            const TSnapshot before = Snap(s);
+            const TTerminal::TState terminal = s.Terminal().State();
+            if (slice) {
+                s.StartRun();
+                s.RunSlice({1, 0ns});
+                s.RequestBreak();
+            } else {
+                s.Step();
+            }
+            ASSERT_TRUE(s.CanStepBack());
+            ASSERT_TRUE(s.StepBack());
+            EXPECT_TRUE(Snap(s) == before);
+            EXPECT_EQ(s.Terminal().State(), terminal);
+            EXPECT_FALSE(s.CanStepBack());
+        }
 }
 
 TEST_F(SessionTest, StepBackRestoresTheTerminalAcrossItsSnapshots)
