@@ -377,6 +377,7 @@ int TSession::ExecuteWatched(bool& first)
         terminalBaseDue_ = false;
         checkpoints_.assign(1, {0, terminal_.State()});
         written_.clear();
+        writtenSkip_ = 0;
         writtenTotal_ = 0;
     }
     const int view = disasm_ ? disasm_->TopLine() : 0;
@@ -435,6 +436,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
         terminalBaseDue_ = false;
         checkpoints_.assign(1, {0, terminal_.State()});
         written_.clear();
+        writtenSkip_ = 0;
         writtenTotal_ = 0;
     }
     if (!loopWatch_ && !foundLoop_ && !loopOffered_)

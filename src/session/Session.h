@@ -407,7 +407,10 @@ private:
         TTerminal::TState state;
     };
     std::vector<TCheckpoint> checkpoints_;
-    std::string written_; // characters from checkpoints_.front()
+    // The characters from checkpoints_.front() on, after writtenSkip_ older
+    // ones that are cut off in bulk.
+    std::string written_;
+    std::size_t writtenSkip_ = 0;
     std::uint64_t writtenTotal_ = 0;
     bool terminalBaseDue_ = true;
     // The list's top line before each watched instruction, by serial number.

@@ -30,6 +30,7 @@ void TSession::ResetHistory()
     views_.clear();
     checkpoints_.clear();
     written_.clear();
+    writtenSkip_ = 0;
     writtenTotal_ = 0;
     // The change may echo on the terminal: it is photographed when the next
     // instruction starts.
@@ -65,8 +66,13 @@ void TSession::TakeCheckpoint()
            checkpoints_[keepFrom + 1].characters <= oldestNeeded)
         ++keepFrom;
     if (keepFrom > 0) {
-        written_.erase(0, static_cast<std::size_t>(checkpoints_[keepFrom].characters -
-                                                   checkpoints_.front().characters));
+        writtenSkip_ += static_cast<std::size_t>(checkpoints_[keepFrom].characters -
+                                                 checkpoints_.front().characters);
+        // Cut only once half is dead, so that each character moves about once.
+        if (writtenSkip_ * 2 > written_.size()) {
+            written_.erase(0, writtenSkip_);
+            writtenSkip_ = 0;
+        }
         checkpoints_.erase(checkpoints_.begin(),
                            checkpoints_.begin() + static_cast<std::ptrdiff_t>(keepFrom));
     }
@@ -83,10 +89,11 @@ void TSession::RestoreTerminal(std::uint64_t characters)
     const TCheckpoint& c = checkpoints_.back();
     const std::uint64_t base = checkpoints_.front().characters;
     characters = std::max(characters, base);
-    written_.resize(static_cast<std::size_t>(characters - base));
+    written_.resize(writtenSkip_ + static_cast<std::size_t>(characters - base));
     writtenTotal_ = characters;
     terminal_.SetState(c.state);
-    for (std::size_t k = static_cast<std::size_t>(c.characters - base); k < written_.size(); ++k)
+    for (std::size_t k = writtenSkip_ + static_cast<std::size_t>(c.characters - base);
+         k < written_.size(); ++k)
         terminal_.Write(static_cast<unsigned char>(written_[k]));
 }
 

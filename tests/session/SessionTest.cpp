@@ -477,6 +477,30 @@ TEST_F(SessionTest, OutputReachesTheTerminalWhoeverWritesRF)
 
 namespace {
 
+TEST_F(SessionTest, StepBackRestoresTheTerminalAfterTheOldestHistoryFellOff)
+{
+    // Run long enough at full speed for the journal to drop its oldest
+    // instructions, and with them the terminal's oldest snapshots.
+    // 00 load R1,01  02 addi R2,R2,R1  04 jmpEQ R2=R0,0A  06 addi RF,R2,R3
+    // 08 jmp 02  0A addi R3,R3,R1  0C jmp 06: RF repeats every 65536 writes.
+    session.ResizeTerminal(16, 3);
+    Load({0x21, 0x01, 0x52, 0x21, 0xB2, 0x0A, 0x5F, 0x23, 0xB0, 0x02, 0x53, 0x31, 0xB0, 0x06});
+    session.StartRun();
+    for (std::uint64_t done = 0; done < 14'000'000u;)
+        done += session.RunSlice({14'000'000u - done, 0ns}).executed;
+    ASSERT_LT(session.History().Instructions(), 14'000'000u);
+    std::vector<TTerminal::TState> seen;
+    for (int i = 0; i < 3000; ++i) {
+        seen.push_back(session.Terminal().State());
+        session.RunSlice({1, 0ns});
+    }
+    session.RequestBreak();
+    for (int i = 2999; i >= 0; --i) {
+        ASSERT_TRUE(session.StepBack());
+        ASSERT_EQ(session.Terminal().State(), seen[static_cast<size_t>(i)]) << "after " << i;
+    }
+}
+
 TEST_F(SessionTest, RunBackOverAMillionInstructionsGivesBackTheStartExactly)
 {
     // 00 load R1,01  02 addi R2,R2,R1  04 store R2,[40]  06 load RF,R2  08 jmp 02.
