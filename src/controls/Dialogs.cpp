@@ -69,6 +69,47 @@ TFocusReturn::~TFocusReturn()
         widget_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+namespace {
+class TFocusOnClose : public QObject {
+public:
+    explicit TFocusOnClose(QWidget* window)
+        : QObject(window), window_(window), returnTo_(QApplication::focusWidget())
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Close && window_->isActiveWindow() &&
+            returnTo_ && returnTo_->window() != window_) {
+            QMetaObject::invokeMethod(
+                returnTo_,
+                [w = returnTo_, closed = QPointer<QWidget>(window_)] {
+                    // Not when the window refused to close.
+                    if (!w || !w->isVisible() || (closed && closed->isVisible()) ||
+                        QApplication::activeModalWidget())
+                        return;
+                    w->window()->activateWindow();
+                    QApplication::setActiveWindow(w->window());
+                    w->setFocus(Qt::ActiveWindowFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QWidget> returnTo_;
+};
+} // namespace
+
+void ReturnFocusWhenClosed(QWidget* window)
+{
+    new TFocusOnClose(window);
+}
+
 int MessageBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
                Buttons buttons)
 {

@@ -97,6 +97,11 @@ private:
     QPointer<QWidget> window_;
 };
 
+// A window of its own (help, the About box) that, when closed while it is
+// the active window, gives the focus back to the widget that had it when
+// this was called, once the window has gone.
+void ReturnFocusWhenClosed(QWidget* window);
+
 // Asks for a byte in hexadecimal (one or two digits), proposing value;
 // false when cancelled, else value holds the answer.
 bool GetHexByte(QWidget* parent, const QString& title, const QString& label, int& value);

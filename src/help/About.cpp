@@ -85,6 +85,7 @@ TAboutForm::TAboutForm(QWidget* parent)
                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                   Qt::WindowCloseButtonHint)
 {
+    Dialogs::ReturnFocusWhenClosed(this);
     setObjectName(QStringLiteral("AboutForm"));
     setAttribute(Qt::WA_DeleteOnClose); // FormClose: the box frees itself
     setWindowTitle(tr("About"));
@@ -175,6 +176,11 @@ void TAboutForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
         FormHelp(HelpContextCommand, HelpContextOf(this));
+        return;
+    }
+    // Escape closes the box, as it closes a dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
     TZForm<QWidget>::keyPressEvent(e);

@@ -61,7 +61,7 @@ THelpDialog::THelpDialog(QWidget* parent) : TZForm<QWidget>(parent, Qt::Tool)
     HelpText->setMinimumSize(1, 1);
     SetHelpContext(HelpText, HelpId::HelpWindow);
     HelpText->installEventFilter(this);
-    returnTo_ = QApplication::focusWidget();
+    Dialogs::ReturnFocusWhenClosed(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,25 +117,6 @@ void THelpDialog::keyPressEvent(QKeyEvent* e)
         return;
     }
     TZForm<QWidget>::keyPressEvent(e);
-}
-
-void THelpDialog::closeEvent(QCloseEvent* e)
-{
-    TZForm<QWidget>::closeEvent(e);
-    // Closed where the user reads it: the focus goes back to where help was
-    // asked for, once this window is gone.
-    if (e->isAccepted() && isActiveWindow() && returnTo_) {
-        QMetaObject::invokeMethod(
-            returnTo_,
-            [w = returnTo_] {
-                if (!w || !w->isVisible() || QApplication::activeModalWidget())
-                    return;
-                w->window()->activateWindow();
-                QApplication::setActiveWindow(w->window());
-                w->setFocus(Qt::ActiveWindowFocusReason);
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 bool THelpDialog::eventFilter(QObject* watched, QEvent* e)

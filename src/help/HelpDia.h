@@ -37,7 +37,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Escape closes the window.
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -48,8 +47,6 @@ private:
     void AppendInfoFile();
 
     QMetaObject::Connection resizeRequest_;
-    // Where the focus was when help was asked for.
-    QPointer<QWidget> returnTo_;
     bool centred_ = false;
 };
 

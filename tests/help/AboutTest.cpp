@@ -232,6 +232,11 @@ TEST_F(AboutTest, CloseFreesTheBoxAndSeveralMayBeOpen)
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
+    // Escape closes it from the keyboard, wherever the focus is in it.
+    second->CloseAboutButton->setFocus();
+    QTest::keyClick(second->CloseAboutButton, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <string>
 
@@ -26,6 +27,7 @@ public:
         if (line >= 0 && line < TSession::DisasmLines &&
             lines_[static_cast<size_t>(line)] != text) {
             lines_[static_cast<size_t>(line)] = text;
+            changed_.set(static_cast<size_t>(line));
             ++version_;
         }
     }
@@ -51,11 +53,25 @@ public:
 
     void SetRows(int rows) { rows_ = std::max(1, std::min(rows, TSession::DisasmLines)); }
     const std::string& Line(int line) const { return lines_[static_cast<size_t>(line)]; }
+    // The lines changed since the last call, as [line, text, line, text, ...].
+    val TakeChanged()
+    {
+        val list = val::array();
+        int n = 0;
+        for (size_t line = 0; line < lines_.size(); ++line)
+            if (changed_.test(line)) {
+                list.set(n++, static_cast<int>(line));
+                list.set(n++, lines_[line]);
+            }
+        changed_.reset();
+        return list;
+    }
     int Selected() const { return selected_; }
     unsigned Version() const { return version_; }
 
 private:
     std::array<std::string, TSession::DisasmLines> lines_;
+    std::bitset<TSession::DisasmLines> changed_;
     int selected_ = -1;
     int top_ = 0;
     int rows_ = 8;
@@ -263,6 +279,7 @@ public:
     {
         return line >= 0 && line < TSession::DisasmLines ? disasm_.Line(line) : std::string();
     }
+    val DisasmChanged() { return disasm_.TakeChanged(); }
     int DisasmSelected() const { return disasm_.Selected(); }
     int DisasmTop() const { return disasm_.TopLine(); }
     void SetDisasmTop(int line) { disasm_.SetTopLine(line); }
@@ -318,6 +335,7 @@ EMSCRIPTEN_BINDINGS(quorbel_session)
         .function("setDisasmRows", &TWebSession::SetDisasmRows)
         .function("disasmVersion", &TWebSession::DisasmVersion)
         .function("disasmLine", &TWebSession::DisasmLine)
+        .function("disasmChanged", &TWebSession::DisasmChanged)
         .function("disasmSelected", &TWebSession::DisasmSelected)
         .function("disasmTop", &TWebSession::DisasmTop)
         .function("setDisasmTop", &TWebSession::SetDisasmTop)

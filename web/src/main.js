@@ -248,11 +248,8 @@ class App {
     const dv = s.disasmVersion();
     if (dv !== this.seen.disasm) {
       this.seen.disasm = dv;
-      for (let line = 0; line < 128; ++line) {
-        const t = s.disasmLine(line);
-        const item = this.disasmItems[line];
-        if (item.textContent !== t) item.textContent = t;
-      }
+      const changed = s.disasmChanged(); // [line, text, ...]
+      for (let i = 0; i < changed.length; i += 2) this.disasmItems[changed[i]].textContent = changed[i + 1];
       const selected = s.disasmSelected();
       if (this.disasmSelected !== selected) {
         if (this.disasmSelected >= 0) this.disasmItems[this.disasmSelected]?.setAttribute('aria-selected', 'false');
@@ -294,8 +291,12 @@ class App {
     this.seen.breakpoints = s.breakpointChanges();
     const bps = s.breakpoints();
     const set = new Set(bps);
-    for (let line = 0; line < 128; ++line)
-      this.disasmItems[line].classList.toggle('bp', set.has(s.addressOfLine(line)));
+    // The list's marks; with no breakpoint before or now there is nothing to redraw.
+    if (set.size > 0 || this.listHadBreakpoints) {
+      for (let line = 0; line < 128; ++line)
+        this.disasmItems[line].classList.toggle('bp', set.has(s.addressOfLine(line)));
+      this.listHadBreakpoints = set.size > 0;
+    }
     if (listOnly) return;
     for (let a = 0; a < 256; ++a) this.memory.mark(a, 'bp', set.has(a));
     const ul = $('BreakpointList');
