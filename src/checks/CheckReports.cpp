@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <iterator>
-#include <set>
 #include <string_view>
 
 namespace {

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
@@ -47,10 +49,48 @@ QString filterString(const FileDialogSpec& spec)
 {
     return spec.filters.join(QStringLiteral(";;"));
 }
+bool IsMenu(const QWidget* widget)
+{
+    return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
+}
+
+QPointer<QWidget>& LastFocusOutsideMenus()
+{
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+// A command chosen from the menu bar by keyboard runs while the menu bar has
+// the focus; what to give it back to is the widget that had it before.
+QWidget* FocusToReturnTo()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused && !IsMenu(focused) ? focused : LastFocusOutsideMenus().data();
+}
+// An in-place editor that had the focus may have closed meanwhile; the
+// focus then goes to what it was open in.
+QWidget* ShownSelfOrParent(QWidget* widget)
+{
+    while (widget && !widget->isVisible() && !widget->isWindow())
+        widget = widget->parentWidget();
+    return widget && widget->isVisible() ? widget : nullptr;
+}
 } // namespace
 
+void TrackFocus()
+{
+    static const bool connected = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now && !IsMenu(now))
+                LastFocusOutsideMenus() = now;
+        });
+        return true;
+    }();
+    (void)connected;
+}
+
 TFocusReturn::TFocusReturn()
-    : widget_(QApplication::focusWidget()),
+    : widget_(FocusToReturnTo()),
       window_(widget_ ? widget_->window() : QApplication::activeWindow())
 {
 }
@@ -64,16 +104,16 @@ TFocusReturn::~TFocusReturn()
         window_->activateWindow();
         QApplication::setActiveWindow(window_);
     }
-    if (widget_ && widget_->isVisible() && widget_->window() == window_ &&
-        QApplication::focusWidget() != widget_)
-        widget_->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* widget = ShownSelfOrParent(widget_);
+    if (widget && widget->window() == window_ && QApplication::focusWidget() != widget)
+        widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 namespace {
 class TFocusOnClose : public QObject {
 public:
     explicit TFocusOnClose(QWidget* window)
-        : QObject(window), window_(window), returnTo_(QApplication::focusWidget())
+        : QObject(window), window_(window), returnTo_(FocusToReturnTo())
     {
         window->installEventFilter(this);
     }
@@ -85,10 +125,10 @@ protected:
             returnTo_ && returnTo_->window() != window_) {
             QMetaObject::invokeMethod(
                 returnTo_,
-                [w = returnTo_, closed = QPointer<QWidget>(window_)] {
+                [returnTo = returnTo_, closed = QPointer<QWidget>(window_)] {
+                    QWidget* w = ShownSelfOrParent(returnTo);
                     // Not when the window refused to close.
-                    if (!w || !w->isVisible() || (closed && closed->isVisible()) ||
-                        QApplication::activeModalWidget())
+                    if (!w || (closed && closed->isVisible()) || QApplication::activeModalWidget())
                         return;
                     w->window()->activateWindow();
                     QApplication::setActiveWindow(w->window());

@@ -97,6 +97,10 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Follows the focus from now on, so that the two below know where it was
+// before a menu took it.
+void TrackFocus();
+
 // A window of its own (help, the About box) that, when closed while it is
 // the active window, gives the focus back to the widget that had it when
 // this was called, once the window has gone.

@@ -348,15 +348,6 @@ void THexGrid::MoveSelBound(int& bound, int value)
 
 // ---- Options, fonts, colour ------------------------------------------------
 
-void THexGrid::SetOptions(THexGridOptions value)
-{
-    if (value == options_)
-        return;
-    options_ = value;
-    updateGeometry();
-    update();
-}
-
 QFont THexGrid::FontChanged() const
 {
     if (fontChangedSet_)

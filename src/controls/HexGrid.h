@@ -35,19 +35,7 @@ public:
         for (THexGridOption m : members)
             bits_ |= 1u << m;
     }
-    static constexpr THexGridOptions FromBits(unsigned bits)
-    {
-        THexGridOptions o;
-        o.bits_ = bits & 0x3u;
-        return o;
-    }
     constexpr bool Contains(THexGridOption m) const { return (bits_ >> m) & 1u; }
-    constexpr THexGridOptions With(THexGridOption m) const { return FromBits(bits_ | 1u << m); }
-    constexpr THexGridOptions Without(THexGridOption m) const
-    {
-        return FromBits(bits_ & ~(1u << m));
-    }
-    constexpr unsigned Bits() const { return bits_; }
     constexpr bool operator==(const THexGridOptions&) const = default;
 
 private:
@@ -148,7 +136,6 @@ public:
 
     // ---- Options, fonts, colour ----------------------------------------
     THexGridOptions Options() const { return options_; }
-    void SetOptions(THexGridOptions value);
     // The grid's own font is the widget font; its colour the palette's text.
     QFont FontChanged() const;
     QColor FontChangedColor() const { return fontChangedColor_; }

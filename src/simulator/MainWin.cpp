@@ -73,6 +73,7 @@ void TMainWin::CreateComponents()
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(SubstituteFont(QStringLiteral("MS Sans Serif"), 8));
     SetHelpContext(this, HelpId::MainWindow);
+    Dialogs::TrackFocus();
     InstallGridAccessibility();
     InstallDisasmAccessibility();
     InstallStatusAccessibility();

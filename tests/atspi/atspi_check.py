@@ -139,6 +139,14 @@ def main():
             listener.focus = None
             key("Escape")
 
+        def about_and_escape():
+            key("alt+h")
+            listener.pump(0.5)
+            key("a")
+            listener.pump(1.5)
+            listener.focus = None
+            key("Escape")
+
         table = [
             # action, keys, focused name afterwards (None: unchanged), announced
             ("Tab into the grid", None, "00: 22", None),
@@ -158,6 +166,8 @@ def main():
             ("to the back and to the front", minimise_and_restore, "02: C0, breakpoint", None),
             # Help on the cell; Escape closes it and the focus is back.
             ("F1 and Escape", help_and_escape, "02: C0, breakpoint", None),
+            # The About box from the Help menu by keyboard; Escape closes it.
+            ("About and Escape", about_and_escape, "02: C0, breakpoint", None),
         ]
         for action, act, focused, announced in table:
             before_notes = len(listener.notifications)

@@ -282,10 +282,6 @@ TEST_F(CheckCommandTest, InitWritesACheckFileTheModelPassesAndAWrongSolutionFail
     EXPECT_EQ(Run({single, hello}), CheckAllPassed) << Out;
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(CheckCommandTest, PatternsThatCrashOrStallOtherEnginesGiveWholeReportsInEveryFormat)
 {
     const std::string checks = Write("hostile.toml", HostilePatternChecks);

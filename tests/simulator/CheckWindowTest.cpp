@@ -312,10 +312,6 @@ TEST_F(CheckWindowTest, TheEditorAssemblesAndChecks)
     EXPECT_EQ(Report(), nullptr);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
 {
     LoadProgram(SumWrong);
@@ -331,10 +327,6 @@ TEST_F(CheckWindowTest, WhatsThisOnTheReportOpensTheCheckTopic)
     EXPECT_EQ(HelpContextOf(Action("MenuCheckProgram")), HelpId::CheckProgram);
     EXPECT_TRUE(HasHelpTopic(HelpId::CheckProgram));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(CheckWindowTest, FOneShiftFOneAndTheQuestionButtonGiveTheReportsHelp)
 {
@@ -389,10 +381,6 @@ TEST_F(CheckWindowTest, ANewCheckReusesTheOneReportWindow)
     EXPECT_TRUE(
         In<QLabel>(second, "CheckSummary")->text().endsWith(": 8/8 points, 5 of 5 cases passed"));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(CheckWindowTest, LoadSetUpKeepsTheSourceLineAndTheListOnPC)
 {
