@@ -466,21 +466,32 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     mode_ = TMode::Slice;
     watchHit_ = false;
     const bool stopsAtPc = breakpointCount_ > 0 || cursor_ >= 0;
+    const bool recording = recording_;
+    const std::uint64_t limit = budget.instructions > 0 ? budget.instructions : ~std::uint64_t{0};
+    // The loop counts in a local, handed back however the slice ends.
+    struct TCount {
+        std::uint64_t& out;
+        std::uint64_t n;
+        ~TCount() { out = n; }
+    } count{executed, executed};
+    // The first instruction of a run starts even at a breakpoint.
+    bool skipStop = first;
+    first = false;
     for (;;) {
         for (int i = 0; i < ClockEvery; ++i) {
-            if (budget.instructions > 0 && executed >= budget.instructions)
+            if (count.n >= limit)
                 return ExecOk;
             const int pc = sys[0];
-            if (stopsAtPc && !first &&
+            if (stopsAtPc && !skipStop &&
                 (breakpoints_[static_cast<std::size_t>(pc & 255)] || pc == cursor_))
                 return ExecOk + 1; // at a breakpoint or the cursor
-            first = false;
+            skipStop = false;
             // The journal takes the fetch now and each write as it is made
             // (also those before an exception).
-            if (recording_)
+            if (recording)
                 history_.RecordFetch(pc, sys[1]);
             const int r = machine_.ExecInstruction();
-            ++executed;
+            ++count.n;
             if (r != ExecOk)
                 return r;
             if (watchHit_)
