@@ -1,5 +1,7 @@
 #include "checks/InputFiles.h"
 
+#include "machine/Descriptor.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,21 +47,6 @@ fs::file_type TypeOf(mode_t mode)
     return fs::file_type::unknown;
 }
 
-class TFd {
-public:
-    explicit TFd(int fd) : fd_(fd) {}
-    ~TFd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 } // namespace
 
 std::optional<std::string> InputFileProblem(const fs::path& file)
@@ -79,7 +66,7 @@ std::optional<std::string> ReadInputFile(const fs::path& file, std::string& prob
     // The type is judged on what was opened, so a file swapped for a FIFO
     // after a look at its name cannot block: opening does not wait for a
     // writer, and a FIFO is refused before it is read.
-    const TFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const TDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) {
         problem = "cannot be read";

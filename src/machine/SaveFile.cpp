@@ -14,6 +14,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #else
+#include "machine/Descriptor.h"
+
 #include <climits>
 #include <ctime>
 #include <dirent.h>
@@ -160,29 +162,6 @@ fs::path PrivateFolder(const fs::path& parent, const std::string&)
 #else
 
 namespace {
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now; returns 0 or the error.
-    int Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // Writes everything; returns 0 or the error.
 int WriteAll(int fd, std::string_view bytes)

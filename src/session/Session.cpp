@@ -370,16 +370,21 @@ void TSession::RecordWatched(int pc, int ir)
     history_.Record(pc, ir, writes_.data(), writes_.size());
 }
 
+void TSession::RebaseTerminalIfDue()
+{
+    if (!terminalBaseDue_)
+        return;
+    terminalBaseDue_ = false;
+    checkpoints_.assign(1, {0, terminal_.State()});
+    written_.clear();
+    writtenSkip_ = 0;
+    writtenTotal_ = 0;
+}
+
 int TSession::ExecuteWatched(bool& first)
 {
     first = false;
-    if (terminalBaseDue_) {
-        terminalBaseDue_ = false;
-        checkpoints_.assign(1, {0, terminal_.State()});
-        written_.clear();
-        writtenSkip_ = 0;
-        writtenTotal_ = 0;
-    }
+    RebaseTerminalIfDue();
     const int view = disasm_ ? disasm_->TopLine() : 0;
     const int pc = PC(), ir = IR();
     recorder_.Begin(pc);
@@ -432,13 +437,7 @@ TStepResult TSession::Step()
 
 int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
 {
-    if (terminalBaseDue_) {
-        terminalBaseDue_ = false;
-        checkpoints_.assign(1, {0, terminal_.State()});
-        written_.clear();
-        writtenSkip_ = 0;
-        writtenTotal_ = 0;
-    }
+    RebaseTerminalIfDue();
     if (!loopWatch_ && !foundLoop_ && !loopOffered_)
         loopWatch_ = std::make_unique<TLoopDetector>(memory_, registers_, sys_);
     const std::vector<int>& sys = sys_.Values();

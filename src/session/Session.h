@@ -329,6 +329,9 @@ private:
     void SliceWritten(TStoreId store, int address, int oldValue, int value);
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
+    // After a history reset, the terminal is photographed when the next
+    // instruction starts.
+    void RebaseTerminalIfDue();
     int ExecuteWatched(bool& first);
     void RecordWatched(int pc, int ir);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);

@@ -195,6 +195,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The memory's current cell when the memory has the focus, else the
+    // list's selected line (or PC's).
+    int CommandAddress();
     // Makes the components, the menus and the classes that decide; then
     // connects the components' events to them.
     void CreateComponents();

@@ -342,16 +342,18 @@ void TMainWin::RunBackEnded(std::uint64_t undone)
     AnnounceResult(true);
 }
 
+int TMainWin::CommandAddress()
+{
+    QWidget* focus = focusWidget();
+    if (focus && (focus == MainMemoryGrid || MainMemoryGrid->isAncestorOf(focus)))
+        return MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
+    const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
+    return (line * 2 + session_->DisasmBase()) & 255;
+}
+
 void TMainWin::ToggleBreakpointClick()
 {
-    int address = -1;
-    QWidget* focus = focusWidget();
-    if (focus && (focus == MainMemoryGrid || MainMemoryGrid->isAncestorOf(focus))) {
-        address = MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
-    } else {
-        const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
-        address = (line * 2 + session_->DisasmBase()) & 255;
-    }
+    const int address = CommandAddress();
     session_->ToggleBreakpoint(address);
     SetDebugBarVisible(true);
     SetStatus(session_->Breakpoint(address)

@@ -148,15 +148,7 @@ void TMainWin::ClearTouched()
 
 void TMainWin::RunToCursorClick()
 {
-    int address = -1;
-    QWidget* focus = focusWidget();
-    if (focus && (focus == MainMemoryGrid || MainMemoryGrid->isAncestorOf(focus))) {
-        address = MainMemoryGrid->coor2adr(MainMemoryGrid->Col(), MainMemoryGrid->Row());
-    } else {
-        const int line = DisasmWin->ItemIndex() >= 0 ? DisasmWin->ItemIndex() : PC() / 2;
-        address = (line * 2 + session_->DisasmBase()) & 255;
-    }
-    RunToCursor(address);
+    RunToCursor(CommandAddress());
 }
 
 void TMainWin::RunToCursor(int address)
