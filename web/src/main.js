@@ -66,9 +66,9 @@ class App {
     $('MainMemory').addEventListener('focus', () => { this.watchGrid = MemoryStore; });
     $('Registers').addEventListener('focus', () => { this.watchGrid = RegisterStore; });
     this.registers = new HexGrid({
-      element: $('Registers'), count: 16, columns: 8,
+      element: $('Registers'), count: 16, columns: 16,
       names: (i) => `R${i.toString(16).toUpperCase()}`, digits: () => 2,
-      rowLabel: null, columnLabel: null,
+      rowLabel: null, columnLabel: (c) => `R${c.toString(16).toUpperCase()}`,
       commit: commit(RegisterStore), onError: (e) => this.setStatus(e, 'red'),
     });
     this.sysRegs = new HexGrid({
