@@ -1,5 +1,7 @@
 #include "assembler/Notes.h"
 
+#include "assembler/Asmparse.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -183,4 +185,18 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     if (text.substr(0, Mark.size()) == Mark)
         text.remove_prefix(Mark.size());
     return text;
+}
+
+void DropByteOrderMark(std::string& text)
+{
+    text.erase(0, text.size() - WithoutByteOrderMark(text).size());
+}
+
+std::optional<TInstructionNote> UnknownInstruction(const TAsmLineSource& lines, int n)
+{
+    int start = 0;
+    std::string_view chars;
+    if (lines.LineInMemory(n, start, chars))
+        return UnknownInstruction(chars);
+    return UnknownInstruction(lines.LineText(n));
 }

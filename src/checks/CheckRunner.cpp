@@ -273,8 +273,7 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
             return std::nullopt;
         }
         std::string text = std::move(*source);
-        if (const size_t mark = text.size() - WithoutByteOrderMark(text).size(); mark > 0)
-            text.erase(0, mark);
+        DropByteOrderMark(text);
         TStringLineSource lines(std::move(text));
         TAsmParser parser(lines);
         int lastLine = -1;
@@ -282,12 +281,7 @@ std::optional<TProgramImage> LoadSubmission(const std::string& file,
         const auto note = [&] {
             if (lastLine < 0)
                 return;
-            int start = 0;
-            std::string_view chars;
-            std::string copy;
-            if (!lines.LineInMemory(lastLine, start, chars))
-                chars = copy = lines.LineText(lastLine);
-            if (const auto n = UnknownInstruction(chars))
+            if (const auto n = UnknownInstruction(lines, lastLine))
                 problems.push_back(NoteLine(file, lastLine + 1, n->column + 1, NoteText(*n)));
         };
         parser.Assemble([&](int line, int column, const std::string& message) {

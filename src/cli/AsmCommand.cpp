@@ -157,8 +157,7 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return CliError;
     }
 
-    if (const size_t mark = text.size() - WithoutByteOrderMark(text).size(); mark > 0)
-        text.erase(0, mark);
+    DropByteOrderMark(text);
     TStringLineSource lines(std::move(text));
     TAsmParser parser(lines);
     int errors = 0;
@@ -170,12 +169,7 @@ int AsmCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         const auto note = [&] {
             if (lastRow < 0)
                 return;
-            int start = 0;
-            std::string_view chars;
-            std::string copy;
-            if (!lines.LineInMemory(lastRow, start, chars))
-                chars = copy = lines.LineText(lastRow);
-            if (const auto n = UnknownInstruction(chars))
+            if (const auto n = UnknownInstruction(lines, lastRow))
                 report.Add(NoteLine(source, lastRow + 1, n->column + 1, NoteText(*n)) + "\n");
         };
         parser.Assemble([&](int row, int column, const std::string& message) {

@@ -60,7 +60,7 @@ val Assemble(const std::string& source)
     const auto note = [&] {
         if (lastRow < 0)
             return;
-        if (const auto n = UnknownInstruction(lines.LineText(lastRow))) {
+        if (const auto n = UnknownInstruction(lines, lastRow)) {
             val item = val::object();
             item.set("line", lastRow);
             item.set("column", n->column);
