@@ -43,6 +43,9 @@ public:
     int GetContents(int AAdr) override;
     void SetContents(int AAdr, int Value) override;
     const std::vector<int>& Values() const { return values_; }
+    // The cells themselves, for a loop that notes its writes itself: a write
+    // through them raises no event.
+    int* Cells() { return values_.data(); }
 
     TCellChangedEvent OnCellChanged;
 

@@ -22,11 +22,8 @@ void THistory::PushSlow(Entry e)
     // newest), a sixty-fourth of the journal at a time so that the writes in
     // between take the short way.
     Sync();
-    if (size_ == capacity_) {
-        const std::size_t keep = capacity_ - std::max<std::size_t>(capacity_ / 64, 1);
-        while (size_ > keep && instructions_ > 1)
-            DropOldest();
-    }
+    if (size_ == capacity_)
+        DropOldest(capacity_ - std::max<std::size_t>(capacity_ / 64, 1));
     if (tail_ == capacity_)
         tail_ = 0;
     if (tail_ == entries_.size() && entries_.size() < capacity_)
@@ -39,18 +36,29 @@ void THistory::PushSlow(Entry e)
     ResetCursor();
 }
 
-void THistory::DropOldest()
+void THistory::DropOldest(std::size_t keep)
 {
-    // The oldest instruction's writes, up to the next instruction's first.
-    do {
-        const Entry e = entries_[head_];
-        if (!(e & EContinuation) && (e & 0x0FFF0000u) == OutputTag)
-            ++droppedOutput_;
-        if (++head_ == capacity_)
-            head_ = 0;
-        --size_;
-    } while (size_ > 0 && !(entries_[head_] & EStart));
-    --instructions_;
+    // Whole instructions, each from its start entry up to the next one's; the
+    // walk stops at a start once no more than keep entries are left, and
+    // always at the newest instruction's.
+    std::size_t head = head_, size = size_, starts = 0;
+    std::uint64_t output = 0;
+    while (size > 0) {
+        const Entry e = entries_[head];
+        if (e & EStart) {
+            if (size <= keep || instructions_ - starts <= 1)
+                break;
+            ++starts;
+        }
+        output += !(e & EContinuation) && (e & 0x0FFF0000u) == OutputTag;
+        if (++head == capacity_)
+            head = 0;
+        --size;
+    }
+    head_ = head;
+    size_ = size;
+    instructions_ -= starts;
+    droppedOutput_ += output;
 }
 
 template <class F> void THistory::Newest(bool take, F&& each)

@@ -129,7 +129,8 @@ private:
         putFrom_ = put_ = entries_.data() + tail_;
         putEnd_ = entries_.data() + std::min(entries_.size(), tail_ + (capacity_ - size_));
     }
-    void DropOldest();
+    // Drops the oldest instructions until at most keep entries are left.
+    void DropOldest(std::size_t keep);
     // Walks the newest instruction's entries, newest first: each write as
     // (store, address, old value); a fetch as PC then IR. Takes them off the
     // journal when take is set.

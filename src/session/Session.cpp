@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "machine/Execute.h"
 #include "machine/NumberText.h"
 
 namespace {
@@ -76,13 +77,14 @@ inline void TSession::SliceWritten(TStoreId store, int address, int oldValue, in
         history_.RecordWrite(store, address, oldValue);
     if (!watchpoints_.empty())
         NoteWatched(store, address, oldValue, value);
+    const auto a = static_cast<std::size_t>(address);
     if (store == TStoreId::Memory) {
-        changes_.memory.set(static_cast<std::size_t>(address));
+        changes_.memory[a] = true;
         changes_.lastMemory = address;
         if (value != oldValue)
-            dirtyMemory_.set(static_cast<std::size_t>(address));
+            dirtyMemory_[a] = true;
     } else {
-        changes_.registers.set(static_cast<std::size_t>(address));
+        changes_.registers[a] = true;
         changes_.lastRegister = address;
         if (address == 15) {
             NoteOutput(value);
@@ -90,6 +92,30 @@ inline void TSession::SliceWritten(TStoreId store, int address, int oldValue, in
         }
     }
 }
+
+// A store as a full-speed slice binds it: its cells in place, each write of
+// memory and registers noted as it is made (PC and IR are compared once the
+// slice ends). Out of range it throws as the array store does.
+template <TStoreId Id> struct TSession::TSliceStore {
+    static constexpr int Count = TSession::CellCount(Id);
+    TSession& session;
+    int* cells;
+    int Get(int a) const
+    {
+        if (static_cast<unsigned>(a) >= static_cast<unsigned>(Count)) [[unlikely]]
+            ThrowOutOfBounds("GetContents", a, Count);
+        return cells[a];
+    }
+    void Set(int a, int v) const
+    {
+        if (static_cast<unsigned>(a) >= static_cast<unsigned>(Count)) [[unlikely]]
+            ThrowOutOfBounds("SetContents", a, Count);
+        const int old = cells[a];
+        cells[a] = v;
+        if constexpr (Id != TStoreId::SysRegs)
+            session.SliceWritten(Id, a, old, v);
+    }
+};
 
 TSession::TSession(TClock clock)
     : clock_(clock ? std::move(clock) : TClock([] {
@@ -101,9 +127,7 @@ TSession::TSession(TClock clock)
 {
     const auto hook = [this](TStoreId id) {
         return [this, id](TCellStore*, int a, int old, int value) {
-            if (mode_ == TMode::Slice)
-                SliceWritten(id, a, old, value);
-            else if (mode_ != TMode::Quiet)
+            if (mode_ != TMode::Quiet)
                 StoreWritten(id, a, old, value);
         };
     };
@@ -133,13 +157,6 @@ TArrayStore& TSession::StoreOf(TStoreId store)
 const std::vector<int>& TSession::Values(TStoreId store) const
 {
     return const_cast<TSession*>(this)->StoreOf(store).Values();
-}
-
-int TSession::CellCount(TStoreId store)
-{
-    return store == TStoreId::Memory      ? MemoryCells
-           : store == TStoreId::Registers ? RegisterCells
-                                          : SysRegCells;
 }
 
 int TSession::MaxValue(TStoreId store, int address)
@@ -254,10 +271,6 @@ void TSession::StoreWritten(TStoreId store, int address, int oldValue, int value
         changes_.Mark(store, address);
         if (store == TStoreId::Memory && value != oldValue)
             dirtyMemory_.set(static_cast<std::size_t>(address));
-        return;
-    }
-    if (mode_ == TMode::Slice) {
-        SliceWritten(store, address, oldValue, value);
         return;
     }
     if (mode_ == TMode::Watched) {
@@ -445,24 +458,23 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
     const std::chrono::nanoseconds deadline = timed ? Now() + budget.time : Now();
     if (!timed && budget.instructions == 0)
         budget.instructions = 1;
-    // PC and IR need no hook in a slice: it records each fetch itself, and
-    // what they show is compared at the end.
-    struct TQuiet {
+    // The slice writes the cells in place and notes each write itself; PC
+    // and IR are recorded with each fetch, and what they show is compared at
+    // the end.
+    const TSliceStore<TStoreId::Memory> memory{*this, memory_.Cells()};
+    const TSliceStore<TStoreId::Registers> registers{*this, registers_.Cells()};
+    const TSliceStore<TStoreId::SysRegs> sysRegs{*this, sys_.Cells()};
+    struct TPcIr {
         TSession& s;
-        TCellChangedEvent sysHook;
         int pc, ir;
-        ~TQuiet()
+        ~TPcIr()
         {
-            s.mode_ = TMode::Quiet;
-            s.sys_.OnCellChanged = std::move(sysHook);
             if (s.PC() != pc)
                 s.changes_.sysRegs.set(0);
             if (s.IR() != ir)
                 s.changes_.sysRegs.set(1);
         }
-    } quiet{*this, std::move(sys_.OnCellChanged), PC(), IR()};
-    sys_.OnCellChanged = nullptr;
-    mode_ = TMode::Slice;
+    } pcIr{*this, PC(), IR()};
     watchHit_ = false;
     const bool stopsAtPc = breakpointCount_ > 0 || cursor_ >= 0;
     const bool recording = recording_;
@@ -489,7 +501,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
             // (also those before an exception).
             if (recording)
                 history_.RecordFetch(pc, sys[1]);
-            const int r = machine_.ExecInstruction();
+            const int r = MachineStep::Execute(memory, registers, sysRegs);
             ++count.n;
             if (r != ExecOk)
                 return r;

@@ -206,7 +206,12 @@ public:
     int PC() const { return sys_.Values()[0]; }
     int IR() const { return sys_.Values()[1]; }
     const std::vector<int>& Values(TStoreId store) const;
-    static int CellCount(TStoreId store);
+    static constexpr int CellCount(TStoreId store)
+    {
+        return store == TStoreId::Memory      ? MemoryCells
+               : store == TStoreId::Registers ? RegisterCells
+                                              : SysRegCells;
+    }
     // The largest value a cell of the store holds (FF; FFFF for IR).
     static int MaxValue(TStoreId store, int address);
     // The stores as the machine's cell-store interface (for the disassembler,
@@ -335,13 +340,25 @@ private:
     int ExecuteWatched(bool& first);
     void RecordWatched(int pc, int ir);
     int FastSlice(TBudget budget, std::uint64_t& executed, bool& first);
+    template <TStoreId Id> struct TSliceStore;
     bool AtBreakpoint(bool first);
     void NoteWatched(TStoreId store, int address, int oldValue, int value);
     void IndexWatchpoints();
     void StopRun(TRunStop stop);
     void StartLoopWatch();
     std::chrono::nanoseconds Now() const { return clock_(); }
-    void NoteOutput(int value);
+    void NoteOutput(int value)
+    {
+        if (!recording_)
+            return;
+        // The snapshot due at a multiple of CheckpointEvery shows the terminal
+        // before this character.
+        if (writtenTotal_ % CheckpointEvery == 0 && !checkpoints_.empty() &&
+            writtenTotal_ > checkpoints_.back().characters)
+            TakeCheckpoint();
+        written_.push_back(static_cast<char>(value & 0xFF));
+        ++writtenTotal_;
+    }
     void TakeCheckpoint();
     void AfterUndo(std::uint64_t characters);
     void Uncount(std::uint64_t undone);
@@ -365,7 +382,7 @@ private:
     TMachine machine_{memory_, registers_, sys_};
 
     // What the writes of the store hooks mean now.
-    enum class TMode : std::uint8_t { Quiet, Slice, Watched, Undo, Rewind };
+    enum class TMode : std::uint8_t { Quiet, Watched, Undo, Rewind };
     TMode mode_ = TMode::Quiet;
     TRunState state_ = TRunState::Idle;
     TRunStop lastStop_;
@@ -410,6 +427,8 @@ private:
         TTerminal::TState state;
     };
     std::vector<TCheckpoint> checkpoints_;
+    // The terminal is photographed every so many characters of a run.
+    static constexpr std::uint64_t CheckpointEvery = 1024;
     // The characters from checkpoints_.front() on, after writtenSkip_ older
     // ones that are cut off in bulk.
     std::string written_;

@@ -5,13 +5,6 @@
 
 #include "session/Session.h"
 
-namespace {
-
-// The terminal is photographed every so many characters of a run.
-constexpr std::uint64_t CheckpointEvery = 1024;
-
-} // namespace
-
 void TSession::OutsideChange()
 {
     StartLoopWatch();
@@ -41,19 +34,6 @@ void TSession::SetRecording(bool on)
 {
     recording_ = on;
     ResetHistory();
-}
-
-void TSession::NoteOutput(int value)
-{
-    if (!recording_)
-        return;
-    // The snapshot due at a multiple of CheckpointEvery shows the terminal
-    // before this character.
-    if (!checkpoints_.empty() && writtenTotal_ % CheckpointEvery == 0 &&
-        writtenTotal_ > checkpoints_.back().characters)
-        TakeCheckpoint();
-    written_.push_back(static_cast<char>(value & 0xFF));
-    ++writtenTotal_;
 }
 
 void TSession::TakeCheckpoint()

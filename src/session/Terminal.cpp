@@ -44,7 +44,7 @@ void TTerminal::LineBreak(int rows)
     lines_[static_cast<std::size_t>(curLine_)].clear();
 }
 
-void TTerminal::Write(unsigned char ch)
+void TTerminal::WriteSlow(unsigned char ch)
 {
     // A terminal too small for the rules still needs one row and one column.
     const int rows = std::max(rows_, 1);

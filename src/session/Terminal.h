@@ -20,7 +20,20 @@ public:
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
 
-    void Write(unsigned char c);
+    void Write(unsigned char c)
+    {
+        // The common case inline: a character that is no control code on a
+        // line with room left.
+        if (c > 10 && static_cast<std::size_t>(curLine_) < lines_.size()) [[likely]] {
+            std::string& line = lines_[static_cast<std::size_t>(curLine_)];
+            if (static_cast<int>(line.size()) < columns_) [[likely]] {
+                line.push_back(static_cast<char>(c));
+                ++version_;
+                return;
+            }
+        }
+        WriteSlow(c);
+    }
     void Write(const std::string& text)
     {
         for (char c : text)
@@ -37,6 +50,7 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
+    void WriteSlow(unsigned char c);
     void AppendToLine(char c);
     void LineBreak(int rows);
 
