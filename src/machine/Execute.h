@@ -5,15 +5,10 @@
 // Every access happens in a fixed order, so all bindings see the same writes.
 #include <cstdint>
 
+#include "machine/Inline.h"
 #include "machine/Instructions.h"
 #include "machine/Machine.h"
 #include "machine/NumberText.h"
-
-#if defined(__GNUC__)
-#define QUORBEL_INLINE inline __attribute__((always_inline))
-#else
-#define QUORBEL_INLINE inline
-#endif
 
 namespace MachineStep {
 

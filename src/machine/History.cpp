@@ -43,6 +43,30 @@ void THistory::DropOldest(std::size_t keep)
     // always at the newest instruction's.
     std::size_t head = head_, size = size_, starts = 0;
     std::uint64_t output = 0;
+    const auto outputOf = [](Entry e) {
+        return static_cast<std::uint64_t>((e & (EContinuation | 0x0FFF0000u)) == OutputTag);
+    };
+    // Most of it in bulk, without a look at where each instruction starts:
+    // up to keep, and never into the newest instruction.
+    std::size_t newest = 1;
+    for (std::size_t at = tail_; newest < size; ++newest) {
+        at = (at == 0 ? capacity_ : at) - 1;
+        if (entries_[at] & EStart)
+            break;
+    }
+    std::size_t bulk = size > keep ? std::min(size - keep, size - newest) : 0;
+    size -= bulk;
+    while (bulk > 0) {
+        const std::size_t n = std::min(bulk, capacity_ - head);
+        const Entry* e = entries_.data() + head;
+        for (std::size_t i = 0; i < n; ++i) {
+            starts += e[i] >> 31;
+            output += outputOf(e[i]);
+        }
+        head = head + n == capacity_ ? 0 : head + n;
+        bulk -= n;
+    }
+    // Then entry by entry to the next instruction's start.
     while (size > 0) {
         const Entry e = entries_[head];
         if (e & EStart) {
@@ -50,7 +74,7 @@ void THistory::DropOldest(std::size_t keep)
                 break;
             ++starts;
         }
-        output += !(e & EContinuation) && (e & 0x0FFF0000u) == OutputTag;
+        output += outputOf(e);
         if (++head == capacity_)
             head = 0;
         --size;

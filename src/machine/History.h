@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine/CellStore.h"
+#include "machine/Inline.h"
 #include "machine/Narration.h"
 
 class THistory {
@@ -27,7 +28,7 @@ public:
     }
     // The same in parts, as the instruction runs: its fetch first, then each
     // write as it is made.
-    void RecordFetch(int pc, int ir)
+    QUORBEL_INLINE void RecordFetch(int pc, int ir)
     {
         ++instructions_;
         ++serial_;
@@ -40,7 +41,7 @@ public:
             Push(IrCell, ir);
         }
     }
-    void RecordWrite(TStoreId store, int address, int oldValue)
+    QUORBEL_INLINE void RecordWrite(TStoreId store, int address, int oldValue)
     {
         Push((static_cast<unsigned>(store) << 8) | (static_cast<unsigned>(address) & 0xFFu),
              oldValue);
@@ -93,7 +94,7 @@ private:
         return ((where & StartBit) ? EStart : 0u) | (((where >> 8) & 3u) << 26) |
                ((where & 0xFFu) << 16);
     }
-    void Push(unsigned where, int old)
+    QUORBEL_INLINE void Push(unsigned where, int old)
     {
         const auto v = static_cast<std::uint32_t>(old);
         if (v <= 0xFFFFu) [[likely]] {
@@ -103,7 +104,7 @@ private:
             Put(EContinuation | (v & 0xFFFFu));
         }
     }
-    void Put(Entry e)
+    QUORBEL_INLINE void Put(Entry e)
     {
         // The common case is one comparison and one store; growing, wrapping
         // and dropping are out of line.

@@ -13,6 +13,8 @@ namespace {
 // Checkpoints kept before the stride doubles (32 bursts): a loop is seen at
 // most about steps / 16 steps after its first repeat.
 constexpr size_t MaxCheckpoints = 32 * TLoopDetector::Burst;
+// Strides double from Burst, so each is a power of two.
+static_assert((TLoopDetector::Burst & (TLoopDetector::Burst - 1)) == 0);
 constexpr int SlotBits = 11;
 constexpr size_t SlotCount = size_t{1} << SlotBits; // four slots a checkpoint
 
@@ -228,7 +230,7 @@ void TLoopDetector::Schedule()
     // Every step of a burst (bursts start at multiples of the stride, itself
     // a multiple of Burst), and every Burst steps between them.
     const uint64_t next = steps_ + 1;
-    nextLook_ = next % stride_ < Burst ? next : (next + Burst - 1) / Burst * Burst;
+    nextLook_ = InBurst(next) ? next : (next + Burst - 1) / Burst * Burst;
 }
 
 void TLoopDetector::Save(const TView& now, uint64_t memoryHash)
@@ -250,7 +252,7 @@ void TLoopDetector::Thin()
     while (checkpoints_.size() >= MaxCheckpoints) {
         stride_ *= 2;
         std::erase_if(checkpoints_,
-                      [this](const TCheckpoint& c) { return c.step % stride_ >= Burst; });
+                      [this](const TCheckpoint& c) { return !InBurst(c.step); });
     }
     Rebuild();
 }
@@ -291,7 +293,7 @@ bool TLoopDetector::LookAt(const TView& now)
         if (steps_ != restarts) // started over: the live state is the new first one
             return false;
     }
-    if (steps_ % stride_ < Burst) {
+    if (InBurst(steps_)) {
         Save(now, memoryHash ? *memoryHash : MemoryHash(now.memory));
         if (checkpoints_.size() >= MaxCheckpoints && !holding_)
             Thin();

@@ -104,6 +104,8 @@ private:
     void Rebuild();
     void Schedule();
     TView Live();
+    // Whether a step falls in a burst: the stride is a power of two.
+    bool InBurst(uint64_t step) const { return (step & (stride_ - 1)) < Burst; }
 
     TCellStore& memory_;
     TCellStore& registers_;

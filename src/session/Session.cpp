@@ -71,14 +71,14 @@ public:
 };
 
 // A write in a full-speed slice: the journal, watchpoints, marks and output.
-inline void TSession::SliceWritten(TStoreId store, int address, int oldValue, int value)
+template <TStoreId Id> inline void TSession::SliceWritten(int address, int oldValue, int value)
 {
     if (recording_)
-        history_.RecordWrite(store, address, oldValue);
-    if (!watchpoints_.empty())
-        NoteWatched(store, address, oldValue, value);
+        history_.RecordWrite(Id, address, oldValue);
+    if (!watchpoints_.empty()) [[unlikely]]
+        NoteWatched(Id, address, oldValue, value);
     const auto a = static_cast<std::size_t>(address);
-    if (store == TStoreId::Memory) {
+    if constexpr (Id == TStoreId::Memory) {
         changes_.memory[a] = true;
         changes_.lastMemory = address;
         if (value != oldValue)
@@ -87,9 +87,31 @@ inline void TSession::SliceWritten(TStoreId store, int address, int oldValue, in
         changes_.registers[a] = true;
         changes_.lastRegister = address;
         if (address == 15) {
-            NoteOutput(value);
-            terminal_.Write(static_cast<unsigned char>(value & 0xFF));
+            // The characters go to the terminal in bulk, when the slice ends.
+            sliceOutput_[sliceOutputCount_++] = static_cast<char>(value & 0xFF);
+            if (sliceOutputCount_ == sliceOutput_.size()) [[unlikely]]
+                FlushSliceOutput();
         }
+    }
+}
+
+void TSession::FlushSliceOutput()
+{
+    const char* text = sliceOutput_.data();
+    std::size_t left = sliceOutputCount_;
+    sliceOutputCount_ = 0;
+    while (left > 0) {
+        // Up to the next snapshot, which shows the terminal before its character.
+        std::size_t n = left;
+        if (recording_) {
+            NoteSnapshotDue();
+            n = std::min<std::size_t>(n, CheckpointEvery - writtenTotal_ % CheckpointEvery);
+            written_.append(text, n);
+            writtenTotal_ += n;
+        }
+        terminal_.Write(text, n);
+        text += n;
+        left -= n;
     }
 }
 
@@ -113,7 +135,7 @@ template <TStoreId Id> struct TSession::TSliceStore {
         const int old = cells[a];
         cells[a] = v;
         if constexpr (Id != TStoreId::SysRegs)
-            session.SliceWritten(Id, a, old, v);
+            session.SliceWritten<Id>(a, old, v);
     }
 };
 
@@ -460,7 +482,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
         budget.instructions = 1;
     // The slice writes the cells in place and notes each write itself; PC
     // and IR are recorded with each fetch, and what they show is compared at
-    // the end.
+    // the end, when the output goes to the terminal.
     const TSliceStore<TStoreId::Memory> memory{*this, memory_.Cells()};
     const TSliceStore<TStoreId::Registers> registers{*this, registers_.Cells()};
     const TSliceStore<TStoreId::SysRegs> sysRegs{*this, sys_.Cells()};
@@ -469,6 +491,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
         int pc, ir;
         ~TPcIr()
         {
+            s.FlushSliceOutput();
             if (s.PC() != pc)
                 s.changes_.sysRegs.set(0);
             if (s.IR() != ir)

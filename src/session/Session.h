@@ -331,7 +331,8 @@ public:
 private:
     class TFace;
     void StoreWritten(TStoreId store, int address, int oldValue, int value);
-    void SliceWritten(TStoreId store, int address, int oldValue, int value);
+    template <TStoreId Id> void SliceWritten(int address, int oldValue, int value);
+    void FlushSliceOutput();
     void ApplyOutside(TStoreId store, int address, int oldValue, int value, TWriteOrigin origin);
     void OutsideChange();
     // After a history reset, the terminal is photographed when the next
@@ -351,13 +352,17 @@ private:
     {
         if (!recording_)
             return;
-        // The snapshot due at a multiple of CheckpointEvery shows the terminal
-        // before this character.
+        NoteSnapshotDue();
+        written_.push_back(static_cast<char>(value & 0xFF));
+        ++writtenTotal_;
+    }
+    // The snapshot due at a multiple of CheckpointEvery shows the terminal
+    // before that character.
+    void NoteSnapshotDue()
+    {
         if (writtenTotal_ % CheckpointEvery == 0 && !checkpoints_.empty() &&
             writtenTotal_ > checkpoints_.back().characters)
             TakeCheckpoint();
-        written_.push_back(static_cast<char>(value & 0xFF));
-        ++writtenTotal_;
     }
     void TakeCheckpoint();
     void AfterUndo(std::uint64_t characters);
@@ -434,6 +439,9 @@ private:
     std::string written_;
     std::size_t writtenSkip_ = 0;
     std::uint64_t writtenTotal_ = 0;
+    // What a full-speed slice wrote to RF and the terminal does not show yet.
+    std::array<char, 256> sliceOutput_{};
+    std::size_t sliceOutputCount_ = 0;
     bool terminalBaseDue_ = true;
     // The list's top line before each watched instruction, by serial number.
     std::vector<std::pair<std::uint64_t, int>> views_;

@@ -77,6 +77,32 @@ void TTerminal::WriteSlow(unsigned char ch)
     }
 }
 
+void TTerminal::Write(const char* text, std::size_t count)
+{
+    const auto plain = [](char c) { return static_cast<unsigned char>(c) > 10; };
+    while (count > 0) {
+        // As many characters that are no control codes as the line has room for.
+        if (plain(*text) && static_cast<std::size_t>(curLine_) < lines_.size()) {
+            std::string& line = lines_[static_cast<std::size_t>(curLine_)];
+            const auto room = static_cast<std::size_t>(std::max(columns_, 0));
+            if (line.size() < room) {
+                std::size_t n = 1;
+                const std::size_t most = std::min(count, room - line.size());
+                while (n < most && plain(text[n]))
+                    ++n;
+                line.append(text, n);
+                version_ += n;
+                text += n;
+                count -= n;
+                continue;
+            }
+        }
+        Write(static_cast<unsigned char>(*text));
+        ++text;
+        --count;
+    }
+}
+
 void TTerminal::AppendToLine(char c)
 {
     while (static_cast<int>(lines_.size()) <= curLine_)

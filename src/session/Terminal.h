@@ -34,11 +34,9 @@ public:
         }
         WriteSlow(c);
     }
-    void Write(const std::string& text)
-    {
-        for (char c : text)
-            Write(static_cast<unsigned char>(c));
-    }
+    // The same as writing each character, a line's worth at a time.
+    void Write(const char* text, std::size_t count);
+    void Write(const std::string& text) { Write(text.data(), text.size()); }
 
     const std::vector<std::string>& Lines() const { return lines_; }
     int CurLine() const { return curLine_; }
