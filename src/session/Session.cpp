@@ -536,7 +536,7 @@ int TSession::FastSlice(TBudget budget, std::uint64_t& executed, bool& first)
                 loopWatch_.reset();
             }
         }
-        if (!timed || Now() >= deadline)
+        if (timed && Now() >= deadline)
             return ExecOk;
     }
 }

@@ -501,6 +501,33 @@ TEST_F(SessionTest, StepBackRestoresTheTerminalAfterTheOldestHistoryFellOff)
     }
 }
 
+TEST_F(SessionTest, OutputOfOneLongSliceStepsBackAsIfRunAStepAtATime)
+{
+    // 00 load R1,01  02 addi R2,R2,R1  04 move RF,R2  06 jmp 02: every
+    // byte, control codes too, over several terminal snapshots in one slice.
+    const std::initializer_list<int> program = {0x21, 0x01, 0x52, 0x21, 0x40, 0x2F, 0xB0, 0x02};
+    constexpr int Steps = 9000;
+    TSession single;
+    single.ResizeTerminal(7, 3);
+    ASSERT_TRUE(single.LoadProgram(Program(program)));
+    single.StartRun();
+    std::vector<TTerminal::TState> seen;
+    for (int i = 0; i < Steps; ++i) {
+        seen.push_back(single.Terminal().State());
+        single.RunSlice({1, 0ns});
+    }
+    session.ResizeTerminal(7, 3);
+    Load(program);
+    session.StartRun();
+    ASSERT_EQ(session.RunSlice({Steps, 0ns}).executed, static_cast<std::uint64_t>(Steps));
+    session.RequestBreak();
+    EXPECT_EQ(session.Terminal().State(), single.Terminal().State());
+    for (int i = Steps - 1; i >= 0; --i) {
+        ASSERT_TRUE(session.StepBack());
+        ASSERT_EQ(session.Terminal().State(), seen[static_cast<size_t>(i)]) << "after " << i;
+    }
+}
+
 TEST_F(SessionTest, RunBackOverAMillionInstructionsGivesBackTheStartExactly)
 {
     // 00 load R1,01  02 addi R2,R2,R1  04 store R2,[40]  06 load RF,R2  08 jmp 02.

@@ -82,4 +82,28 @@ TEST(TerminalTest, AStateIsPutBackExactlyAndEveryChangeCounts)
     EXPECT_EQ(tiny.Lines(), (Lines{"b"}));
 }
 
+TEST(TerminalTest, TextWrittenAtOnceEndsAsWrittenCharacterByCharacter)
+{
+    // Bytes of every kind, control codes often, on terminals of several sizes.
+    std::string text;
+    unsigned x = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        x = x * 1103515245u + 12345u;
+        const unsigned r = (x >> 16) & 0xFFFFu;
+        text += static_cast<char>(r % 4 == 0 ? r % 12 : r % 256);
+    }
+    for (const auto& [columns, rows] : {std::pair{0, 0}, {1, 1}, {7, 3}, {8, 2}, {21, 4}, {80, 25}}) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        TTerminal bulk, single;
+        bulk.Resize(columns, rows);
+        single.Resize(columns, rows);
+        for (std::size_t at = 0; at < text.size(); at += 700)
+            bulk.Write(text.data() + at, std::min<std::size_t>(700, text.size() - at));
+        for (char c : text)
+            single.Write(static_cast<unsigned char>(c));
+        EXPECT_EQ(bulk.State(), single.State());
+        EXPECT_EQ(bulk.Version(), single.Version());
+    }
+}
+
 } // namespace
