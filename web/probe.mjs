@@ -24,7 +24,9 @@ await page.evaluate(() => {
 await page.click('#RunButton');
 await page.waitForTimeout(300);
 await page.evaluate(() => { Object.assign(window.b, { executed: 0, inSlices: 0, inDraw: 0, frames: 0, slices: 0, gaps: [], t0: performance.now() }); });
+await browser.startTracing(page, { path: '/tmp/prof/trace.json', categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
 await page.waitForTimeout(3000);
+await browser.stopTracing();
 const r = await page.evaluate(() => { const b = window.b; const t = performance.now() - b.t0; const g = b.gaps.sort((x, y) => x - y);
   return { rate: b.executed / t / 1000, slices: b.inSlices / t, draw: b.inDraw / t, fps: b.frames / t * 1000, perSlice: b.inSlices / b.slices, gapMedian: g[g.length >> 1], gap90: g[Math.floor(g.length * 0.9)], n: b.slices }; });
 console.log(r);

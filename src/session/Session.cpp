@@ -8,7 +8,7 @@
 namespace {
 
 // Instructions between two looks at the clock within a slice.
-constexpr int ClockEvery = 256;
+constexpr int ClockEvery = 2048;
 // The most list positions kept for Step Back; half go when it is full.
 constexpr std::size_t MaxViews = 100'000;
 

@@ -234,6 +234,15 @@ class App {
   // ---- drawing ----------------------------------------------------------------
   draw() {
     const s = this.session;
+    // Where the list is to scroll is read first, from the layout last painted:
+    // read after the cells changed, it would cost a layout of its own.
+    const dv = s.disasmVersion();
+    const list = $('DisasmList');
+    let listY = -1;
+    if (dv !== this.seen.disasm) {
+      const y = this.disasmItems[s.disasmTop()].offsetTop - this.disasmItems[0].offsetTop;
+      if (Math.abs(list.scrollTop - y) > 1) listY = y;
+    }
     const memory = s.store(MemoryStore);
     this.memory.draw(memory);
     this.registers.draw(s.store(RegisterStore));
@@ -245,7 +254,6 @@ class App {
       this.memory.mark(pc, 'pc', true);
       this.shownPc = pc;
     }
-    const dv = s.disasmVersion();
     if (dv !== this.seen.disasm) {
       this.seen.disasm = dv;
       const changed = s.disasmChanged(); // [line, text, ...]
@@ -257,10 +265,7 @@ class App {
         this.disasmSelected = selected;
         if (selected >= 0) this.moveDisasmCursor(selected, false);
       }
-      const list = $('DisasmList');
-      const top = s.disasmTop();
-      const y = this.disasmItems[top].offsetTop - this.disasmItems[0].offsetTop;
-      if (Math.abs(list.scrollTop - y) > 1) list.scrollTop = y;
+      if (listY >= 0) list.scrollTop = listY;
       this.drawBreakpoints(true);
     }
     if (s.breakpointChanges() !== this.seen.breakpoints) this.drawBreakpoints(false);
