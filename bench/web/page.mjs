@@ -140,6 +140,7 @@ try {
   // The same session module under node, with nothing to draw.
   const core = await createRequire(import.meta.url)(join(site, 'quorbel.js'))({ wasmBinary: readFileSync(join(site, 'quorbel.wasm')) });
   const bare = new core.Session();
+  bare.resizeTerminal(70, 10); // about the page's output window
   bare.loadProgram([...Array(256).keys()].map((a) => program[a] ?? 0), [], []);
   bare.startRun();
   let bareExecuted = 0;

@@ -251,8 +251,7 @@ void TLoopDetector::Thin()
     // Every other burst goes: the rest stay at multiples of the stride.
     while (checkpoints_.size() >= MaxCheckpoints) {
         stride_ *= 2;
-        std::erase_if(checkpoints_,
-                      [this](const TCheckpoint& c) { return !InBurst(c.step); });
+        std::erase_if(checkpoints_, [this](const TCheckpoint& c) { return !InBurst(c.step); });
     }
     Rebuild();
 }

@@ -56,8 +56,8 @@ int TMachine::ExecInstruction()
 {
     if (plainArrays_)
         return MachineStep::Execute(TPlainStore{static_cast<TArrayStore&>(Memory)},
-                       TPlainStore{static_cast<TArrayStore&>(Registers)},
-                       TPlainStore{static_cast<TArrayStore&>(SysRegs)});
+                                    TPlainStore{static_cast<TArrayStore&>(Registers)},
+                                    TPlainStore{static_cast<TArrayStore&>(SysRegs)});
     return MachineStep::Execute(TAnyStore{Memory}, TAnyStore{Registers}, TAnyStore{SysRegs});
 }
 

@@ -92,7 +92,8 @@ TEST(TerminalTest, TextWrittenAtOnceEndsAsWrittenCharacterByCharacter)
         const unsigned r = (x >> 16) & 0xFFFFu;
         text += static_cast<char>(r % 4 == 0 ? r % 12 : r % 256);
     }
-    for (const auto& [columns, rows] : {std::pair{0, 0}, {1, 1}, {7, 3}, {8, 2}, {21, 4}, {80, 25}}) {
+    for (const auto& [columns, rows] :
+         {std::pair{0, 0}, {1, 1}, {7, 3}, {8, 2}, {21, 4}, {80, 25}}) {
         SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         TTerminal bulk, single;
         bulk.Resize(columns, rows);
