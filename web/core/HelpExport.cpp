@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "checks/CheckRunner.h"
 #include "controls/HelpIds.h"
 #include "help/HelpTopics.h"
 #include "help/topics/Examples.h"
-#include "web/core/Json.h"
 
 namespace {
+
+const auto Json = [](const std::string& text) { return Quoted(text, TQuoting::Json); };
 
 std::string SampleText(const std::vector<TSampleLine>& sample)
 {
@@ -39,9 +41,8 @@ int main(int argc, char** argv)
         json += "{\"ids\":[";
         for (size_t i = 0; i < topic.Ids.size(); ++i)
             json += (i ? "," : "") + std::to_string(topic.Ids[i]);
-        json += "],\"width\":" + std::to_string(topic.Width) +
-                ",\"title\":" + JsonString(topic.Title) + ",\"html\":" + JsonString(topic.Html) +
-                "}";
+        json += "],\"width\":" + std::to_string(topic.Width) + ",\"title\":" + Json(topic.Title) +
+                ",\"html\":" + Json(topic.Html) + "}";
     }
     // The controls of the page that carry a help id, by the desktop's names.
     const std::vector<std::pair<const char*, int>> ids = {
@@ -79,8 +80,8 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < ids.size(); ++i)
         json +=
             (i ? ",\"" : "\"") + std::string(ids[i].first) + "\":" + std::to_string(ids[i].second);
-    json += "},\"examples\":{\"hello\":" + JsonString(SampleText(HelloWorldSample())) +
-            ",\"outputTest\":" + JsonString(SampleText(OutputTestSample())) + "}}\n";
+    json += "},\"examples\":{\"hello\":" + Json(SampleText(HelloWorldSample())) +
+            ",\"outputTest\":" + Json(SampleText(OutputTestSample())) + "}}\n";
 
     std::ofstream out(argv[1], std::ios::binary);
     out << json;
