@@ -20,15 +20,7 @@ class DebuggerTest : public MainWinTest {
 protected:
     void TearDown() override
     {
-        QList<QPointer<TAssemblerEditor>> editors;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* e = dynamic_cast<TAssemblerEditor*>(w))
-                editors << e;
-        for (const QPointer<TAssemblerEditor>& e : editors)
-            if (e) {
-                e->SetFileModified(false);
-                delete e.data();
-            }
+        CloseEditors();
         Startup::OpenSettingsKey()->remove("RunSpeed");
         MainWinTest::TearDown();
     }

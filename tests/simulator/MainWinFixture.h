@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "controls/AppSettings.h"
 #include "common/DialogAnswers.h"
 #include "controls/HexGrid.h"
+#include "editor/AsmEdit.h"
 #include "controls/ShowText.h"
 #include "simulator/DisasmList.h"
 #include "simulator/LabelGrid.h"
@@ -40,6 +42,21 @@ protected:
         win.reset();
         Dialogs::ResetTestState();
         AppSettings = TAppSettings{};
+    }
+
+    // Closes every assembler editor without asking to save. They are collected
+    // first: deleting an editor deletes its own windows too.
+    static void CloseEditors()
+    {
+        QList<QPointer<TAssemblerEditor>> editors;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = dynamic_cast<TAssemblerEditor*>(w))
+                editors << e;
+        for (const QPointer<TAssemblerEditor>& e : editors)
+            if (e) {
+                e->SetFileModified(false);
+                delete e.data();
+            }
     }
 
     // A new window in place of the current one (for table cases that must

@@ -30,16 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        // Collected first: deleting an editor deletes its own windows too.
-        QList<QPointer<TAssemblerEditor>> editors;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* e = dynamic_cast<TAssemblerEditor*>(w))
-                editors << e;
-        for (const QPointer<TAssemblerEditor>& e : editors)
-            if (e) {
-                e->SetFileModified(false);
-                delete e.data();
-            }
+        CloseEditors();
         MainWinTest::TearDown();
     }
     // The key pressed in the window, then the run it starts to its end.
